@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// Targets travel with a run as counters, so the table printer can put each figure beside
+// its target.
+namespace bench {
+
+// The run's time per iteration must stay at or below this many nanoseconds.
+inline void SetTargetTime(benchmark::State& state, double nanoseconds) {
+  state.counters["target_ns"] = nanoseconds;
+}
+
+// For figures measured against a baseline in the same run: the measured ratio and the
+// largest ratio allowed.
+inline void SetTargetRatio(benchmark::State& state, double ratio, double largestRatio) {
+  state.counters["ratio"] = ratio;
+  state.counters["target_ratio"] = largestRatio;
+}
+
+}  // namespace bench
