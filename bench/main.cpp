@@ -48,7 +48,7 @@ class TargetTable : public benchmark::ConsoleReporter {
 
  private:
   void Collect(const Run& run) {
-    if (run.skipped) return;
+    if (run.error_occurred) return;
     auto counter = [&](const char* name, double* value) {
       auto found = run.counters.find(name);
       if (found == run.counters.end()) return false;
