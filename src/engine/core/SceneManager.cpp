@@ -126,7 +126,7 @@ void SceneManager::UnloadAllBut(const Scene& keep) {
 }
 
 void SceneManager::DestroyRoots(Scene& scene) {
-  while (!scene.roots_.empty()) world_.DestroyNow(*scene.roots_.back());
+  while (!scene.roots_.empty()) world_.DestroyNow(*scene.roots_.front());
 }
 
 void SceneManager::DestroyAll() {
