@@ -9,6 +9,10 @@ class Time {
  public:
   static constexpr float kDefaultFixedDeltaTime = 0.02f;
   static constexpr float kDefaultMaximumDeltaTime = 0.33333334f;
+  // Timers count as due this close to their moment: frame times summed in binary drift by a
+  // few ulps, and ten frames of 0.1 s must reach 1 s.
+  static constexpr double kDueTolerance = 1e-7;
+  static bool IsDue(double now, double moment) { return now + kDueTolerance >= moment; }
 
   float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
   float unscaledDeltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : unscaledDeltaTime_; }

@@ -46,7 +46,7 @@ void World::EndFrame() {
   const double now = time_.timeExact();
   std::vector<TimedDestroy> due;
   std::erase_if(timedDestroys_, [&](const TimedDestroy& timed) {
-    if (timed.at > now) return false;
+    if (!Time::IsDue(now, timed.at)) return false;
     due.push_back(timed);
     return true;
   });

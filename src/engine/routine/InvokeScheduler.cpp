@@ -55,7 +55,7 @@ void InvokeScheduler::FireDue() {
     // A repeating call that fell several periods behind catches up within the frame.
     for (;;) {
       Entry& entry = entries_[i];
-      if (entry.cancelled || entry.frame >= frame || entry.at > now) break;
+      if (entry.cancelled || entry.frame >= frame || !Time::IsDue(now, entry.at)) break;
       std::function<void()> call = entry.call;  // the list may grow while it runs
       if (entry.rate > 0) {
         entry.at += entry.rate;

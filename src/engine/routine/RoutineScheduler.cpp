@@ -194,8 +194,8 @@ bool RoutineScheduler::IsReady(int index, int frame) const {
   if (hot.id == 0 || hot.waitFrame >= frame) return false;
   switch (hot.kind) {
     case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return time_.timeExact() >= hot.until;
-    case WaitKind::SecondsRealtime: return time_.realtimeExact() >= hot.until;
+    case WaitKind::Seconds: return Time::IsDue(time_.timeExact(), hot.until);
+    case WaitKind::SecondsRealtime: return Time::IsDue(time_.realtimeExact(), hot.until);
     case WaitKind::Until: return cold_[index].request.condition();
     case WaitKind::While: return !cold_[index].request.condition();
     case WaitKind::Operation: {
