@@ -29,12 +29,10 @@ bool UpdateList::Contains(const Behaviour& behaviour) const {
 
 void UpdateList::Run() {
   ++walking_;
-  for (std::size_t b = 0; b < buckets_.size(); ++b) {
-    const std::size_t count = buckets_[b].members.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      // Re-read each time: a hook may add members and move the vector.
-      if (Behaviour* behaviour = buckets_[b].members[i]) Call(*behaviour);
-    }
+  switch (hook_) {
+    case Hook::FixedUpdate: Walk<&Behaviour::FixedUpdate>(); break;
+    case Hook::Update: Walk<&Behaviour::Update>(); break;
+    case Hook::LateUpdate: Walk<&Behaviour::LateUpdate>(); break;
   }
   if (--walking_ == 0) {
     for (Bucket& bucket : buckets_) {
@@ -63,11 +61,14 @@ void UpdateList::Compact(Bucket& bucket) {
   bucket.holes = 0;
 }
 
-void UpdateList::Call(Behaviour& behaviour) const {
-  switch (hook_) {
-    case Hook::FixedUpdate: behaviour.FixedUpdate(); break;
-    case Hook::Update: behaviour.Update(); break;
-    case Hook::LateUpdate: behaviour.LateUpdate(); break;
+template <void (Behaviour::*hook)()>
+void UpdateList::Walk() {
+  for (std::size_t b = 0; b < buckets_.size(); ++b) {
+    const std::size_t count = buckets_[b].members.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      // Re-read each time: a hook may add members and move the vector.
+      if (Behaviour* behaviour = buckets_[b].members[i]) (behaviour->*hook)();
+    }
   }
 }
 

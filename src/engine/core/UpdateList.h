@@ -31,7 +31,8 @@ class UpdateList {
 
   Bucket& BucketFor(std::uint32_t typeId);
   void Compact(Bucket& bucket);
-  void Call(Behaviour& behaviour) const;
+  template <void (Behaviour::*hook)()>
+  void Walk();
 
   Hook hook_;
   std::vector<Bucket> buckets_;
