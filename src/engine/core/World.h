@@ -8,11 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/calendar/WallClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdateList.h"
 #include "engine/routine/InvokeScheduler.h"
+#include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 
@@ -38,6 +40,11 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
   TweenManager& tweens() { return tweens_; }
+  // The calendar, for everything that reads dates: the machine's clock unless a test or
+  // the runner puts another under it.
+  ShiftedWallClock& wallClock() { return wallClock_; }
+  const ShiftedWallClock& wallClock() const { return wallClock_; }
+  Random& random() { return random_; }
 
   // Runs one frame that lasted `realSeconds`.
   void Step(double realSeconds);
@@ -128,6 +135,8 @@ class World {
   void ForEachBehaviour(Visit visit) const;
 
   Time time_;
+  ShiftedWallClock wallClock_{std::make_unique<SystemWallClock>()};
+  Random random_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   TweenManager tweens_;
