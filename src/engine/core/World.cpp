@@ -21,6 +21,7 @@ World::~World() {
 void World::Step(double realSeconds) {
   if (quit_) return;
   const int fixedSteps = time_.BeginFrame(realSeconds);
+  phase(FramePhase::Input).Raise();
   RunStartsDue();
   RunFixedSteps(fixedSteps);
   invokes_.FireDue();
@@ -28,6 +29,9 @@ void World::Step(double realSeconds) {
   routines_.ResumeAfterUpdate();
   tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
   lateUpdates_.Run();
+  phase(FramePhase::AfterLateUpdate).Raise();
+  phase(FramePhase::Audio).Raise();
+  phase(FramePhase::Render).Raise();
   routines_.ResumeAtEndOfFrame();
   EndFrame();
 }
@@ -36,6 +40,7 @@ void World::RunFixedSteps(int count) {
   for (int i = 0; i < count; ++i) {
     time_.BeginFixedStep();
     fixedUpdates_.Run();
+    phase(FramePhase::AfterFixedStep).Raise();
     time_.EndFixedStep();
     routines_.ResumeAfterFixedStep();
   }

@@ -20,13 +20,24 @@
 
 namespace engine {
 
+// Points in the frame where engine services do their share of the work.
+enum class FramePhase {
+  Input,            // first: touches, keys, interface clicks
+  AfterFixedStep,   // after each fixed step's FixedUpdate: physics
+  AfterLateUpdate,  // navigation and animation
+  Audio,
+  Render,
+  kCount,
+};
+
 // Everything one running game owns: the clock, the scenes and their objects, the
 // schedulers and the services. Tests make as many as they like.
 //
 // One frame, in this order:
-//   starts due → fixed steps (FixedUpdate, then fixed waits) → delayed calls due → Update
-//   → routines → tweens → LateUpdate → end-of-frame waits → end of frame (starts due, timed
-//   destroys, deferred destroys, scene loads).
+//   input → starts due → fixed steps (FixedUpdate, physics, fixed waits) → delayed calls
+//   due → Update → routines → tweens → LateUpdate → navigation and animation → audio →
+//   render → end-of-frame waits → end of frame (starts due, timed destroys, deferred
+//   destroys, scene loads).
 class World {
  public:
   World();
@@ -48,6 +59,8 @@ class World {
 
   // Runs one frame that lasted `realSeconds`.
   void Step(double realSeconds);
+  // Services hook their per-frame work in here.
+  Event<>& phase(FramePhase phase) { return phases_[int(phase)]; }
   // Quit notices to every behaviour, then every object is destroyed in order.
   void Quit();
   bool hasQuit() const { return quit_; }
@@ -147,6 +160,7 @@ class World {
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<ServiceSlot> services_;
+  Event<> phases_[int(FramePhase::kCount)];
   SceneManager scenes_;  // last: its scenes' objects go before the schedulers they use
   bool quit_ = false;
   bool firstSceneStarted_ = false;
