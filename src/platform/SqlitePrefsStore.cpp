@@ -143,13 +143,14 @@ std::string SqlitePrefsStore::OpenOurs() {
   if (!OpenConnection(SQLITE_OPEN_READWRITE)) return "cannot be opened: " + LastError();
   if (sqlite3_db_readonly(db_, "main") == 1) return "cannot be written";
   if (std::string problem = LayoutProblem(); !problem.empty()) return problem;
-  if (!UseDurableLog() || !Prepare()) return "cannot be used: " + LastError();
+  if (!Prepare()) return "cannot be used: " + LastError();
+  UseDurableLog();
   return {};
 }
 
 bool SqlitePrefsStore::CreateFresh() {
-  if (OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && Initialise() &&
-      UseDurableLog() && Prepare()) {
+  if (OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && Initialise() && Prepare()) {
+    UseDurableLog();
     SyncFolder(file_.parent_path());
     return true;
   }
@@ -220,9 +221,12 @@ bool SqlitePrefsStore::Initialise() {
   return false;
 }
 
-bool SqlitePrefsStore::UseDurableLog() {
+// Without the log a commit still is durable (rollback journal, full syncs), only slower.
+void SqlitePrefsStore::UseDurableLog() {
   SqliteStatement journal(db_, "PRAGMA journal_mode = WAL");
-  return journal.IsValid() && journal.Step() && journal.ColumnText(0) == "wal";
+  if (journal.IsValid() && journal.Step() && journal.ColumnText(0) == "wal") return;
+  Log::Warning(fmt::format("Preferences: {} stays without its write-ahead log: {}",
+                           file_.string(), LastError()));
 }
 
 bool SqlitePrefsStore::Prepare() {

@@ -46,7 +46,7 @@ class SqlitePrefsStore : public PrefsStore {
   bool OpenConnection(int flags);
   std::string LayoutProblem();
   bool Initialise();
-  bool UseDurableLog();
+  void UseDurableLog();
   bool Prepare();
   void Close();
 
