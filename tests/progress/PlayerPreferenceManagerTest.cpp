@@ -329,9 +329,10 @@ TEST_F(PlayerPreferenceManagerTest, AClaimTimeThatNoLongerReadsCountsAsNeverClai
     LogCapture log;
     EXPECT_EQ(manager_.LastDailyRewardClaim(), DateTime::MinValue()) << text;
     EXPECT_TRUE(manager_.CanClaimDailyReward()) << text;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             std::string("PlayerPreferenceManager: the stored last daily claim \"") +
-                                 text + "\" is not a date-time here; taking it as never claimed"));
+    const std::string warning =
+        std::string("PlayerPreferenceManager: the stored last daily claim \"") + text +
+        "\" is not a date-time here; taking it as never claimed";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, warning));
   }
 }
 
