@@ -43,7 +43,9 @@ bool ForEachToken(std::string_view pattern, Visit visit) {
 int TwelveHour(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 
 void AppendField(std::string& out, const Token& token, DateTime time, const Culture& culture) {
-  auto number = [&](int value) { fmt::format_to(std::back_inserter(out), "{:0{}}", value, token.width); };
+  auto number = [&](int value) {
+    fmt::format_to(std::back_inserter(out), "{:0{}}", value, token.width);
+  };
   switch (token.letter) {
     case 'd': number(time.Day()); break;
     case 'M': number(time.Month()); break;
@@ -83,8 +85,8 @@ class GeneralReader {
   GeneralReader(std::string_view text, const Culture& culture) : text_(text), culture_(culture) {}
 
   std::optional<DateTime> Read() {
-    const bool matched =
-        ForEachToken(GeneralPattern(culture_), [this](const Token& token) { return ReadToken(token); });
+    const bool matched = ForEachToken(GeneralPattern(culture_),
+                                      [this](const Token& token) { return ReadToken(token); });
     if (!matched || at_ != text_.size()) return std::nullopt;
     return ToDateTime();
   }

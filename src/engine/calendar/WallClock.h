@@ -3,6 +3,8 @@
 #include "engine/calendar/DateTime.h"
 #include "engine/calendar/TimeSpan.h"
 
+#include <memory>
+
 namespace engine {
 
 // The calendar date and time of the world outside the game. Game logic reads it only
@@ -41,6 +43,25 @@ class ManualWallClock final : public WallClock {
  private:
   DateTime localNow_;
   TimeSpan utcOffset_;
+};
+
+// Another clock moved by a fixed amount: the console's `clock +HOURS` lets a tester step
+// into tomorrow without touching the machine's clock.
+class ShiftedWallClock final : public WallClock {
+ public:
+  explicit ShiftedWallClock(std::unique_ptr<WallClock> base) : base_(std::move(base)) {}
+
+  DateTime Now() const override { return base_->Now() + shift_; }
+  DateTime UtcNow() const override { return base_->UtcNow() + shift_; }
+
+  void Shift(TimeSpan span) { shift_ += span; }
+  TimeSpan shift() const { return shift_; }
+  WallClock& base() const { return *base_; }
+  void SetBase(std::unique_ptr<WallClock> base) { base_ = std::move(base); }
+
+ private:
+  std::unique_ptr<WallClock> base_;
+  TimeSpan shift_ = TimeSpan::Zero();
 };
 
 }  // namespace engine

@@ -63,9 +63,10 @@ std::uint32_t Random::Below(std::uint32_t bound) {
 
 int Random::Range(int min, int max) {
   if (min == max) return min;
+  // Counted from min toward max, whichever side max is on; the width fits 32 bits.
   const std::int64_t width = static_cast<std::int64_t>(max) - min;
-  if (width > 0) return static_cast<int>(min + static_cast<std::int64_t>(Below(static_cast<std::uint32_t>(width))));
-  return static_cast<int>(min - static_cast<std::int64_t>(Below(static_cast<std::uint32_t>(-width))));
+  const std::int64_t step = Below(static_cast<std::uint32_t>(width > 0 ? width : -width));
+  return static_cast<int>(width > 0 ? min + step : min - step);
 }
 
 float Random::Value() {

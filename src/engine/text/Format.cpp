@@ -81,7 +81,7 @@ class CompositeWriter {
   CompositeWriter(const Culture& culture, std::string_view pattern,
                   std::span<const FormatArg> args)
       : culture_(culture), pattern_(pattern), args_(args) {
-    out_.reserve(pattern.size() + 8 * args.size());
+    out_.reserve(pattern.size());
   }
 
   std::string Write() {
@@ -115,7 +115,9 @@ class CompositeWriter {
     }
     const std::size_t close = end + 1;
     const auto placeholder = ParsePlaceholder(pattern_.substr(open + 1, end - open - 1));
-    if (!placeholder) return Verbatim(open, close, "a placeholder that is not {index[,width][:format]}");
+    if (!placeholder) {
+      return Verbatim(open, close, "a placeholder that is not {index[,width][:format]}");
+    }
     if (placeholder->index >= args_.size()) {
       return Verbatim(open, close, fmt::format("argument {} is missing ({} given)",
                                                placeholder->index, args_.size()));

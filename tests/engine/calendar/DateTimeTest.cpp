@@ -120,25 +120,30 @@ TEST(DateTimeTest, ComparesByTime) {
 }
 
 struct ClampCase {
-  const char* what;
-  DateTime (*make)();
+  DateTime start;
+  char operation;  // '+' or '-'
+  TimeSpan span;
   DateTime expected;
 };
 
 TEST(DateTimeTest, LeavingTheCalendarStopsAtItsEndsAndLogs) {
+  const DateTime first = DateTime::MinValue();
+  const DateTime last = DateTime::MaxValue();
+  const TimeSpan tick = TimeSpan::FromTicks(1);
   const ClampCase cases[] = {
-      {"max + 1 tick", [] { return DateTime::MaxValue() + TimeSpan::FromTicks(1); }, DateTime::MaxValue()},
-      {"min - 1 tick", [] { return DateTime::MinValue() - TimeSpan::FromTicks(1); }, DateTime::MinValue()},
-      {"min + max span", [] { return DateTime::MinValue() + TimeSpan::MaxValue(); }, DateTime::MaxValue()},
-      {"max + min span", [] { return DateTime::MaxValue() + TimeSpan::MinValue(); }, DateTime::MinValue()},
-      {"min - min span", [] { return DateTime::MinValue() - TimeSpan::MinValue(); }, DateTime::MaxValue()},
-      {"max - max span", [] { return DateTime::MaxValue() - TimeSpan::MaxValue(); }, DateTime::MinValue()},
+      {last, '+', tick, last},
+      {first, '-', tick, first},
+      {first, '+', TimeSpan::MaxValue(), last},
+      {last, '+', TimeSpan::MinValue(), first},
+      {first, '-', TimeSpan::MinValue(), last},
+      {last, '-', TimeSpan::MaxValue(), first},
   };
   for (const ClampCase& c : cases) {
     LogCapture log;
-    EXPECT_EQ(c.make(), c.expected) << c.what;
-    ASSERT_EQ(log.Lines().size(), 1u) << c.what;
-    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error) << c.what;
+    const DateTime result = c.operation == '+' ? c.start + c.span : c.start - c.span;
+    EXPECT_EQ(result, c.expected) << c.start.Ticks() << c.operation << c.span.Ticks();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
   }
 }
 

@@ -1,10 +1,9 @@
-#include "engine/calendar/TimeSpan.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "engine/calendar/TimeSpan.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -89,15 +88,20 @@ struct ClampCase {
 
 TEST(TimeSpanTest, ResultsOutOfRangeAreClampedAndLogged) {
   const ClampCase cases[] = {
-      {"max + 1", [] { return TimeSpan::MaxValue() + TimeSpan::FromTicks(1); }, TimeSpan::MaxValue()},
-      {"min - 1", [] { return TimeSpan::MinValue() - TimeSpan::FromTicks(1); }, TimeSpan::MinValue()},
-      {"min + -1", [] { return TimeSpan::MinValue() + TimeSpan::FromTicks(-1); }, TimeSpan::MinValue()},
-      {"max - -1", [] { return TimeSpan::MaxValue() - TimeSpan::FromTicks(-1); }, TimeSpan::MaxValue()},
+      {"max + 1", [] { return TimeSpan::MaxValue() + TimeSpan::FromTicks(1); },
+       TimeSpan::MaxValue()},
+      {"min - 1", [] { return TimeSpan::MinValue() - TimeSpan::FromTicks(1); },
+       TimeSpan::MinValue()},
+      {"min + -1", [] { return TimeSpan::MinValue() + TimeSpan::FromTicks(-1); },
+       TimeSpan::MinValue()},
+      {"max - -1", [] { return TimeSpan::MaxValue() - TimeSpan::FromTicks(-1); },
+       TimeSpan::MaxValue()},
       {"-min", [] { return -TimeSpan::MinValue(); }, TimeSpan::MaxValue()},
       {"1e300 days", [] { return TimeSpan::FromDays(1e300); }, TimeSpan::MaxValue()},
       {"-inf hours", [] { return TimeSpan::FromHours(-std::numeric_limits<double>::infinity()); },
        TimeSpan::MinValue()},
-      {"NaN seconds", [] { return TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()); },
+      {"NaN seconds",
+       [] { return TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()); },
        TimeSpan::Zero()},
   };
   for (const ClampCase& c : cases) {

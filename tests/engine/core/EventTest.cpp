@@ -9,8 +9,8 @@ namespace engine {
 TEST(EventTest, HandlersRunInSubscriptionOrderAndUnsubscribeByToken) {
   Event<int> event;
   std::string calls;
-  SubscriptionToken a = event.Subscribe([&](int v) { calls += "a" + std::to_string(v); });
-  event.Subscribe([&](int v) { calls += "b" + std::to_string(v); });
+  SubscriptionToken a = event.Subscribe([&](int v) { calls += 'a'; calls += std::to_string(v); });
+  event.Subscribe([&](int v) { calls += 'b'; calls += std::to_string(v); });
   event.Raise(1);
   event.Unsubscribe(a);
   event.Raise(2);

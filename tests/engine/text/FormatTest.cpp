@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultTexts, FormatOneValue, testing::Values(
     OneValueCase{"{0}", std::numeric_limits<double>::infinity(), "Infinity"},
     OneValueCase{"{0}", "text", "text"},
     OneValueCase{"{0}", static_cast<const char*>(nullptr), ""},
-    // Texts and bools take no format, as in the runtime the game was written for.
+    // Texts and bools have no formats: one given to them is ignored.
     OneValueCase{"{0:00}", "ab", "ab"},
     OneValueCase{"{0:D2}", true, "True"}));
 
@@ -182,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(FormatsThatDoNotApply, FormatFault, testing::Values(
     FaultCase{"{0:0x}", "1", "\"0x\" does not apply"},
     FaultCase{"{0:0.0.0}", "1", "\"0.0.0\" does not apply"},
     FaultCase{"{0:F100}", "1", "\"F100\" does not apply"}));
+
+TEST(FormatTest, APatternWithoutArgumentsKeepsItsPlaceholders) {
+  LogCapture log;
+  EXPECT_EQ(Format("plain {{text}}"), "plain {text}");
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(Format("{0}"), "{0}");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Format \"{0}\": argument 0 is missing (0 given)"));
+}
 
 class FormatCulture : public testing::Test {
  protected:

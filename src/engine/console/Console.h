@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/console/CommandArgs.h"
+
+namespace engine {
+
+// What a command asks of whoever runs the console after it returns.
+struct CommandOutcome {
+  enum class Kind { Done, Error, Quit, AdvanceSeconds, AdvanceFrames };
+  Kind kind = Kind::Done;
+  std::string error;  // for Error: why
+  double seconds = 0;
+  int frames = 0;
+
+  static CommandOutcome Done() { return {}; }
+  static CommandOutcome Fail(std::string why) { return {Kind::Error, std::move(why), 0, 0}; }
+  static CommandOutcome Quit() { return {Kind::Quit, {}, 0, 0}; }
+  static CommandOutcome Advance(double seconds) { return {Kind::AdvanceSeconds, {}, seconds, 0}; }
+  static CommandOutcome AdvanceFrames(int frames) { return {Kind::AdvanceFrames, {}, 0, frames}; }
+};
+
+// The text command language that drives the game from outside: one command per line,
+// `#` starts a comment. Commands print through the console's output.
+class Console {
+ public:
+  using Handler = std::function<CommandOutcome(const CommandArgs&)>;
+  using Output = std::function<void(std::string_view)>;
+
+  explicit Console(Output output) : output_(std::move(output)) {}
+
+  void Register(std::string name, std::string usage, Handler handler);
+  CommandOutcome Execute(std::string_view line);
+  void Print(std::string_view text) const { output_(text); }
+  // One "name usage" line per command, sorted.
+  std::string Help() const;
+
+ private:
+  struct Command {
+    std::string usage;
+    Handler handler;
+  };
+  Output output_;
+  std::map<std::string, Command, std::less<>> commands_;
+};
+
+}  // namespace engine

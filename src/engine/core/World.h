@@ -1,0 +1,210 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/calendar/WallClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/UpdateList.h"
+#include "engine/routine/InvokeScheduler.h"
+#include "engine/random/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+// Points in the frame where engine services do their share of the work.
+enum class FramePhase {
+  Input,            // first: touches, keys, interface clicks
+  AfterFixedStep,   // after each fixed step's FixedUpdate: physics
+  AfterLateUpdate,  // navigation and animation
+  Audio,
+  Render,
+  kCount,
+};
+
+// Everything one running game owns: the clock, the scenes and their objects, the
+// schedulers and the services. Tests make as many as they like.
+//
+// One frame, in this order:
+//   input → starts due → fixed steps (FixedUpdate, physics, fixed waits) → delayed calls
+//   due → Update → routines → tweens → LateUpdate → navigation and animation → audio →
+//   render → end-of-frame waits → end of frame (starts due, timed destroys, deferred
+//   destroys, scene loads).
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  InvokeScheduler& invokes() { return invokes_; }
+  TweenManager& tweens() { return tweens_; }
+  // The calendar, for everything that reads dates: the machine's clock unless a test or
+  // the runner puts another under it.
+  ShiftedWallClock& wallClock() { return wallClock_; }
+  const ShiftedWallClock& wallClock() const { return wallClock_; }
+  Random& random() { return random_; }
+
+  // Runs one frame that lasted `realSeconds`.
+  void Step(double realSeconds);
+  // Services hook their per-frame work in here.
+  Event<>& phase(FramePhase phase) { return phases_[int(phase)]; }
+  // Quit notices to every behaviour, then every object is destroyed in order.
+  void Quit();
+  bool hasQuit() const { return quit_; }
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+
+  // Objects. A new object joins the scene being built, else the active scene; it is active
+  // at once (its components' Awake and OnEnable run as they are added).
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Copies the object with its children and components. References inside the copied
+  // hierarchy point to the copies; the rest stay. The copy is named "<name>(Clone)" and
+  // keeps its local pose under `parent`.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject& Instantiate(const GameObject& original, const Vector3& position,
+                          const Quaternion& rotation, Transform* parent = nullptr);
+  template <class T>
+  T& Instantiate(const T& original, Transform* parent = nullptr);
+  // Deferred to the end of the frame, or to the first frame end `delay` seconds of game
+  // time later.
+  void Destroy(GameObject& object, float delay = 0);
+  void Destroy(Component& component, float delay = 0);
+  void DontDestroyOnLoad(GameObject& object);
+
+  // A name finds any object of that name, a path ("Shop/Kitchen/Oven") walks from a root.
+  GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // Every object of every loaded scene, parents before children.
+  std::vector<GameObject*> AllObjects() const;
+
+  // Services: one of each type, found by type, destroyed with the world in reverse order.
+  template <class T>
+  T& AddService(std::unique_ptr<T> service);
+  template <class T>
+  T* GetService() const;
+
+  // Called by the object model.
+  void OnParentChanged(GameObject& object);
+  void OnActiveChanged(GameObject& object);
+  void OnEnabledChanged(Behaviour& behaviour);
+  void OnComponentAdded(Component& component);
+  int RootSiblingIndex(const GameObject& object) const;
+  void AddRoot(GameObject& object, Scene& scene);
+  void RemoveRoot(GameObject& object);
+  void DestroyNow(GameObject& object);
+  void ActivateScene(Scene& scene);
+
+ private:
+  struct ServiceSlot {
+    std::type_index type;
+    std::shared_ptr<void> service;
+  };
+  struct TimedDestroy {
+    Ref<Object> target;
+    double at;
+  };
+
+  void RunStartsDue();
+  void RunFixedSteps(int count);
+  void EndFrame();
+  void RefreshActivation(GameObject& object);
+  void CollectChanged(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void SendEnable(Behaviour& behaviour);
+  void SendDisable(Behaviour& behaviour);
+  void JoinLists(Behaviour& behaviour);
+  void LeaveLists(Behaviour& behaviour);
+  void DestroyComponentNow(Component& component);
+  void FreeHierarchy(GameObject& object);
+  void FreeComponent(Component& component);
+  void ProcessDestroys();
+  void CollectSubtree(GameObject& object, std::vector<GameObject*>& into) const;
+  void SetScene(GameObject& object, Scene& scene);
+  GameObject& CopyHierarchy(const GameObject& original, Transform* parent,
+                            std::unordered_map<const Object*, Object*>& copies);
+  GameObject& InstantiateWithMap(const GameObject& original, Transform* parent,
+                                 std::unordered_map<const Object*, Object*>& copies);
+  GameObject& FinishCopy(GameObject& copy, std::unordered_map<const Object*, Object*>& copies);
+  template <class Visit>
+  void ForEachBehaviour(Visit visit) const;
+
+  Time time_;
+  ShiftedWallClock wallClock_{std::make_unique<SystemWallClock>()};
+  Random random_;
+  RoutineScheduler routines_;
+  InvokeScheduler invokes_;
+  TweenManager tweens_;
+  UpdateList fixedUpdates_{Hook::FixedUpdate};
+  UpdateList updates_{Hook::Update};
+  UpdateList lateUpdates_{Hook::LateUpdate};
+  std::vector<Behaviour*> startsDue_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<TimedDestroy> timedDestroys_;
+  std::vector<ServiceSlot> services_;
+  Event<> phases_[int(FramePhase::kCount)];
+  SceneManager scenes_;  // last: its scenes' objects go before the schedulers they use
+  bool quit_ = false;
+  bool firstSceneStarted_ = false;
+};
+
+template <class T>
+T& World::Instantiate(const T& original, Transform* parent) {
+  std::unordered_map<const Object*, Object*> copies;
+  InstantiateWithMap(original.gameObject(), parent, copies);
+  return *static_cast<T*>(copies.at(&original));
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (GameObject* object : AllObjects()) {
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    if (T* found = object->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (GameObject* object : AllObjects()) {
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (T* typed : object->GetComponents<T>()) found.push_back(typed);
+  }
+  return found;
+}
+
+template <class T>
+T& World::AddService(std::unique_ptr<T> service) {
+  T& added = *service;
+  services_.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
+  return added;
+}
+
+template <class T>
+T* World::GetService() const {
+  for (const ServiceSlot& slot : services_) {
+    if (slot.type == std::type_index(typeid(T))) return static_cast<T*>(slot.service.get());
+  }
+  return nullptr;
+}
+
+}  // namespace engine

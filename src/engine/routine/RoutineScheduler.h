@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+class Time;
+
+// Runs the routines of one world. Each routine belongs to the behaviour that started it.
+// Resumption points in a frame: after each fixed step (fixed waits), after Update (frame,
+// timed, condition, operation waits) and at the end of the frame (end-of-frame waits). A
+// routine that is stopped is destroyed without being resumed; if it is running at that
+// moment, right after it next suspends. Routines resumed in the same pass run in no
+// promised order.
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const Time& time) : time_(time) {}
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  RoutineHandle Start(Behaviour& owner, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAll(Behaviour& owner);
+  void StopEverything();
+  bool IsRunning(RoutineHandle handle) const;
+  int RunningCount() const { return runningCount_; }
+
+  void ResumeAfterFixedStep();
+  void ResumeAfterUpdate();
+  void ResumeAtEndOfFrame();
+
+  // Called from inside a routine's co_await. Returns false when the routine goes on at once
+  // (a nested routine that finished without waiting).
+  bool Suspend(std::uint64_t id, WaitRequest request, Routine* nested);
+
+ private:
+  // Read every frame for every routine, so kept small and together.
+  struct Hot {
+    std::uint64_t id = 0;  // 0: free slot
+    double until = 0;
+    int waitFrame = 0;
+    WaitKind kind = WaitKind::Running;
+    bool stopRequested = false;
+  };
+  struct Cold {
+    Behaviour* owner = nullptr;
+    Routine::Frame frame;
+    WaitRequest request;
+    std::uint64_t nestedChild = 0;
+    std::vector<std::uint64_t> waiters;
+  };
+
+  int IndexOf(std::uint64_t id) const;
+  std::uint64_t Allocate(Behaviour& owner, Routine::Frame frame);
+  void Resume(int index);
+  void Finish(int index, bool resumeWaiters);
+  bool IsReady(int index, int frame) const;
+
+  const Time& time_;
+  std::vector<Hot> hot_;
+  std::vector<Cold> cold_;
+  std::vector<int> freeSlots_;
+  std::uint32_t serial_ = 0;
+  int runningCount_ = 0;
+  int fixedSteps_ = 0;
+};
+
+}  // namespace engine
