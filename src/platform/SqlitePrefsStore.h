@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/PrefsStore.h"
+#include "platform/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The preference file: an SQLite database holding one table (key, type, value) and our
+// application id in its header. Written through a write-ahead log with full syncs, so a
+// commit that returned true survives a crash or a power cut.
+//
+// Opening never fails loudly: a missing file is made (with its folder); a file that cannot
+// be read, is not an SQLite database, is not ours or is damaged is renamed aside with a
+// time stamp and the game starts with empty preferences, saying so in a warning. Rows that
+// do not make a valid entry are skipped with a warning. When no file can be had at all the
+// store stays closed: it loads nothing and refuses every commit.
+class SqlitePrefsStore : public PrefsStore {
+ public:
+  // "MSLC": marks the database as this game's.
+  static constexpr std::uint32_t kApplicationId = 0x4d534c43;
+  static constexpr int kLayoutVersion = 1;
+
+  explicit SqlitePrefsStore(std::filesystem::path file);
+  ~SqlitePrefsStore() override;
+  SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+  SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+  PrefsEntries LoadAll() override;
+  bool Commit(const PrefsChanges& changes) override;
+
+  bool isOpen() const { return db_ != nullptr; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Open();
+  bool MakeFolder();
+  std::string OpenOurs();  // what is wrong with the file, empty when it is good
+  bool CreateFresh();
+  bool SetAside(const std::string& reason);
+  bool OpenConnection(int flags);
+  std::string LayoutProblem();
+  bool Initialise();
+  void UseDurableLog();
+  bool Prepare();
+  void Close();
+
+  bool Write(const PrefsChanges& changes);
+  bool WriteEntry(const std::string& key, const PrefValue& value);
+  bool Exec(const char* sql);
+  std::string LastError() const;
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  SqliteStatement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, selectAll_;
+};
+
+}  // namespace engine
