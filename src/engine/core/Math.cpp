@@ -9,7 +9,8 @@ namespace engine {
 float Mathf::Repeat360(float degrees) {
   float reduced = std::fmod(degrees, 360.0f);
   if (reduced < 0) reduced += 360.0f;
-  return reduced >= 360.0f ? 0.0f : reduced;
+  // -0 reads as 0, and a hair under 360 rounding up to 360 reads as 0.
+  return reduced >= 360.0f || reduced == 0.0f ? 0.0f : reduced;
 }
 
 bool Mathf::IsFinite(const Vector3& v) {

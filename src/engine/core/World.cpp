@@ -20,6 +20,7 @@ World::~World() {
 
 void World::Step(double realSeconds) {
   if (quit_) return;
+  inFrame_ = true;
   const int fixedSteps = time_.BeginFrame(realSeconds);
   phase(FramePhase::Input).Raise();
   RunStartsDue();
@@ -63,9 +64,19 @@ void World::EndFrame() {
   }
   ProcessDestroys();
   scenes_.ProcessLoads();
+  inFrame_ = false;
+  if (quitRequested_) QuitNow();
 }
 
 void World::Quit() {
+  if (inFrame_) {
+    quitRequested_ = true;
+  } else {
+    QuitNow();
+  }
+}
+
+void World::QuitNow() {
   if (quit_) return;
   quit_ = true;
   ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });

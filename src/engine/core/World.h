@@ -61,7 +61,8 @@ class World {
   void Step(double realSeconds);
   // Services hook their per-frame work in here.
   Event<>& phase(FramePhase phase) { return phases_[int(phase)]; }
-  // Quit notices to every behaviour, then every object is destroyed in order.
+  // Quit notices to every behaviour, then every object is destroyed in order. Asked for
+  // during a frame, it happens at that frame's end, so no hook loses its object mid-call.
   void Quit();
   bool hasQuit() const { return quit_; }
   void SendApplicationPause(bool paused);
@@ -125,6 +126,7 @@ class World {
   void RunStartsDue();
   void RunFixedSteps(int count);
   void EndFrame();
+  void QuitNow();
   void RefreshActivation(GameObject& object);
   void CollectChanged(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
   void Activate(GameObject& object);
@@ -163,6 +165,8 @@ class World {
   Event<> phases_[int(FramePhase::kCount)];
   SceneManager scenes_;  // last: its scenes' objects go before the schedulers they use
   bool quit_ = false;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
   bool firstSceneStarted_ = false;
 };
 

@@ -1,0 +1,114 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/console/CommandArgs.h"
+
+namespace app {
+namespace {
+
+using engine::CommandArgs;
+
+// Walks the arguments; an option's value is the next argument.
+class ArgumentReader {
+ public:
+  ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+  bool HasMore() const { return next_ < argc_; }
+  std::string_view Next() { return argv_[next_++]; }
+  std::optional<std::string> Value() {
+    if (!HasMore()) return std::nullopt;
+    return std::string(Next());
+  }
+
+ private:
+  int argc_;
+  const char* const* argv_;
+  int next_ = 1;
+};
+
+std::string ReadSetting(const std::string& text, Options& options) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return "--set needs KEY=VALUE, not '" + text + "'";
+  std::string key = text.substr(0, equals);
+  for (const auto& [known, description] : KnownSettings()) {
+    if (known == key) {
+      options.settings.emplace_back(std::move(key), text.substr(equals + 1));
+      return {};
+    }
+  }
+  return "unknown setting '" + key + "' (see --help)";
+}
+
+std::string ReadOption(std::string_view option, ArgumentReader& reader, Options& options) {
+  auto needValue = [&](std::optional<std::string>& into) -> std::string {
+    into = reader.Value();
+    return into ? "" : std::string(option) + " needs a value";
+  };
+  if (option == "--headless") options.headless = true;
+  else if (option == "--demo") options.demo = true;
+  else if (option == "--version") options.showVersion = true;
+  else if (option == "--help" || option == "-h") options.showHelp = true;
+  else if (option == "--data-dir") return needValue(options.dataDir);
+  else if (option == "--scene") return needValue(options.scene);
+  else if (option == "--exec") return needValue(options.execPath);
+  else if (option == "--seed") {
+    const auto text = reader.Value();
+    const auto seed = text ? CommandArgs::ParseInt(*text) : std::nullopt;
+    if (!seed) return "--seed needs a whole number";
+    options.seed = *seed;
+  } else if (option == "--frame-dt") {
+    const auto text = reader.Value();
+    const auto seconds = text ? CommandArgs::ParseFloat(*text) : std::nullopt;
+    if (!seconds || *seconds <= 0 || *seconds > 1) return "--frame-dt needs seconds above 0 and at most 1";
+    options.frameSeconds = *seconds;
+  } else if (option == "--set") {
+    const auto text = reader.Value();
+    if (!text) return "--set needs KEY=VALUE";
+    return ReadSetting(*text, options);
+  } else {
+    return "unknown option '" + std::string(option) + "' (see --help)";
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+  ParsedOptions parsed;
+  ArgumentReader reader(argc, argv);
+  while (reader.HasMore() && parsed.error.empty()) {
+    parsed.error = ReadOption(reader.Next(), reader, parsed.options);
+  }
+  return parsed;
+}
+
+const std::vector<std::pair<std::string, std::string>>& KnownSettings() {
+  static const std::vector<std::pair<std::string, std::string>> settings = {
+      {"culture", "regional settings for numbers and dates: en-US (default), en-GB, de-DE"},
+  };
+  return settings;
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: midnight-slice [options]\n"
+      "  --headless         run without a window, frame after frame as fast as possible\n"
+      "  --demo             run the automatic demo\n"
+      "  --data-dir DIR     keep preferences and logs in DIR\n"
+      "  --scene NAME       start in the scene NAME\n"
+      "  --seed N           seed the random numbers, so a run can be repeated\n"
+      "  --exec FILE        run the console commands in FILE ('-' for standard input)\n"
+      "  --frame-dt S       length of a headless frame in seconds (default 1/60)\n"
+      "  --set KEY=VALUE    change a setting:\n";
+  for (const auto& [key, description] : KnownSettings()) {
+    text += "                       " + key + ": " + description + "\n";
+  }
+  text +=
+      "  --version          print the version\n"
+      "  --help             print this text\n";
+  return text;
+}
+
+}  // namespace app

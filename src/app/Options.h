@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for.
+struct Options {
+  bool headless = false;
+  bool demo = false;
+  bool showVersion = false;
+  bool showHelp = false;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> scene;
+  std::optional<std::string> execPath;  // "-" reads standard input
+  std::optional<int> seed;
+  double frameSeconds = 1.0 / 60;
+  std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line was fine
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+std::string UsageText();
+
+// The settings --set knows, each with what it does.
+const std::vector<std::pair<std::string, std::string>>& KnownSettings();
+
+}  // namespace app
