@@ -1,0 +1,111 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Input::Input(World& world) {
+  world.phase(FramePhase::Input).Subscribe([this] { BeginFrame(); });
+}
+
+Input& Input::Of(World& world) {
+  if (Input* input = world.GetService<Input>()) return *input;
+  return world.AddService(std::make_unique<Input>(world));
+}
+
+const Touch* Input::FindTouch(int fingerId) const {
+  for (const Touch& touch : touches_) {
+    if (touch.fingerId == fingerId) return &touch;
+  }
+  return nullptr;
+}
+
+void Input::FingerDown(int fingerId, Vector2 position) {
+  reports_.push_back({fingerId, Report::Down, position});
+}
+
+void Input::FingerMove(int fingerId, Vector2 position) {
+  reports_.push_back({fingerId, Report::Move, position});
+}
+
+void Input::FingerUp(int fingerId, Vector2 position) {
+  reports_.push_back({fingerId, Report::Up, position});
+}
+
+void Input::FingerCancel(int fingerId) { reports_.push_back({fingerId, Report::Cancel, {0, 0}}); }
+
+void Input::KeyChanged(Key key, bool down) { keysReported_[std::size_t(key)] = down; }
+
+void Input::BeginFrame() {
+  keysBefore_ = keys_;
+  keys_ = keysReported_;
+
+  std::erase_if(fingers_, [](const Finger& finger) {
+    return finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Canceled;
+  });
+  for (Finger& finger : fingers_) {
+    finger.previous = finger.position;
+    finger.phase = TouchPhase::Stationary;
+  }
+
+  // A finger whose report has to wait holds back its later reports too, so their order
+  // is kept.
+  std::deque<FingerReport> waiting;
+  std::vector<int> heldBack;
+  for (const FingerReport& report : reports_) {
+    const bool held = std::find(heldBack.begin(), heldBack.end(), report.fingerId) != heldBack.end();
+    if (held || !Apply(report)) {
+      waiting.push_back(report);
+      if (!held) heldBack.push_back(report.fingerId);
+    }
+  }
+  reports_ = std::move(waiting);
+
+  touches_.clear();
+  for (const Finger& finger : fingers_) {
+    touches_.push_back({finger.id, finger.position, finger.position - finger.previous, finger.phase});
+  }
+}
+
+Input::Finger* Input::FindFinger(int fingerId) {
+  for (Finger& finger : fingers_) {
+    if (finger.id == fingerId) return &finger;
+  }
+  return nullptr;
+}
+
+bool Input::Apply(const FingerReport& report) {
+  Finger* finger = FindFinger(report.fingerId);
+  const bool settled = finger && finger->phase != TouchPhase::Began &&
+                       finger->phase != TouchPhase::Ended && finger->phase != TouchPhase::Canceled;
+  switch (report.report) {
+    case Report::Down:
+      if (finger) return settled;  // already down: nothing new, once it has settled
+      fingers_.push_back({report.fingerId, report.position, report.position, TouchPhase::Began});
+      return true;
+    case Report::Move:
+      if (!finger) return true;  // a finger that is not down has nothing to move
+      if (!settled) return false;
+      if (report.position != finger->position) {
+        finger->position = report.position;
+        finger->phase = TouchPhase::Moved;
+      }
+      return true;
+    case Report::Up:
+    case Report::Cancel:
+      if (!finger) return true;
+      if (!settled) return false;
+      if (report.report == Report::Up) {
+        finger->position = report.position;
+        finger->phase = TouchPhase::Ended;
+      } else {
+        finger->phase = TouchPhase::Canceled;
+      }
+      return true;
+  }
+  return true;
+}
+
+}  // namespace engine

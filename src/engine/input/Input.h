@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+class World;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position{0, 0};       // screen pixels, origin bottom left
+  Vector2 deltaPosition{0, 0};  // since the last frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// Touches, the mouse and the keyboard as the game reads them in a frame. The platform (or
+// the console) reports what happens between frames; at the start of each frame the world
+// turns those reports into this frame's state. Each finger moves one phase per frame, so
+// a press and release that fall between the same two frames are seen as Began, then Ended
+// a frame later. The mouse's left button is finger 0.
+class Input {
+ public:
+  static constexpr int kMouseFinger = 0;
+
+  explicit Input(World& world);
+  static Input& Of(World& world);
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  // This frame.
+  int touchCount() const { return int(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_[std::size_t(index)]; }
+  const std::vector<Touch>& touches() const { return touches_; }
+  const Touch* FindTouch(int fingerId) const;
+  bool GetKey(Key key) const { return keys_[std::size_t(key)]; }
+  bool GetKeyDown(Key key) const { return keys_[std::size_t(key)] && !keysBefore_[std::size_t(key)]; }
+  bool GetKeyUp(Key key) const { return !keys_[std::size_t(key)] && keysBefore_[std::size_t(key)]; }
+
+  // Reports, applied at the next frame.
+  void FingerDown(int fingerId, Vector2 position);
+  void FingerMove(int fingerId, Vector2 position);
+  void FingerUp(int fingerId, Vector2 position);
+  void FingerCancel(int fingerId);
+  void KeyChanged(Key key, bool down);
+
+  // Turns the reports into this frame's state; the world calls it first thing each frame.
+  void BeginFrame();
+
+ private:
+  enum class Report { Down, Move, Up, Cancel };
+  struct FingerReport {
+    int fingerId;
+    Report report;
+    Vector2 position;
+  };
+  struct Finger {
+    int id;
+    Vector2 position;
+    Vector2 previous;
+    TouchPhase phase;
+  };
+
+  Finger* FindFinger(int fingerId);
+  // False when the report must wait for a later frame.
+  bool Apply(const FingerReport& report);
+
+  std::deque<FingerReport> reports_;
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  std::array<bool, std::size_t(Key::kCount)> keys_{};
+  std::array<bool, std::size_t(Key::kCount)> keysBefore_{};
+  std::array<bool, std::size_t(Key::kCount)> keysReported_{};
+};
+
+}  // namespace engine

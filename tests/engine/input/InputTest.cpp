@@ -1,0 +1,87 @@
+#include "engine/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  InputTest() : input(Input::Of(world)) {}
+  void Frame() { world.Step(1.0 / 60); }
+  TouchPhase PhaseOf(int finger) const {
+    const Touch* touch = input.FindTouch(finger);
+    EXPECT_NE(touch, nullptr) << "finger " << finger;
+    return touch ? touch->phase : TouchPhase::Canceled;
+  }
+  World world;
+  Input& input;
+};
+
+TEST_F(InputTest, AFingerGoesThroughItsPhasesOnePerFrame) {
+  input.FingerDown(3, {10, 10});
+  Frame();
+  EXPECT_EQ(PhaseOf(3), TouchPhase::Began);
+  Frame();
+  EXPECT_EQ(PhaseOf(3), TouchPhase::Stationary);
+  input.FingerMove(3, {15, 12});
+  input.FingerMove(3, {20, 14});  // moves between two frames merge
+  Frame();
+  EXPECT_EQ(PhaseOf(3), TouchPhase::Moved);
+  EXPECT_EQ(input.FindTouch(3)->deltaPosition, Vector2(10, 4));
+  input.FingerUp(3, {20, 14});
+  Frame();
+  EXPECT_EQ(PhaseOf(3), TouchPhase::Ended);
+  Frame();
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(InputTest, AQuickTapIsSeenAsBeganThenEnded) {
+  input.FingerDown(0, {5, 5});
+  input.FingerUp(0, {5, 5});
+  Frame();
+  EXPECT_EQ(PhaseOf(0), TouchPhase::Began);
+  Frame();
+  EXPECT_EQ(PhaseOf(0), TouchPhase::Ended);
+}
+
+TEST_F(InputTest, TwoFingersAtOnceAndACancel) {
+  input.FingerDown(1, {0, 0});
+  input.FingerDown(2, {100, 0});
+  Frame();
+  EXPECT_EQ(input.touchCount(), 2);
+  input.FingerCancel(2);
+  input.FingerMove(1, {1, 1});
+  Frame();
+  EXPECT_EQ(PhaseOf(1), TouchPhase::Moved);
+  EXPECT_EQ(PhaseOf(2), TouchPhase::Canceled);
+  Frame();
+  EXPECT_EQ(input.touchCount(), 1);
+}
+
+TEST_F(InputTest, ReportsForFingersThatAreNotDownAreIgnored) {
+  input.FingerMove(9, {1, 1});
+  input.FingerUp(9, {1, 1});
+  Frame();
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(InputTest, KeysAreDownForAFrameAtTheirChange) {
+  input.KeyChanged(Key::W, true);
+  Frame();
+  EXPECT_TRUE(input.GetKey(Key::W));
+  EXPECT_TRUE(input.GetKeyDown(Key::W));
+  Frame();
+  EXPECT_TRUE(input.GetKey(Key::W));
+  EXPECT_FALSE(input.GetKeyDown(Key::W));
+  input.KeyChanged(Key::W, false);
+  Frame();
+  EXPECT_TRUE(input.GetKeyUp(Key::W));
+  EXPECT_EQ(KeyFromName("space"), Key::Space);
+  EXPECT_EQ(KeyFromName("Tab"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
