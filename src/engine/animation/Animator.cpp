@@ -97,7 +97,7 @@ AnimatorParameter* Animator::Writable(std::string_view name, AnimatorParameterTy
     return &parameters_.back();
   }
   if (parameter->type != type) {
-    WarnOnce(name, fmt::format("is a {}, not a {}; left unchanged",
+    WarnOnce(name, fmt::format("has type {}, not {}; left unchanged",
                                AnimatorParameterTypeName(parameter->type),
                                AnimatorParameterTypeName(type)));
     return nullptr;
@@ -114,7 +114,7 @@ const AnimatorParameter* Animator::Readable(std::string_view name,
     return nullptr;
   }
   if (parameter->type != type) {
-    WarnOnce(name, fmt::format("is a {}, not a {}; reading the {} default",
+    WarnOnce(name, fmt::format("has type {}, not {}; reading the {} default",
                                AnimatorParameterTypeName(parameter->type),
                                AnimatorParameterTypeName(type), AnimatorParameterTypeName(type)));
     return nullptr;

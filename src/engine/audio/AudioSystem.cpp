@@ -168,7 +168,7 @@ VoiceSettings AudioSystem::SettingsOf(const Voice& voice, const AudioSource& sou
   VoiceSettings settings;
   settings.pitch = SanePitch(source.pitch);
   settings.loop = !voice.oneShot && source.loop;
-  // A source at a position gone bad is heard flat, as quiet as at its farthest.
+  // A source at a position gone bad (overflowed) is heard flat, as quiet as at its farthest.
   settings.spatialBlend = placed ? Rolloff::SaneBlend(source.spatialBlend) : 0.0f;
   settings.position = placed ? position : (listener ? listener->position : Vectors::zero);
   if (!listener) {
@@ -187,7 +187,7 @@ VoiceSettings AudioSystem::SettingsOf(const Voice& voice, const AudioSource& sou
 void AudioSystem::WarnIfMisplaced(const AudioSource& source) const {
   if (Mathf::IsFinite(source.transform().position())) return;
   Log::Warning(fmt::format(
-      "AudioSource on \"{}\" is at a position that is not a number: heard flat, at its farthest",
+      "AudioSource on \"{}\" is at a position that is not finite: heard flat, at its farthest",
       source.gameObject().Path()));
 }
 
