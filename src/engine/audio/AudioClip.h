@@ -60,6 +60,4 @@ class AudioClip {
   int frames_;
 };
 
-using AudioClipPtr = std::shared_ptr<const AudioClip>;
-
 }  // namespace engine

@@ -110,6 +110,18 @@ TEST(WavFileTest, EightBitSamplesBecomeSixteenBit) {
       std::ranges::equal(read.clip->int16Samples(), std::vector<std::int16_t>{-32768, 0, 32512}));
 }
 
+TEST(WavFileTest, LastChunkMayLackItsPadByte) {
+  FormatFields format;
+  format.channels = 1;
+  format.bits = 8;
+  Bytes file = Riff({{"fmt ", FormatBody(format)}, {"data", {1, 2, 3}}});
+  file.pop_back();
+  file[4] -= 1;
+  WavReadResult read = WavFile::Read(file, "click");
+  ASSERT_TRUE(read) << read.error;
+  EXPECT_EQ(read.clip->samples(), 3);
+}
+
 TEST(WavFileTest, SkipsOtherChunksAndTheirPadding) {
   WavReadResult read = WavFile::Read(Riff({{"LIST", {'a', 'b', 'c'}},
                                            {"fmt ", FormatBody({})},
