@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+class Font;
+
+// A label. Its colour is the colour of text outside any colour tag; with `richText` the
+// string's tags (see ParseRichText) are read, else they show as written. Measuring uses the
+// interface's font (UiSystem::font).
+class Text final : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrapping = true;  // lines break at the rectangle's width
+  bool richText = true;
+
+  std::vector<TextRun> Runs() const;
+  // The lines inside the rectangle of the last layout, placed by the alignment.
+  std::vector<TextLine> Lines() const;
+  // The size the text takes on one line per line feed, with no wrapping.
+  float preferredWidth() const;
+  // The height the text takes when wrapped at the current width.
+  float preferredHeight() const;
+
+  void Describe(Inspector& inspector) override;
+
+ private:
+  const Font& font() const;
+  float WrapWidth() const;
+};
+
+}  // namespace engine
