@@ -121,12 +121,13 @@ bool EventSystem::DragIsDue(const Pointer& pointer) const {
   return glm::length(pointer.data.position - pointer.data.pressPosition) >= dragThreshold;
 }
 
+// A drag is never a click, even of the object that takes the drag.
 void EventSystem::BeginDrag(Pointer& pointer) {
   pointer.dragging = true;
+  pointer.eligibleForClick = false;
   Send<IBeginDragHandler>(pointer.drag, [&](auto& h) { h.OnBeginDrag(pointer.data); });
   if (pointer.press != pointer.drag) {
     Send<IPointerUpHandler>(pointer.press, [&](auto& h) { h.OnPointerUp(pointer.data); });
-    pointer.eligibleForClick = false;
     pointer.press = nullptr;
   }
 }

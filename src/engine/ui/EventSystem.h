@@ -30,8 +30,8 @@ struct PointerEvent {
 //   up      IPointerUpHandler of the object that took the press, when the pointer lifts;
 //   click   IPointerClickHandler of that object, when the pointer lifts over the same one;
 //   drag    IBeginDragHandler, IDragHandler and IEndDragHandler of the object with the drag
-//           handler, once the pointer has moved `dragThreshold` pixels (a drag taken by
-//           another object ends the press there: it gets its up and no click).
+//           handler, once the pointer has moved `dragThreshold` pixels; a drag is never a
+//           click, and a drag taken by another object ends the press at once (its up).
 // A cancelled pointer gets its up and end of drag, never a click. Handlers must not feed
 // pointer events back in while one is being handled.
 class EventSystem {

@@ -46,7 +46,10 @@ void Slider::OnEnable() {
   UpdateVisuals();
 }
 
-void Slider::OnPointerDown(PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnPointerDown(PointerEventData& data) {
+  Selectable::OnPointerDown(data);
+  SetFromPointer(data.position);
+}
 
 void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data.position); }
 

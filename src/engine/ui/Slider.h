@@ -14,7 +14,7 @@ class RectTransform;
 // (halves to even); listeners hear of it only when it really changed. The fill rectangle
 // stretches from the start to the value and the handle sits at the value, both inside
 // their parents; a fill that is a filled image gets the fill amount instead.
-class Slider final : public Selectable, public IPointerDownHandler, public IDragHandler {
+class Slider final : public Selectable, public IDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
