@@ -17,7 +17,7 @@ struct AxisSizes {
   float flexible = 0;
 };
 
-AxisSizes SizesOf(const LayoutElement* element, const Text* text, int axis) {
+AxisSizes SizesOf(const LayoutElement* element, const Text* text, const Font& font, int axis) {
   AxisSizes sizes;
   if (element) {
     const float min = axis == 0 ? element->minWidth : element->minHeight;
@@ -28,7 +28,9 @@ AxisSizes SizesOf(const LayoutElement* element, const Text* text, int axis) {
     if (flexible >= 0) sizes.flexible = flexible;
     if (preferred >= 0) text = nullptr;
   }
-  if (text) sizes.preferred = axis == 0 ? text->preferredWidth() : text->preferredHeight();
+  if (text) {
+    sizes.preferred = axis == 0 ? text->Measure(font, 0).x : text->Measure(font, text->wrapWidth()).y;
+  }
   sizes.preferred = std::max(sizes.preferred, sizes.min);
   return sizes;
 }
@@ -45,9 +47,11 @@ struct LayoutGroup::Child {
   Vector2 start{0, 0};
 };
 
-void LayoutGroup::Arrange(RectTransform& self) const {
+void LayoutGroup::Arrange(RectTransform& self, const Font& font) const {
   const Vector2 own = self.rect().size();
-  std::vector<Child> children;
+  // Kept from call to call, so a frame's layout allocates nothing; arranging never nests.
+  thread_local std::vector<Child> children;
+  children.clear();
   for (Transform* transform : self.transform().children()) {
     GameObject& child = transform->gameObject();
     if (!child.activeInHierarchy()) continue;
@@ -55,9 +59,9 @@ void LayoutGroup::Arrange(RectTransform& self) const {
     if (!rect) continue;
     const UiParts& parts = rect->parts();
     if (parts.layoutElement && parts.layoutElement->ignoreLayout) continue;
-    const Text* text = dynamic_cast<const Text*>(parts.graphic);
+    const LayoutElement* element = parts.layoutElement;
     children.push_back({rect,
-                        {SizesOf(parts.layoutElement, text, 0), SizesOf(parts.layoutElement, text, 1)},
+                        {SizesOf(element, parts.text, font, 0), SizesOf(element, parts.text, font, 1)},
                         rect->SizeIn(own)});
   }
   if (children.empty()) return;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Font;
 class RectTransform;
 
 // Space kept free inside a rectangle's edges, in canvas units.
@@ -40,7 +41,7 @@ class LayoutGroup : public UiBehaviour {
   bool childForceExpandHeight = false;
 
   // Called by the layout pass once this object's rectangle is known.
-  void Arrange(RectTransform& self) const;
+  void Arrange(RectTransform& self, const Font& font) const;
 
   void Describe(Inspector& inspector) override;
 

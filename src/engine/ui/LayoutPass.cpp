@@ -61,7 +61,7 @@ void LayoutPass::Descend(Transform& transform, RectTransform* rect, const Frame&
     const UiParts& parts = rect->parts();
     if (parts.group) inherited = inherited.Under(*parts.group);
     List(*rect, inherited);
-    if (parts.layoutGroup) parts.layoutGroup->Arrange(*rect);
+    if (parts.layoutGroup) parts.layoutGroup->Arrange(*rect, font_);
   }
   for (Transform* child : transform.children()) Visit(*child, frame, inherited);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -17,8 +18,9 @@ class Transform;
 // parent, lets layout groups place their children first, and lists the graphics to draw.
 class LayoutPass {
  public:
-  LayoutPass(const Screen& screen, int passNumber, std::vector<UiDrawItem>& drawList)
-      : screen_(screen), passNumber_(passNumber), drawList_(drawList) {}
+  LayoutPass(const Screen& screen, const Font& font, int passNumber,
+             std::vector<UiDrawItem>& drawList)
+      : screen_(screen), font_(font), passNumber_(passNumber), drawList_(drawList) {}
 
   void LayOut(Canvas& canvas);
 
@@ -45,6 +47,7 @@ class LayoutPass {
   static Rect ToScreen(const Frame& frame);
 
   const Screen& screen_;
+  const Font& font_;
   int passNumber_;
   std::vector<UiDrawItem>& drawList_;
 };

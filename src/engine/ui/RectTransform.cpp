@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ void RectTransform::Rescan() {
     take(parts_.canvas);
     take(parts_.group);
     take(parts_.graphic);
+    take(parts_.text);
     take(parts_.layoutGroup);
     take(parts_.layoutElement);
   }

@@ -12,6 +12,7 @@ class GameObject;
 class Graphic;
 class LayoutElement;
 class LayoutGroup;
+class Text;
 
 // The interface parts of one object, as the layout pass reads them: only those that are
 // active and enabled.
@@ -19,6 +20,7 @@ struct UiParts {
   Canvas* canvas = nullptr;
   CanvasGroup* group = nullptr;
   Graphic* graphic = nullptr;
+  Text* text = nullptr;  // the graphic, when it is a text
   LayoutGroup* layoutGroup = nullptr;
   LayoutElement* layoutElement = nullptr;
 };

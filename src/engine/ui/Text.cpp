@@ -14,7 +14,7 @@ std::vector<TextRun> Text::Runs() const {
 }
 
 std::vector<TextLine> Text::Lines() const {
-  std::vector<TextLine> lines = BreakLines(Runs(), font(), WrapWidth(), fontSize);
+  std::vector<TextLine> lines = BreakLines(Runs(), font(), wrapWidth(), fontSize);
   const Vector2 box = rectTransform().rect().size();
   const Vector2 alignment = AlignmentFromTopLeft(this->alignment);
   float top = (box.y - MeasureLines(lines).y) * alignment.y;
@@ -25,17 +25,24 @@ std::vector<TextLine> Text::Lines() const {
   return lines;
 }
 
-float Text::preferredWidth() const {
-  return MeasureLines(BreakLines(Runs(), font(), 0, fontSize)).x;
-}
+float Text::preferredWidth() const { return Measure(font(), 0).x; }
 
-float Text::preferredHeight() const {
-  return MeasureLines(BreakLines(Runs(), font(), WrapWidth(), fontSize)).y;
+float Text::preferredHeight() const { return Measure(font(), wrapWidth()).y; }
+
+Vector2 Text::Measure(const Font& font, float wrapWidth) const {
+  Measurement& last = wrapWidth > 0 ? wrapped_ : unwrapped_;
+  const bool same = last.font == font.id() && last.fontSize == fontSize &&
+                    last.richText == richText && last.wrapWidth == wrapWidth && last.text == text;
+  if (!same) {
+    last = {text, font.id(), fontSize, richText, wrapWidth,
+            MeasureLines(BreakLines(Runs(), font, wrapWidth, fontSize))};
+  }
+  return last.size;
 }
 
 const Font& Text::font() const { return UiSystem::Of(world()).font(); }
 
-float Text::WrapWidth() const { return wrapping ? rectTransform().rect().width : 0; }
+float Text::wrapWidth() const { return wrapping ? rectTransform().rect().width : 0; }
 
 void Text::Describe(Inspector& inspector) {
   Graphic::Describe(inspector);

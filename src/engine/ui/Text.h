@@ -29,12 +29,29 @@ class Text final : public Graphic {
   float preferredWidth() const;
   // The height the text takes when wrapped at the current width.
   float preferredHeight() const;
+  // The size of the text in `font`, wrapped at `wrapWidth` (0: only at line feeds). The
+  // last measurement of each kind is remembered until the text, its size or the font
+  // changes, since layout asks every frame.
+  Vector2 Measure(const Font& font, float wrapWidth) const;
+  // Where lines break: the rectangle's width with wrapping, else 0.
+  float wrapWidth() const;
 
   void Describe(Inspector& inspector) override;
 
  private:
+  struct Measurement {
+    std::string text;
+    std::uint64_t font = 0;
+    int fontSize = 0;
+    bool richText = false;
+    float wrapWidth = -1;
+    Vector2 size{0, 0};
+  };
+
   const Font& font() const;
-  float WrapWidth() const;
+
+  mutable Measurement unwrapped_;
+  mutable Measurement wrapped_;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ void UiSystem::LayoutNow() {
   laidOutFrame_ = world_.time().frameCount();
   laidOutVersion_ = version_;
   drawList_.clear();
-  LayoutPass pass(screen_, passes_, drawList_);
+  LayoutPass pass(screen_, *font_, passes_, drawList_);
   for (Canvas* canvas : RootCanvasesInOrder()) pass.LayOut(*canvas);
 }
 

@@ -111,6 +111,17 @@ TEST_F(TextTest, PreferredSizeMeasuresCharactersNotBytes) {
   EXPECT_EQ(label.preferredHeight(), 60);   // wrapped at 30: "Caf", "é", "ab"
 }
 
+TEST_F(TextTest, MeasurementsFollowTheTextItsSizeAndTheFont) {
+  Text& label = Label("abc", {100, 100});
+  EXPECT_EQ(label.preferredWidth(), 30);
+  label.text = "abcd";
+  EXPECT_EQ(label.preferredWidth(), 40);
+  label.fontSize = 10;
+  EXPECT_EQ(label.preferredWidth(), 20);
+  scene.ui().SetFont(std::make_unique<FixedAdvanceFont>(1.0f, 1.0f));
+  EXPECT_EQ(label.preferredWidth(), 40);
+}
+
 TEST_F(TextTest, AlignmentPlacesTheLines) {
   Text& label = Label("ab\nabcd", {100, 100});
   label.alignment = TextAnchor::LowerRight;
