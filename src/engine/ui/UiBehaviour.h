@@ -8,7 +8,7 @@ class RectTransform;
 
 // Base of the interface parts (canvas, groups, graphics, layout): each makes sure its object
 // has a RectTransform and tells the layout when it comes and goes. Subclasses that override
-// OnEnable or OnDisable call these first.
+// Awake, OnEnable or OnDisable call these first.
 class UiBehaviour : public Behaviour {
  public:
   void Awake() override;
