@@ -3,11 +3,31 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+namespace {
 
-Input::Input(World& world) {
-  world.phase(FramePhase::Input).Subscribe([this] { BeginFrame(); });
+PointerPhase PointerPhaseOf(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return PointerPhase::Began;
+    case TouchPhase::Moved: return PointerPhase::Moved;
+    case TouchPhase::Stationary: return PointerPhase::Stationary;
+    case TouchPhase::Ended: return PointerPhase::Ended;
+    case TouchPhase::Canceled: return PointerPhase::Cancelled;
+  }
+  return PointerPhase::Cancelled;
+}
+
+bool IsLifted(TouchPhase phase) {
+  return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
+}  // namespace
+
+Input::Input(World& world) : world_(world) {
+  world.phase(FramePhase::Input).Subscribe([this] { RunInputPhase(); });
 }
 
 Input& Input::Of(World& world) {
@@ -20,6 +40,23 @@ const Touch* Input::FindTouch(int fingerId) const {
     if (touch.fingerId == fingerId) return &touch;
   }
   return nullptr;
+}
+
+bool Input::IsFingerReportedDown(int fingerId) const {
+  const Finger* finger = FindFinger(fingerId);
+  bool down = finger && !IsLifted(finger->phase);
+  for (const FingerReport& report : reports_) {
+    if (report.fingerId != fingerId) continue;
+    if (report.report == Report::Down) down = true;
+    if (report.report == Report::Up || report.report == Report::Cancel) down = false;
+  }
+  return down;
+}
+
+int Input::FreeFingerId() const {
+  int id = 0;
+  while (IsFingerReportedDown(id)) ++id;
+  return id;
 }
 
 void Input::FingerDown(int fingerId, Vector2 position) {
@@ -38,13 +75,27 @@ void Input::FingerCancel(int fingerId) { reports_.push_back({fingerId, Report::C
 
 void Input::KeyChanged(Key key, bool down) { keysReported_[std::size_t(key)] = down; }
 
+void Input::RunInputPhase() {
+  beforeFrame_.Raise();
+  BeginFrame();
+  DeliverTouchesToInterface();
+}
+
+// The event system lays the interface out before it looks for what lies under a pointer.
+void Input::DeliverTouchesToInterface() const {
+  UiSystem* ui = world_.GetService<UiSystem>();
+  if (!ui) return;
+  EventSystem& events = ui->eventSystem();
+  for (const Touch& touch : touches_) {
+    events.Process({touch.fingerId, touch.position, PointerPhaseOf(touch.phase)});
+  }
+}
+
 void Input::BeginFrame() {
   keysBefore_ = keys_;
   keys_ = keysReported_;
 
-  std::erase_if(fingers_, [](const Finger& finger) {
-    return finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Canceled;
-  });
+  std::erase_if(fingers_, [](const Finger& finger) { return IsLifted(finger.phase); });
   for (Finger& finger : fingers_) {
     finger.previous = finger.position;
     finger.phase = TouchPhase::Stationary;
@@ -76,10 +127,13 @@ Input::Finger* Input::FindFinger(int fingerId) {
   return nullptr;
 }
 
+const Input::Finger* Input::FindFinger(int fingerId) const {
+  return const_cast<Input*>(this)->FindFinger(fingerId);
+}
+
 bool Input::Apply(const FingerReport& report) {
   Finger* finger = FindFinger(report.fingerId);
-  const bool settled = finger && finger->phase != TouchPhase::Began &&
-                       finger->phase != TouchPhase::Ended && finger->phase != TouchPhase::Canceled;
+  const bool settled = finger && finger->phase != TouchPhase::Began && !IsLifted(finger->phase);
   switch (report.report) {
     case Report::Down:
       if (finger) return settled;  // already down: nothing new, once it has settled
