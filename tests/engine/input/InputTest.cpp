@@ -83,5 +83,32 @@ TEST_F(InputTest, KeysAreDownForAFrameAtTheirChange) {
   EXPECT_EQ(KeyFromName("Tab"), std::nullopt);
 }
 
+TEST_F(InputTest, FingersCountAsDownFromTheirReportUntilTheirLiftIsReported) {
+  EXPECT_EQ(input.FreeFingerId(), 0);
+  input.FingerDown(0, {1, 1});
+  EXPECT_TRUE(input.IsFingerReportedDown(0)) << "reported, not yet read";
+  EXPECT_EQ(input.FreeFingerId(), 1);
+  input.FingerDown(1, {2, 2});
+  Frame();
+  EXPECT_EQ(input.FreeFingerId(), 2);
+  input.FingerUp(0, {1, 1});
+  EXPECT_FALSE(input.IsFingerReportedDown(0)) << "still on the screen until the next frame";
+  EXPECT_EQ(input.FreeFingerId(), 0);
+  input.FingerCancel(1);
+  Frame();
+  EXPECT_FALSE(input.IsFingerReportedDown(1));
+}
+
+TEST_F(InputTest, WhatReportsBeforeTheFrameIsSeenInThatFrame) {
+  int framesSeen = -1;
+  input.beforeFrame().Subscribe([&] {
+    framesSeen = world.time().frameCount();
+    input.FingerDown(4, {3, 3});
+  });
+  Frame();
+  EXPECT_EQ(framesSeen, 1) << "the frame's clock is set first";
+  EXPECT_EQ(PhaseOf(4), TouchPhase::Began);
+}
+
 }  // namespace
 }  // namespace engine
