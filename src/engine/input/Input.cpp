@@ -1,7 +1,12 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -18,6 +23,13 @@ PointerPhase PointerPhaseOf(TouchPhase phase) {
     case TouchPhase::Canceled: return PointerPhase::Cancelled;
   }
   return PointerPhase::Cancelled;
+}
+
+bool IsFinite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void WarnNotANumber(int fingerId, std::string_view what, std::string_view instead) {
+  Log::Warning(fmt::format("Finger {} {} at a position that is not a number; {}.", fingerId, what,
+                           instead));
 }
 
 bool IsLifted(TouchPhase phase) {
@@ -60,14 +72,24 @@ int Input::FreeFingerId() const {
 }
 
 void Input::FingerDown(int fingerId, Vector2 position) {
+  if (!IsFinite(position)) {
+    WarnNotANumber(fingerId, "went down", "it stays up");
+    return;
+  }
   reports_.push_back({fingerId, Report::Down, position});
 }
 
 void Input::FingerMove(int fingerId, Vector2 position) {
+  if (!IsFinite(position)) {
+    WarnNotANumber(fingerId, "moved", "it stays where it was");
+    return;
+  }
   reports_.push_back({fingerId, Report::Move, position});
 }
 
+// A lift is never lost, or the finger would stay down for good.
 void Input::FingerUp(int fingerId, Vector2 position) {
+  if (!IsFinite(position)) WarnNotANumber(fingerId, "lifted", "it lifts where it was");
   reports_.push_back({fingerId, Report::Up, position});
 }
 
@@ -152,7 +174,7 @@ bool Input::Apply(const FingerReport& report) {
       if (!finger) return true;
       if (!settled) return false;
       if (report.report == Report::Up) {
-        finger->position = report.position;
+        if (IsFinite(report.position)) finger->position = report.position;
         finger->phase = TouchPhase::Ended;
       } else {
         finger->phase = TouchPhase::Canceled;

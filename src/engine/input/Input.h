@@ -54,7 +54,8 @@ class Input {
   // The lowest finger id that is neither down nor reported down.
   int FreeFingerId() const;
 
-  // Reports, applied at the next frame.
+  // Reports, applied at the next frame. A position that is not a number is refused with a
+  // warning, except by a lift, which then lifts the finger where it was.
   void FingerDown(int fingerId, Vector2 position);
   void FingerMove(int fingerId, Vector2 position);
   void FingerUp(int fingerId, Vector2 position);

@@ -70,8 +70,7 @@ void Joystick::Hold(Vector2 deflection, float seconds) {
 }
 
 void Joystick::OnPointerDown(PointerEventData& data) {
-  if (fingerId_ != kNoFinger || holding_) return;
-  if (!isActiveAndEnabled() || !GroupsAllowInteraction(gameObject())) return;
+  if (fingerId_ != kNoFinger || holding_ || !GroupsAllowInteraction(gameObject())) return;
   fingerId_ = data.pointerId;
   FollowFinger(data.position);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -97,6 +100,23 @@ TEST_F(InputTest, FingersCountAsDownFromTheirReportUntilTheirLiftIsReported) {
   input.FingerCancel(1);
   Frame();
   EXPECT_FALSE(input.IsFingerReportedDown(1));
+}
+
+TEST_F(InputTest, PositionsThatAreNotNumbersAreRefusedButALiftStillLifts) {
+  LogCapture log;
+  const float nan = std::nanf("");
+  input.FingerDown(1, {nan, 0});
+  input.FingerDown(2, {5, 5});
+  Frame();
+  EXPECT_EQ(input.touchCount(), 1);
+  input.FingerMove(2, {nan, nan});
+  Frame();
+  EXPECT_EQ(PhaseOf(2), TouchPhase::Stationary);
+  input.FingerUp(2, {nan, 1});
+  Frame();
+  EXPECT_EQ(PhaseOf(2), TouchPhase::Ended);
+  EXPECT_EQ(input.FindTouch(2)->position, Vector2(5, 5));
+  EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(InputTest, WhatReportsBeforeTheFrameIsSeenInThatFrame) {
