@@ -40,9 +40,9 @@ class Joystick final : public UiBehaviour,
 
   // Lets go as if the finger had lifted, ends a hold, and recentres the handle.
   void Release();
-  // Holds the stick at `deflection` (kept inside the unit circle) for `seconds` of real
-  // frame time, counted from the next frame; a finger on it is let go. Refuses values
-  // that are not numbers.
+  // Holds the stick at `deflection` (kept inside the unit circle) while `seconds` of real
+  // frame time pass, so a hold of N frames' time is read by N frames' updates. A finger on
+  // it is let go; a time of 0 or less only lets go. Refuses values that are not numbers.
   void Hold(Vector2 deflection, float seconds = Mathf::Infinity);
 
   void OnPointerDown(PointerEventData& data) override;
