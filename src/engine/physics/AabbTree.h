@@ -34,7 +34,8 @@ class AabbTree {
   void Query(const Aabb& bounds, Visit visit) const;
 
   // Calls visit(payload, nearest) for the entries whose grown boxes the ray crosses within
-  // the distance found so far, nearer boxes first; visit returns the new nearest distance.
+  // the distance found so far; visit returns the new nearest distance. The walk goes into
+  // the nearer child first, so a near hit soon rules out the rest.
   template <class Visit>
   void RayCast(const Vector3& origin, const Vector3& direction, float maxDistance,
                Visit visit) const;
