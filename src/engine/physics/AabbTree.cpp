@@ -1,5 +1,7 @@
 #include "engine/physics/AabbTree.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int AabbTree::Insert(const Aabb& bounds, int payload) {
@@ -10,6 +12,7 @@ int AabbTree::Insert(const Aabb& bounds, int payload) {
   node.height = 0;
   InsertLeaf(leaf);
   ++leafCount_;
+  ++insertsSinceRebuild_;
   return leaf;
 }
 
@@ -27,6 +30,103 @@ bool AabbTree::Move(int leaf, const Aabb& bounds) {
   at(leaf).bounds = bounds.Expanded(margin_);
   InsertLeaf(leaf);
   return true;
+}
+
+void AabbTree::Rebuild() {
+  insertsSinceRebuild_ = 0;
+  if (root_ == kNull) return;
+  std::vector<int> leaves;
+  leaves.reserve(std::size_t(leafCount_));
+  for (int node = 0; node < int(nodes_.size()); ++node) {
+    if (at(node).height == 0) leaves.push_back(node);
+  }
+  // Every inner node goes back on the free list, lowest index on top, so the new inner
+  // nodes fill the array in the order the walk meets them.
+  freeList_ = kNull;
+  for (int node = int(nodes_.size()) - 1; node >= 0; --node) {
+    if (at(node).height != 0) Free(node);
+  }
+  root_ = BuildRange(leaves, 0, int(leaves.size()), 0);
+  at(root_).parent = kNull;
+}
+
+int AabbTree::BuildRange(std::vector<int>& leaves, int begin, int end, int depth) {
+  if (end - begin == 1) return leaves[std::size_t(begin)];
+  const int node = Allocate();
+  const int middle = SplitRange(leaves, begin, end, depth);
+  const int first = BuildRange(leaves, begin, middle, depth + 1);
+  const int second = BuildRange(leaves, middle, end, depth + 1);
+  Node& built = at(node);
+  built.child1 = first;
+  built.child2 = second;
+  built.bounds = Aabb::Union(at(first).bounds, at(second).bounds);
+  built.height = 1 + std::max(at(first).height, at(second).height);
+  at(first).parent = node;
+  at(second).parent = node;
+  return node;
+}
+
+// Orders leaves [begin, end) so that [begin, middle) and [middle, end) make the cheapest
+// pair of boxes, trying split planes between bins of the longest axis of their centres.
+// Deep down (where a lopsided scene could make the tree too tall) it halves by count.
+int AabbTree::SplitRange(std::vector<int>& leaves, int begin, int end, int depth) const {
+  constexpr int kBins = 16;
+  auto centre = [this](int leaf) { return (at(leaf).bounds.min + at(leaf).bounds.max) * 0.5f; };
+  Aabb centres{centre(leaves[std::size_t(begin)]), centre(leaves[std::size_t(begin)])};
+  for (int i = begin; i < end; ++i) {
+    const Vector3 c = centre(leaves[std::size_t(i)]);
+    centres = Aabb::Union(centres, {c, c});
+  }
+  const Vector3 extent = centres.max - centres.min;
+  const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+  const int half = begin + (end - begin) / 2;
+  auto byAxis = [&](int a, int b) { return centre(a)[axis] < centre(b)[axis]; };
+  if (depth > 32 || !(extent[axis] > 1e-6f)) {
+    std::nth_element(leaves.begin() + begin, leaves.begin() + half, leaves.begin() + end, byAxis);
+    return half;
+  }
+  auto binOf = [&](int leaf) {
+    const float place = (centre(leaf)[axis] - centres.min[axis]) / extent[axis];
+    return std::clamp(int(place * kBins), 0, kBins - 1);
+  };
+  Aabb binBounds[kBins];
+  int binCounts[kBins] = {};
+  for (int i = begin; i < end; ++i) {
+    const int leaf = leaves[std::size_t(i)];
+    const int bin = binOf(leaf);
+    binBounds[bin] = binCounts[bin] ? Aabb::Union(binBounds[bin], at(leaf).bounds) : at(leaf).bounds;
+    ++binCounts[bin];
+  }
+  // Costs of every split from both sides at once.
+  float belowCost[kBins] = {};
+  Aabb sweep;
+  int count = 0;
+  for (int bin = 0; bin < kBins - 1; ++bin) {
+    if (binCounts[bin]) sweep = count ? Aabb::Union(sweep, binBounds[bin]) : binBounds[bin];
+    count += binCounts[bin];
+    belowCost[bin] = count ? float(count) * sweep.HalfArea() : 0;
+  }
+  float bestCost = Mathf::Infinity;
+  int bestSplit = -1;
+  count = 0;
+  for (int bin = kBins - 1; bin > 0; --bin) {
+    if (binCounts[bin]) sweep = count ? Aabb::Union(sweep, binBounds[bin]) : binBounds[bin];
+    count += binCounts[bin];
+    const int below = (end - begin) - count;
+    if (count == 0 || below == 0) continue;
+    const float cost = belowCost[bin - 1] + float(count) * sweep.HalfArea();
+    if (cost < bestCost) {
+      bestCost = cost;
+      bestSplit = bin;
+    }
+  }
+  if (bestSplit < 0) {
+    std::nth_element(leaves.begin() + begin, leaves.begin() + half, leaves.begin() + end, byAxis);
+    return half;
+  }
+  const auto middle = std::partition(leaves.begin() + begin, leaves.begin() + end,
+                                     [&](int leaf) { return binOf(leaf) < bestSplit; });
+  return int(middle - leaves.begin());
 }
 
 int AabbTree::Allocate() {

@@ -7,6 +7,35 @@
 
 namespace engine {
 
+// The nodes a tree walk has still to look at: on the stack of the caller for any tree of
+// sensible height, spilling onto the heap for a taller one.
+template <class T>
+class WalkStack {
+ public:
+  bool empty() const { return size_ == 0; }
+  void Push(const T& item) {
+    if (size_ < kInline) {
+      inline_[std::size_t(size_)] = item;
+    } else {
+      spilled_.push_back(item);
+    }
+    ++size_;
+  }
+  T Pop() {
+    --size_;
+    if (size_ < kInline) return inline_[std::size_t(size_)];
+    const T item = spilled_.back();
+    spilled_.pop_back();
+    return item;
+  }
+
+ private:
+  static constexpr int kInline = 64;
+  std::array<T, kInline> inline_;
+  std::vector<T> spilled_;
+  int size_ = 0;
+};
+
 // The broad phase: a balanced binary tree over the world boxes of the colliders, so a query
 // only looks at the few leaves near it. Leaves hold their box grown by a margin, so a
 // collider that moves a little stays where it is in the tree; one that leaves its grown box
@@ -23,6 +52,12 @@ class AabbTree {
   void Remove(int leaf);
   // The entry's shape now fills `bounds`. Returns whether the leaf moved in the tree.
   bool Move(int leaf, const Aabb& bounds);
+
+  // Builds the whole tree afresh, top down, splitting where the surface area heuristic says:
+  // a better tree than one grown leaf by leaf. Leaves keep their names.
+  void Rebuild();
+  // Leaves inserted since the last rebuild.
+  int insertsSinceRebuild() const { return insertsSinceRebuild_; }
 
   int payload(int leaf) const { return nodes_[std::size_t(leaf)].payload; }
   const Aabb& grownBounds(int leaf) const { return nodes_[std::size_t(leaf)].bounds; }
@@ -50,10 +85,9 @@ class AabbTree {
     int payload = kNull;
     bool IsLeaf() const { return child1 == kNull; }
   };
-  // An AVL-balanced tree of n leaves is at most 1.44 log2(n) high, so a walk that keeps
-  // at most one pending sibling per level never needs more than this.
-  static constexpr int kStackSize = 64;
 
+  int BuildRange(std::vector<int>& leaves, int begin, int end, int depth);
+  int SplitRange(std::vector<int>& leaves, int begin, int end, int depth) const;
   int Allocate();
   void Free(int node);
   void InsertLeaf(int leaf);
@@ -68,23 +102,23 @@ class AabbTree {
   int root_ = kNull;
   int freeList_ = kNull;
   int leafCount_ = 0;
+  int insertsSinceRebuild_ = 0;
   float margin_;
 };
 
 template <class Visit>
 void AabbTree::Query(const Aabb& bounds, Visit visit) const {
   if (root_ == kNull) return;
-  std::array<int, kStackSize> stack;
-  int size = 0;
-  stack[size++] = root_;
-  while (size > 0) {
-    const Node& node = at(stack[--size]);
+  WalkStack<int> stack;
+  stack.Push(root_);
+  while (!stack.empty()) {
+    const Node& node = at(stack.Pop());
     if (!node.bounds.Overlaps(bounds)) continue;
     if (node.IsLeaf()) {
       visit(node.payload);
     } else {
-      stack[size++] = node.child1;
-      stack[size++] = node.child2;
+      stack.Push(node.child1);
+      stack.Push(node.child2);
     }
   }
 }
@@ -98,13 +132,12 @@ void AabbTree::RayCast(const Vector3& origin, const Vector3& direction, float ma
     int node;
     float enter;
   };
-  std::array<Pending, kStackSize> stack;
-  int size = 0;
+  WalkStack<Pending> stack;
   float nearest = maxDistance;
   const float rootEnter = ray.Enter(at(root_).bounds, nearest);
-  if (rootEnter >= 0) stack[size++] = {root_, rootEnter};
-  while (size > 0) {
-    const Pending pending = stack[--size];
+  if (rootEnter >= 0) stack.Push({root_, rootEnter});
+  while (!stack.empty()) {
+    const Pending pending = stack.Pop();
     if (pending.enter > nearest) continue;
     const Node& node = at(pending.node);
     if (node.IsLeaf()) {
@@ -119,8 +152,8 @@ void AabbTree::RayCast(const Vector3& origin, const Vector3& direction, float ma
       std::swap(enter1, enter2);
     }
     // The nearer child goes on top, so it is looked at first.
-    if (enter2 >= 0) stack[size++] = {second, enter2};
-    if (enter1 >= 0) stack[size++] = {first, enter1};
+    if (enter2 >= 0) stack.Push({second, enter2});
+    if (enter1 >= 0) stack.Push({first, enter1});
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/physics/CapsuleMover.h"
 
+#include <array>
+#include <span>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Distance.h"
 
@@ -31,27 +34,28 @@ class SlidePlanes {
   explicit SlidePlanes(const Vector3& intended) : intended_(intended) {}
 
   Vector3 Clip(const Vector3& remaining, const Vector3& plane) {
+    const std::span<const Vector3> earlier(planes_.data(), count_);
     Vector3 slid = remaining - plane * glm::dot(remaining, plane);
-    for (int i = 0; i < count_; ++i) {
-      if (glm::dot(slid, planes_[i]) >= -1e-6f) continue;
-      const Vector3 crease = glm::cross(plane, planes_[i]);
+    for (const Vector3& crossed : earlier) {
+      if (glm::dot(slid, crossed) >= -1e-6f) continue;
+      const Vector3 crease = glm::cross(plane, crossed);
       const float creaseLength = glm::length(crease);
       if (creaseLength < 1e-6f) return Vectors::zero;
       const Vector3 along = crease / creaseLength;
       slid = along * glm::dot(remaining, along);
-      for (int j = 0; j < count_; ++j) {
-        if (j != i && glm::dot(slid, planes_[j]) < -1e-6f) return Vectors::zero;
+      for (const Vector3& other : earlier) {
+        if (&other != &crossed && glm::dot(slid, other) < -1e-6f) return Vectors::zero;
       }
       break;
     }
-    if (count_ < kMaxSlides) planes_[count_++] = plane;
+    if (count_ < planes_.size()) planes_[count_++] = plane;
     return glm::dot(slid, intended_) > 0 ? slid : Vectors::zero;
   }
 
  private:
   Vector3 intended_;
-  Vector3 planes_[kMaxSlides];
-  int count_ = 0;
+  std::array<Vector3, kMaxSlides> planes_{};
+  std::size_t count_ = 0;
 };
 
 bool IsOwnedBy(const Collider& collider, const Collider& owner) {
@@ -73,14 +77,14 @@ CapsuleMover::Outcome CapsuleMover::Move(const RoundedSegment& capsule,
   Gather(start, glm::length(sideways) + rise + fall + 2 * stepRise + settings_.skinWidth);
 
   Attempt attempt = Passes(start, sideways, rise, fall, stepRise);
-  if (stepping && (attempt.landedOnSteep || HasFlag(attempt.flags, CollisionFlags::Sides))) {
-    // The rise may have carried the capsule onto a slope it may not climb, or into
-    // something it would have passed under: a plain move may do better.
+  if (stepping && (attempt.stepRefused || HasFlag(attempt.flags, CollisionFlags::Sides))) {
+    // The rise may have carried the capsule onto a slope it may not climb or a ledge too
+    // high, or into something it would have passed under: a plain move may do better.
     const Attempt plain = Passes(start, sideways, rise, fall, 0);
     const Vector3 heading = glm::normalize(sideways);
     const float steppedProgress = glm::dot(attempt.offset, heading);
     const float plainProgress = glm::dot(plain.offset, heading);
-    if (attempt.landedOnSteep || plainProgress > steppedProgress + 1e-5f) attempt = plain;
+    if (attempt.stepRefused || plainProgress > steppedProgress + 1e-5f) attempt = plain;
   }
   return {recovered + attempt.offset, attempt.flags};
 }
@@ -115,19 +119,24 @@ CapsuleMover::Attempt CapsuleMover::Passes(const RoundedSegment& capsule,
   Attempt attempt;
   const float feetY = FeetY(capsule);
   const float upLength = rise + stepRise;
+  float usedStepRise = 0;  // a ceiling may cut the rise short
   if (upLength > kShortest) {
     const std::optional<Hit> hit = Sweep(capsule, {0, upLength, 0});
     const float climbed = hit ? upLength * hit->fraction : upLength;
     if (hit && rise > 0 && climbed < rise) attempt.flags |= CollisionFlags::Above;
     attempt.offset.y += climbed;
-    stepRise = std::max(0.0f, climbed - rise);  // what the step rise really used
+    usedStepRise = std::max(0.0f, climbed - rise);
   }
   if (glm::length(sideways) > kShortest) {
     SlideSideways(capsule.Moved(attempt.offset), sideways, feetY, attempt);
   }
-  const float downLength = fall + stepRise;
+  const float downLength = fall + usedStepRise;
   if (downLength > kShortest) SlideDown(capsule.Moved(attempt.offset), downLength, attempt);
-  if (attempt.landedOnSteep && attempt.offset.y <= 1e-4f) attempt.landedOnSteep = false;
+  if (stepRise > 0) {
+    const bool climbedSteep = attempt.landedOnSteep && attempt.offset.y > 1e-4f;
+    const bool tooHigh = attempt.stood && attempt.landingY - feetY > settings_.stepOffset + 1e-3f;
+    attempt.stepRefused = climbedSteep || tooHigh;
+  }
   return attempt;
 }
 
@@ -169,7 +178,9 @@ void CapsuleMover::SlideDown(const RoundedSegment& capsule, float length, Attemp
     attempt.flags |= hit->normal.y > 1e-3f ? CollisionFlags::Below : CollisionFlags::Sides;
     if (IsWalkable(hit->surfaceNormal)) {
       attempt.landedOnSteep = false;
-      break;  // stands here
+      attempt.stood = true;
+      attempt.landingY = hit->point.y;
+      break;
     }
     attempt.landedOnSteep = true;
     remaining = planes.Clip(remaining * (1 - hit->fraction), hit->normal);
@@ -179,8 +190,10 @@ void CapsuleMover::SlideDown(const RoundedSegment& capsule, float length, Attemp
 
 std::optional<CapsuleMover::Hit> CapsuleMover::Sweep(const RoundedSegment& capsule,
                                                      const Vector3& displacement) const {
+  const Aabb reach = capsule.Bounds().Swept(displacement).Expanded(settings_.skinWidth + 1e-3f);
   std::optional<Hit> nearest;
   for (const PhysicsWorld::Solid& solid : solids_) {
+    if (!reach.Overlaps(solid.bounds)) continue;
     const std::optional<Hit> hit = SweepAgainst(capsule, displacement, solid.shape);
     if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
   }

@@ -45,6 +45,9 @@ class CapsuleMover {
     Vector3 offset{0, 0, 0};
     CollisionFlags flags = CollisionFlags::None;
     bool landedOnSteep = false;  // the down pass ended against a slope too steep to stand on
+    float landingY = 0;          // where the down pass came to stand, if it did
+    bool stood = false;
+    bool stepRefused = false;    // the step rise led somewhere a step may not go
   };
 
   void Gather(const RoundedSegment& capsule, float reach);

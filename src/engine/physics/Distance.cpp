@@ -114,10 +114,16 @@ ClosestPair ClosestBetweenSegmentAndBox(const Vector3& a, const Vector3& b,
   };
   const Vector3 clampedB = glm::clamp(localB, -half, half);
   consider({localB, clampedB, glm::length(localB - clampedB)});
+  // An edge can be nearest only to a segment that reaches past both faces meeting there.
+  auto reachesPast = [&](int axis, float side) {
+    return std::max(side * localA[axis], side * localB[axis]) >= half[axis];
+  };
   for (int axis = 0; axis < 3; ++axis) {
     const int u = (axis + 1) % 3, v = (axis + 2) % 3;
     for (float su : {-1.0f, 1.0f}) {
+      if (!reachesPast(u, su)) continue;
       for (float sv : {-1.0f, 1.0f}) {
+        if (!reachesPast(v, sv)) continue;
         Vector3 from{0, 0, 0};
         from[u] = su * half[u];
         from[v] = sv * half[v];

@@ -89,6 +89,13 @@ void PhysicsWorld::SyncTransforms() {
   }
   fresh_.clear();
   stale_ = false;
+  RebuildTreeAfterManyArrivals();
+}
+
+// A tree grown one leaf at a time is a poor one: once many colliders have arrived (a scene
+// was built), it is built again from scratch.
+void PhysicsWorld::RebuildTreeAfterManyArrivals() {
+  if (tree_.insertsSinceRebuild() >= std::max(32, tree_.leafCount() / 2)) tree_.Rebuild();
 }
 
 void PhysicsWorld::PrepareForQuery() {
@@ -100,6 +107,7 @@ void PhysicsWorld::PrepareForQuery() {
   for (int id : fresh_) {
     if (proxies_[std::size_t(id)].collider) RefreshProxy(id);
   }
+  RebuildTreeAfterManyArrivals();
 }
 
 void PhysicsWorld::RefreshProxy(int id) {
@@ -213,7 +221,7 @@ void PhysicsWorld::CollectSolids(const Aabb& bounds, std::vector<Solid>& into) {
   PrepareForQuery();
   tree_.Query(bounds, [&](int id) {
     const Proxy& proxy = proxies_[std::size_t(id)];
-    if (!proxy.collider->isTrigger) into.push_back({proxy.collider, proxy.shape});
+    if (!proxy.collider->isTrigger) into.push_back({proxy.collider, proxy.shape, proxy.shape.Bounds()});
   });
 }
 

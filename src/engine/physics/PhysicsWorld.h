@@ -27,6 +27,7 @@ class PhysicsWorld {
   struct Solid {
     const Collider* collider;
     WorldShape shape;
+    Aabb bounds;
   };
 
   explicit PhysicsWorld(World& world);
@@ -79,6 +80,7 @@ class PhysicsWorld {
   };
 
   void PrepareForQuery();
+  void RebuildTreeAfterManyArrivals();
   void RefreshProxy(int id);
   void Rebuild(Proxy& proxy, int id);
   void WarnNoVolume(Collider& collider);

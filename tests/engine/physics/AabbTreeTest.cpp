@@ -70,8 +70,36 @@ TEST_F(AabbTreeTest, QueriesAgreeWithAPlainListThroughInsertsMovesAndRemovals) {
       leaves.erase(i);
     }
     for (int query = 0; query < 50; ++query) ExpectQueryFindsEveryOverlap(RandomBox());
+    tree.Rebuild();  // the leaves keep their names through a rebuild
+    for (int query = 0; query < 50; ++query) ExpectQueryFindsEveryOverlap(RandomBox());
   }
   EXPECT_EQ(tree.leafCount(), int(boxes.size()));
+  EXPECT_EQ(tree.insertsSinceRebuild(), 0);
+}
+
+TEST_F(AabbTreeTest, RebuildsTreesOfNoneOneAndManyLeaves) {
+  tree.Rebuild();
+  EXPECT_EQ(tree.height(), 0);
+  Add(0);
+  tree.Rebuild();
+  ExpectQueryFindsEveryOverlap(boxes[0]);
+  for (int i = 1; i < 1000; ++i) Add(i);
+  tree.Rebuild();
+  EXPECT_LE(tree.height(), 2 * 10 + 2);
+  for (int query = 0; query < 50; ++query) ExpectQueryFindsEveryOverlap(RandomBox());
+}
+
+TEST_F(AabbTreeTest, RebuildKeepsTheTreeShallowForLopsidedScenes) {
+  // Ever smaller boxes piled toward one corner: splits by area alone would make a list.
+  for (int i = 0; i < 600; ++i) {
+    const float size = std::pow(0.97f, float(i));
+    tree.Insert({{0, 0, 0}, {size, size, size}}, i);
+  }
+  tree.Rebuild();
+  EXPECT_LE(tree.height(), 32 + 12);
+  int found = 0;
+  tree.Query({{0, 0, 0}, {1e-6f, 1e-6f, 1e-6f}}, [&](int) { ++found; });
+  EXPECT_EQ(found, 600);
 }
 
 TEST_F(AabbTreeTest, StaysBalancedWhenFedInOrder) {
