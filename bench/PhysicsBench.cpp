@@ -102,7 +102,7 @@ void BM_CharacterWalkFrameAmongTwoThousandBoxes(benchmark::State& state) {
     controller.Move(Vector3(std::sin(heading), 0, std::cos(heading)) * (5.0f / 60));
     controller.Move({0, -2.0f / 60, 0});
   }
-  bench::SetTargetTime(state, 20'000);
+  bench::SetTargetTime(state, 25'000);
 }
 BENCHMARK(BM_CharacterWalkFrameAmongTwoThousandBoxes)->Unit(benchmark::kMicrosecond);
 

@@ -296,12 +296,27 @@ TEST_F(CharacterControllerTest, RaysFindItWhereItMovedTo) {
 }
 
 TEST_F(CharacterControllerTest, IsPushedOutOfWhatMovedIntoIt) {
-  MakePlayer();
-  walker->SetEnabled(false);
-  scene.Box("door", {0, 1, 0.6f}, {2, 2, 0.4f});  // its face at z = 0.4, inside the capsule
-  controller->Move({0.01f, 0, 0});
-  EXPECT_LE(Feet().z, 0.4f - 0.5f + 1e-3f);
-  EXPECT_TRUE(Mathf::IsFinite(Feet()));
+  struct Case {
+    const char* what;
+    Vector3 center, size;
+    float expectedZ;  // where the capsule ends: touching the face nearest its way out
+  };
+  const Case cases[] = {
+      {"a door swung into its side", {0, 1, 0.6f}, {2, 2, 0.4f}, 0.4f - 0.5f},
+      {"a crate around its middle", {0, 1, 0.3f}, {2, 4, 1}, -0.2f - 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakePlayer();
+    walker->SetEnabled(false);
+    BoxCollider& intruder = scene.Box("intruder", c.center, c.size);
+    controller->Move({0.01f, 0, 0});
+    EXPECT_NEAR(Feet().z, c.expectedZ, 2e-3f);
+    EXPECT_NEAR(Feet().y, 0, 1e-3f);
+    world.Destroy(intruder.gameObject());
+    world.Destroy(controller->gameObject());
+    world.Step(kFrame);
+  }
 }
 
 TEST_F(CharacterControllerTest, CrossesTheSeamsOfATiledFloorWithoutCatching) {
