@@ -131,7 +131,19 @@ CapsuleMover::Attempt CapsuleMover::Passes(const RoundedSegment& capsule,
     SlideSideways(capsule.Moved(attempt.offset), sideways, feetY, attempt);
   }
   const float downLength = fall + usedStepRise;
-  if (downLength > kShortest) SlideDown(capsule.Moved(attempt.offset), downLength, attempt);
+  const RoundedSegment raised = capsule.Moved(attempt.offset);
+  if (stepRise > 0) {
+    // Walking on from the ground, it keeps to the ground down a step or a slope.
+    Attempt snapped = attempt;
+    SlideDown(raised, downLength + settings_.stepOffset, snapped);
+    if (snapped.stood) {
+      attempt = snapped;
+    } else if (downLength > kShortest) {
+      SlideDown(raised, downLength, attempt);
+    }
+  } else if (downLength > kShortest) {
+    SlideDown(raised, downLength, attempt);
+  }
   if (stepRise > 0) {
     const bool climbedSteep = attempt.landedOnSteep && attempt.offset.y > 1e-4f;
     const bool tooHigh = attempt.stood && attempt.landingY - feetY > settings_.stepOffset + 1e-3f;

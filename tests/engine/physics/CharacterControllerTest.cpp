@@ -153,6 +153,68 @@ TEST_F(CharacterControllerTest, ClimbsAStepUpToTheStepOffsetButNotHigher) {
   }
 }
 
+// A slim capsule meets a step with the flat of its side, not its round foot: it gets up
+// only by rising by its step offset first.
+TEST_F(CharacterControllerTest, ASlimCapsuleStepsUpByItsStepOffset) {
+  struct Case {
+    float stepHeight;
+    bool climbs;
+  };
+  for (const Case& c : {Case{0.25f, true}, Case{0.35f, false}}) {
+    SCOPED_TRACE(c.stepHeight);
+    BoxCollider& step = scene.Box("step", {0, c.stepHeight / 2, 7}, {10, c.stepHeight, 10});
+    MakePlayer();
+    controller->radius = 0.1f;
+    controller->skinWidth = 0.01f;
+    Walk({0, 0, 5}, 1.2);
+    if (c.climbs) {
+      EXPECT_GT(Feet().z, 4);
+      EXPECT_NEAR(Feet().y, c.stepHeight, 0.02f);
+    } else {
+      EXPECT_NEAR(Feet().z, 2 - 0.1f - 0.01f, 0.01f);
+    }
+    world.Destroy(step.gameObject());
+    world.Destroy(controller->gameObject());
+    world.Step(kFrame);
+  }
+}
+
+// Both are steeper than one frame's fall at the pinned speed: without keeping to the ground
+// the walker would leave it at every step.
+TEST_F(CharacterControllerTest, StaysOnTheGroundWalkingDownARampOrStairs) {
+  const float top = 4 * std::tan(35 * Mathf::Deg2Rad);
+  MakeRamp(35);
+  for (int i = 0; i < 5; ++i) {
+    const float height = 1 - 0.2f * float(i);
+    scene.Box("stair", {10, height / 2, 4 - 0.5f * float(i)}, {4, height, 0.5f});
+  }
+  scene.Box("landing", {10, 0.5f, 5}, {4, 1, 1.5f});
+  struct Case {
+    const char* what;
+    Vector3 start;
+  };
+  for (const Case& c : {Case{"ramp", {0, top + 0.1f, 6}}, Case{"stairs", {10, 1.1f, 5}}}) {
+    SCOPED_TRACE(c.what);
+    MakePlayer(c.start);
+    Walk({0, 0, 0}, 0.2);
+    walker->framesOffGround = 0;
+    Walk({0, 0, -5}, 0.6);
+    EXPECT_LT(Feet().z, c.start.z - 2.5f);
+    EXPECT_LT(Feet().y, c.start.y - 0.5f);
+    EXPECT_EQ(walker->framesOffGround, 0);
+    world.Destroy(controller->gameObject());
+    world.Step(kFrame);
+  }
+}
+
+TEST_F(CharacterControllerTest, WalksUnderALowBeamInsteadOfSteppingIntoIt) {
+  scene.Box("beam", {0, 2.3f, 3}, {10, 0.2f, 0.2f});  // 12 cm over its head
+  MakePlayer();
+  Walk({0, 0, 5}, 1.0);
+  EXPECT_GT(Feet().z, 4);
+  EXPECT_LT(Feet().y, 0.1f);
+}
+
 TEST_F(CharacterControllerTest, WalksUpAGentleRampButNotASteepOne) {
   struct Case {
     float degrees;
