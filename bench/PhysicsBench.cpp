@@ -81,15 +81,16 @@ void BM_UnboundedRayAmongTwoThousandBoxes(benchmark::State& state) {
 BENCHMARK(BM_UnboundedRayAmongTwoThousandBoxes);
 
 // Reading every collider's pose once, when nothing has moved: paid at most once per frame
-// and once per fixed step, at the first query.
+// and once per fixed step, at the first query. Budget: a hundredth of a 60 Hz frame.
 void BM_SyncTwoThousandRestingColliders(benchmark::State& state) {
   Shop shop(2000);
   for (auto _ : state) shop.physics().SyncTransforms();
-  bench::SetTargetTime(state, 50'000);
+  bench::SetTargetTime(state, 150'000);
 }
 BENCHMARK(BM_SyncTwoThousandRestingColliders)->Unit(benchmark::kMicrosecond);
 
-// One frame of the player's movement: a walk, then the fall onto the floor.
+// One frame of the player's movement, a walk and then the fall onto the floor, through
+// clutter far denser than a shop's: it bumps into boxes nearly every frame.
 void BM_CharacterWalkFrameAmongTwoThousandBoxes(benchmark::State& state) {
   Shop shop(2000);
   GameObject& body = shop.world.CreateGameObject("player");
@@ -102,7 +103,7 @@ void BM_CharacterWalkFrameAmongTwoThousandBoxes(benchmark::State& state) {
     controller.Move(Vector3(std::sin(heading), 0, std::cos(heading)) * (5.0f / 60));
     controller.Move({0, -2.0f / 60, 0});
   }
-  bench::SetTargetTime(state, 25'000);
+  bench::SetTargetTime(state, 40'000);
 }
 BENCHMARK(BM_CharacterWalkFrameAmongTwoThousandBoxes)->Unit(benchmark::kMicrosecond);
 

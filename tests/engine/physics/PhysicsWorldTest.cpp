@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,7 +21,7 @@ class BroadPhaseTest : public ::testing::Test {
         angle(0, 360);
     for (int i = 0; i < 400; ++i) {
       const Vector3 position{across(random), up(random), across(random)};
-      const std::string name = "c" + std::to_string(i);
+      const std::string name = fmt::format("c{}", i);
       Collider* collider;
       switch (i % 3) {
         case 0:

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -241,12 +242,10 @@ TEST_F(RaycastTest, CollidersWithoutVolumeAreNeverMetAndWarnOnce) {
                            "negative ball", "flat capsule", "thin capsule", "no axis",
                            "zero scale"}) {
     SCOPED_TRACE(name);
+    const std::string quoted = fmt::format("'{}'", name);
     int warnings = 0;
     for (const LogLine& line : log.Lines()) {
-      if (line.level == LogLevel::Warning && line.text.find(std::string("'") + name + "'") !=
-                                                 std::string::npos) {
-        ++warnings;
-      }
+      warnings += line.level == LogLevel::Warning && line.text.find(quoted) != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
   }
