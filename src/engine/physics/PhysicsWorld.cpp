@@ -62,7 +62,7 @@ void PhysicsWorld::Add(Collider& collider) {
   proxy.pose.Refresh(collider.transform());
   collider.proxy_ = id;
   ++colliderCount_;
-  Rebuild(proxy, id);
+  PlaceInTree(proxy, id);
   fresh_.push_back(id);
 }
 
@@ -116,10 +116,11 @@ void PhysicsWorld::RefreshProxy(int id) {
   const bool moved = proxy.pose.Refresh(proxy.collider->transform());
   if (!moved && declared == proxy.geometry) return;
   proxy.geometry = declared;
-  Rebuild(proxy, id);
+  PlaceInTree(proxy, id);
 }
 
-void PhysicsWorld::Rebuild(Proxy& proxy, int id) {
+// Puts the proxy's solid into the tree where it now is, or takes it out while it has no volume.
+void PhysicsWorld::PlaceInTree(Proxy& proxy, int id) {
   const std::optional<WorldShape> shape =
       MakeWorldShape(proxy.geometry, proxy.collider->transform());
   if (!shape) {

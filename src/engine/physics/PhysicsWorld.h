@@ -15,12 +15,14 @@ class World;
 
 // The colliders of one world and the queries against them.
 //
-// Moves are read in batches: the colliders' world solids are brought up to date at the
-// first query of every frame and of every fixed step, so a query sees what moved before
-// that frame or step began. A collider enabled since then is read again at every query
-// (so one built and shaped in code is met at once), and SyncTransforms reads everything
-// at once. With autoSyncTransforms every query reads every collider first: exact, but
-// each query then costs time in proportion to the whole scene.
+// Moves are read in batches, since a transform does not say when it changes: every
+// collider's world solid is brought up to date at the first query of each frame and of
+// each fixed step, so later queries in the same frame or step see the scene as it stood
+// then. Three things are read sooner: a collider enabled since the last batch is read at
+// every query (one built and shaped in code is met at once), a character controller
+// updates its own capsule as it moves, and SyncTransforms reads everything at once. With
+// autoSyncTransforms every query reads every collider first: exact, but each query then
+// costs time in proportion to the whole scene.
 class PhysicsWorld {
  public:
   // A solid collider as the character controller meets it.
@@ -82,7 +84,7 @@ class PhysicsWorld {
   void PrepareForQuery();
   void RebuildTreeAfterManyArrivals();
   void RefreshProxy(int id);
-  void Rebuild(Proxy& proxy, int id);
+  void PlaceInTree(Proxy& proxy, int id);
   void WarnNoVolume(Collider& collider);
   bool Accepts(const Proxy& proxy, int layerMask, bool hitTriggers) const;
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
