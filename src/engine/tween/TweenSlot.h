@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+// The manager's own records. Nothing outside src/engine/tween uses them.
+namespace engine {
+
+// What a tween drives. The value kinds come first; the order is also the update's switch.
+enum class TweenKind : std::uint8_t {
+  FloatField,      // a float inside its target, written directly
+  FloatAccessor,   // a float behind a getter and a setter
+  LocalPosition,
+  Position,
+  LocalScale,
+  LocalScaleAxis,  // one axis of the local scale
+  LocalEuler,      // local rotation by Euler angles, per axis
+  Euler,           // world rotation by Euler angles, per axis
+  LocalRotation,   // local rotation to a quaternion
+  Rotation,        // world rotation to a quaternion
+  Delay,           // nothing but time: delayed calls
+  Sequence,
+};
+
+enum class TweenState : std::uint8_t {
+  Playing,
+  Paused,
+  Finished,  // done with auto-kill off: kept until killed
+  Nested,    // driven by its sequence, never by the update loop
+  Dead,      // waiting for the next compaction
+};
+
+// One tween, laid out flat so the update walks a contiguous array. Values are four floats
+// each way: enough for a quaternion; a float uses the first, a vector the first three.
+struct TweenSlot {
+  // The clock reading its timeline (delay included) began at. While paused: how long it had
+  // run.
+  double origin = 0;
+  std::shared_ptr<Object::Anchor> anchor;  // the target's; empty when it has none
+  void* target = nullptr;                  // the float or the Transform written to
+  float delay = 0;
+  float duration = 0;  // one loop
+  // Start and end values. Once an Euler rotation starts, `to` holds its turn per axis.
+  float from[4] = {0, 0, 0, 0};
+  float to[4] = {0, 0, 0, 0};
+  std::int32_t loops = 1;  // -1: forever
+  std::int32_t completedLoops = 0;
+  std::int32_t callbacks = -1;  // entry in the callback pool, if any callback was set
+  std::int32_t payload = -1;    // accessor or sequence entry, by kind
+  std::uint32_t id = 0;         // entry in the id table
+  TweenId parent;               // the sequence it is nested in
+  TweenKind kind = TweenKind::Delay;
+  TweenState state = TweenState::Playing;
+  Ease ease = Ease::OutQuad;
+  LoopType loopType = LoopType::Restart;
+  RotateMode rotateMode = RotateMode::Fast;
+  std::uint8_t axis = 0;  // for LocalScaleAxis
+  bool started = false;   // start values read
+  bool unscaled = false;  // real time
+  bool autoKill = true;
+  bool complete = false;  // all loops done
+};
+
+struct TweenCallbacks {
+  std::function<void()> onUpdate;
+  std::function<void()> onStepComplete;
+  std::function<void()> onComplete;
+  std::function<void()> onKill;
+  std::function<void()> call;  // what a delayed call calls, at the end of each loop
+};
+
+struct FloatAccessor {
+  std::function<float()> get;
+  std::function<void(float)> set;
+};
+
+struct SequenceItem {
+  float start = 0;
+  float end = 0;
+  TweenId child;                   // a tween item
+  std::function<void()> callback;  // a callback item
+  bool isCallback = false;
+};
+
+struct SequenceData {
+  std::vector<SequenceItem> items;  // sorted by start when the sequence starts
+  float joinAt = 0;                 // where the last added item started
+  float position = 0;               // timeline time last rendered, within the current loop
+};
+
+inline bool TargetGone(const TweenSlot& slot) { return slot.anchor && !slot.anchor->object; }
+
+// Where the last loop leaves the curve: at its end, or back at its start after an even
+// number of yoyo loops.
+inline float EndProgress(const TweenSlot& slot) {
+  const bool backAtStart = slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0;
+  return backAtStart ? 0.0f : 1.0f;
+}
+
+inline void StoreValues(float (&values)[4], const Vector3& v) {
+  values[0] = v.x;
+  values[1] = v.y;
+  values[2] = v.z;
+}
+
+inline void StoreValues(float (&values)[4], const Quaternion& q) {
+  values[0] = q.x;
+  values[1] = q.y;
+  values[2] = q.z;
+  values[3] = q.w;
+}
+
+inline Quaternion QuaternionOf(const float (&values)[4]) {
+  return Quaternion(values[3], values[0], values[1], values[2]);
+}
+
+// Runs a stored callback from a local, so that it may replace or clear itself while it runs;
+// a replacement stays. The storage must outlive the call (pool entries are only freed
+// between updates). A callback reached again while it runs is skipped.
+inline void RunCallback(std::function<void()>& stored) {
+  if (!stored) return;
+  std::function<void()> running = std::move(stored);
+  stored = nullptr;
+  running();
+  if (!stored) stored = std::move(running);
+}
+
+}  // namespace engine
