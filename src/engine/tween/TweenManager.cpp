@@ -104,10 +104,12 @@ Tween TweenManager::Float(Object& target, std::function<float()> getter,
   const std::uint32_t position =
       NewSlot(TweenKind::FloatAccessor, &target, CheckedSeconds(duration, "Float"));
   const int accessor = accessors_.Acquire();
-  accessors_[accessor].get = std::move(getter);
-  accessors_[accessor].set = std::move(setter);
+  FloatAccessor& access = accessors_[accessor];
+  access.get = std::move(getter);
+  access.set = std::move(setter);
   TweenSlot& slot = slots_[position];
   slot.payload = accessor;
+  slot.target = &access.set;  // pool entries stay put
   slot.to[0] = end;
   return HandleAt(position);
 }
@@ -144,7 +146,7 @@ std::uint32_t TweenManager::NewSlot(TweenKind kind, const Object* target, float 
   slot.kind = kind;
   slot.id = id;
   slot.duration = duration;
-  slot.origin = clocks_[0];
+  slot.start = clocks_[0];
   if (target) slot.anchor = target->anchor();
   return position;
 }
@@ -253,7 +255,7 @@ void TweenManager::Pause(TweenId id) {
   const int position = Controllable(id, "Pause");
   if (position < 0 || slots_[position].state != TweenState::Playing) return;
   TweenSlot& slot = slots_[position];
-  slot.origin = clocks_[slot.unscaled] - slot.origin;
+  slot.start = clocks_[slot.unscaled] - slot.start;
   slot.state = TweenState::Paused;
 }
 
@@ -261,7 +263,7 @@ void TweenManager::Play(TweenId id) {
   const int position = Controllable(id, "Play");
   if (position < 0 || slots_[position].state != TweenState::Paused) return;
   TweenSlot& slot = slots_[position];
-  slot.origin = clocks_[slot.unscaled] - slot.origin;
+  slot.start = clocks_[slot.unscaled] - slot.start;
   slot.state = TweenState::Playing;
 }
 
@@ -280,11 +282,15 @@ void TweenManager::SetEase(TweenId id, Ease ease) {
 void TweenManager::SetDelay(TweenId id, float seconds) {
   const int position = Controllable(id, "SetDelay");
   if (position < 0) return;
-  if (slots_[position].started) {
+  TweenSlot& slot = slots_[position];
+  if (slot.started) {
     Log::Warning("SetDelay: the tween has started already; ignored");
     return;
   }
-  slots_[position].delay = CheckedSeconds(seconds, "SetDelay");
+  const float delay = CheckedSeconds(seconds, "SetDelay");
+  const double later = double(delay) - double(slot.delay);
+  slot.start += slot.state == TweenState::Paused ? -later : later;
+  slot.delay = delay;
 }
 
 void TweenManager::SetUpdate(TweenId id, bool unscaled) {
@@ -293,7 +299,7 @@ void TweenManager::SetUpdate(TweenId id, bool unscaled) {
   TweenSlot& slot = slots_[position];
   if (slot.unscaled == unscaled) return;
   // Keep the time it has run: only the clock it reads changes.
-  if (slot.state != TweenState::Paused) slot.origin += clocks_[unscaled] - clocks_[slot.unscaled];
+  if (slot.state != TweenState::Paused) slot.start += clocks_[unscaled] - clocks_[slot.unscaled];
   slot.unscaled = unscaled;
 }
 
@@ -451,7 +457,7 @@ void TweenManager::Complete(std::uint32_t position) {
   if (slot.kind == TweenKind::Sequence) {
     MoveItems(position, sequences_[slot.payload].position, end * slot.duration);
   } else {
-    ApplyProgress(position, end);
+    ApplyProgress(slot, end);
     if (slots_[position].kind == TweenKind::Delay) Fire(position, &TweenCallbacks::call);
   }
   if (!IsLive(id)) return;

@@ -144,14 +144,13 @@ class TweenManager {
   int Controllable(TweenId id, const char* operation);
 
   // Advancing.
-  void Advance(std::uint32_t position);
   void Render(std::uint32_t position, float time);
   void RenderSequence(std::uint32_t position, const LoopPhase& phase);
   void MoveItems(std::uint32_t position, float from, float to);
   void RenderItem(const SequenceItem& item, float time);
   void Rewind(std::uint32_t position);
   void Start(std::uint32_t position);
-  void ApplyProgress(std::uint32_t position, float eased);
+  void ApplyProgress(const TweenSlot& slot, float eased);
   LoopPhase PhaseAt(const TweenSlot& slot, float time) const;
   void FinishRender(std::uint32_t position, const LoopPhase& phase);
 

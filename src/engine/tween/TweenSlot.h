@@ -40,11 +40,12 @@ enum class TweenState : std::uint8_t {
 // One tween, laid out flat so the update walks a contiguous array. Values are four floats
 // each way: enough for a quaternion; a float uses the first, a vector the first three.
 struct TweenSlot {
-  // The clock reading its timeline (delay included) began at. While paused: how long it had
-  // run.
-  double origin = 0;
+  // The clock reading at which it starts playing, its delay over. While paused: how long
+  // it has been since then (negative while the delay runs).
+  double start = 0;
   std::shared_ptr<Object::Anchor> anchor;  // the target's; empty when it has none
-  void* target = nullptr;                  // the float or the Transform written to
+  // What is written to: the float, the Transform, or the setter of a FloatAccessor.
+  void* target = nullptr;
   float delay = 0;
   float duration = 0;  // one loop
   // Start and end values. Once an Euler rotation starts, `to` holds its turn per axis.

@@ -13,7 +13,12 @@ namespace engine {
 namespace {
 
 constexpr float kBeforeStart = -1;  // a sequence's position before its first render
+// Slots ahead of the one advancing whose target memory is fetched early: targets lie all
+// over the heap, and waiting for each in turn would cost more than the tween's arithmetic.
+constexpr std::size_t kPrefetchAhead = 48;
 constexpr int kMostLoops = 1'000'000'000;
+
+using FloatSetter = std::function<void(float)>;
 
 float SafeDelta(float seconds) { return seconds >= 0 && std::isfinite(seconds) ? seconds : 0; }
 
@@ -35,6 +40,11 @@ Quaternion SlerpBetween(const TweenSlot& slot, float eased) {
   if (eased == 0) return QuaternionOf(slot.from);
   if (eased == 1) return QuaternionOf(slot.to);
   return glm::slerp(QuaternionOf(slot.from), QuaternionOf(slot.to), eased);  // short arc
+}
+
+void Prefetch(const TweenSlot& slot) {
+  __builtin_prefetch(slot.anchor.get());
+  __builtin_prefetch(slot.target);
 }
 
 Transform& TransformOf(const TweenSlot& slot) { return *static_cast<Transform*>(slot.target); }
@@ -71,20 +81,33 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Tweens added from callbacks land past `count` and first move next update.
   const std::size_t count = slots_.size();
   for (std::size_t position = 0; position < count; ++position) {
-    if (slots_[position].state == TweenState::Playing) Advance(std::uint32_t(position));
+    if (position + kPrefetchAhead < count) Prefetch(slots_[position + kPrefetchAhead]);
+    const TweenSlot& slot = slots_[position];
+    if (slot.state != TweenState::Playing) continue;
+    if (TargetGone(slot)) {
+      DropSilently(std::uint32_t(position));
+      continue;
+    }
+    const auto time = float(clocks_[slot.unscaled] - slot.start);
+    if (time < 0) continue;  // its delay runs
+    // Most tweens, most of the time: started, one loop, not there yet.
+    if (slot.started && slot.loops == 1 && time < slot.duration &&
+        slot.kind != TweenKind::Sequence) {
+      const float eased = EvaluateEase(slot.ease, time / slot.duration);
+      if (slot.kind == TweenKind::FloatAccessor) {
+        (*static_cast<FloatSetter*>(slot.target))(Lerp(slot.from[0], slot.to[0], eased));
+      } else {
+        ApplyProgress(slot, eased);
+      }
+      if (slots_[position].callbacks >= 0) {
+        Fire(std::uint32_t(position), &TweenCallbacks::onUpdate);
+      }
+    } else {
+      Render(std::uint32_t(position), time);
+    }
   }
   Compact();
   updating_ = false;
-}
-
-void TweenManager::Advance(std::uint32_t position) {
-  const TweenSlot& slot = slots_[position];
-  if (TargetGone(slot)) {
-    DropSilently(position);
-    return;
-  }
-  const auto time = float(clocks_[slot.unscaled] - slot.origin - double(slot.delay));
-  if (time >= 0) Render(position, time);
 }
 
 // Puts the tween where it is `time` seconds after its start, then tells its callbacks.
@@ -100,7 +123,7 @@ void TweenManager::Render(std::uint32_t position, float time) {
     RenderSequence(position, phase);
     return;
   }
-  ApplyProgress(position, phase.done ? phase.progress : EvaluateEase(slot.ease, phase.progress));
+  ApplyProgress(slot, phase.done ? phase.progress : EvaluateEase(slot.ease, phase.progress));
   FinishRender(position, phase);
 }
 
@@ -180,14 +203,14 @@ void TweenManager::Start(std::uint32_t position) {
   }
 }
 
-void TweenManager::ApplyProgress(std::uint32_t position, float eased) {
-  const TweenSlot& slot = slots_[position];
+// The setter of a FloatAccessor may add tweens: nothing may touch `slot` after it.
+void TweenManager::ApplyProgress(const TweenSlot& slot, float eased) {
   switch (slot.kind) {
     case TweenKind::FloatField:
       *static_cast<float*>(slot.target) = Lerp(slot.from[0], slot.to[0], eased);
       return;
     case TweenKind::FloatAccessor:
-      accessors_[slot.payload].set(Lerp(slot.from[0], slot.to[0], eased));
+      (*static_cast<FloatSetter*>(slot.target))(Lerp(slot.from[0], slot.to[0], eased));
       return;
     case TweenKind::LocalPosition: TransformOf(slot).SetLocalPosition(LerpVector(slot, eased)); return;
     case TweenKind::Position: TransformOf(slot).SetPosition(LerpVector(slot, eased)); return;
@@ -280,7 +303,7 @@ void TweenManager::Rewind(std::uint32_t position) {
       continue;
     }
     if (slots_[child].kind == TweenKind::Sequence) Rewind(child);
-    else ApplyProgress(child, 0);
+    else ApplyProgress(slots_[child], 0);
     slots_[child].complete = false;
     slots_[child].completedLoops = 0;
   }
