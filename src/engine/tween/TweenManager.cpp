@@ -94,10 +94,11 @@ Tween TweenManager::Float(Object& target, float& value, float end, float duratio
   return HandleAt(position);
 }
 
-Tween TweenManager::Float(Object& target, std::function<float()> getter,
-                          std::function<void(float)> setter, float end, float duration) {
+Tween TweenManager::FloatThrough(Object& target, std::function<float()> getter,
+                                 FloatSetter setter, std::function<void(float)> bigSetter,
+                                 float end, float duration) {
   if (!std::isfinite(end)) return Refuse("Float");
-  if (!getter || !setter) {
+  if (!getter || !(setter || bigSetter)) {
     Log::Warning("Float: a getter and a setter are both needed; no tween made");
     return {};
   }
@@ -106,10 +107,13 @@ Tween TweenManager::Float(Object& target, std::function<float()> getter,
   const int accessor = accessors_.Acquire();
   FloatAccessor& access = accessors_[accessor];
   access.get = std::move(getter);
-  access.set = std::move(setter);
+  if (!setter) {
+    access.set = std::move(bigSetter);
+    setter = FloatSetter([call = &access.set](float value) { (*call)(value); });  // stays put
+  }
   TweenSlot& slot = slots_[position];
   slot.payload = accessor;
-  slot.target = &access.set;  // pool entries stay put
+  slot.setter = setter;
   slot.to[0] = end;
   return HandleAt(position);
 }
@@ -309,6 +313,7 @@ void TweenManager::SetLoops(TweenId id, int loops, LoopType type) {
   TweenSlot& slot = slots_[position];
   slot.loops = loops < 0 ? -1 : std::max(loops, 1);
   slot.loopType = type;
+  RefreshPlainUntil(slot);
 }
 
 void TweenManager::SetAutoKill(TweenId id, bool autoKill) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,9 +61,18 @@ class TweenManager {
   Tween ScaleZ(Transform& transform, float end, float duration);
   // A float field that lives inside `target`.
   Tween Float(Object& target, float& value, float end, float duration);
-  // Any float of `target`, read once at the start and written every update.
-  Tween Float(Object& target, std::function<float()> getter, std::function<void(float)> setter,
-              float end, float duration);
+  // Any float of `target`, read once at the start and written every update. A small setter
+  // (a lambda capturing a pointer or two) is kept inside the tween; a bigger one in a
+  // std::function.
+  template <class Getter, class Setter>
+    requires std::is_invocable_r_v<float, Getter&> && std::is_invocable_v<Setter&, float>
+  Tween Float(Object& target, Getter getter, Setter setter, float end, float duration) {
+    if constexpr (FloatSetter::kFits<Setter>) {
+      return FloatThrough(target, std::move(getter), FloatSetter(setter), {}, end, duration);
+    } else {
+      return FloatThrough(target, std::move(getter), {}, std::move(setter), end, duration);
+    }
+  }
   // Calls `call` after `delay` seconds of real time, or of game time when `ignoreTimeScale` is
   // false.
   Tween DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale = true);
@@ -133,6 +143,9 @@ class TweenManager {
                         float duration, const char* shortcut);
   Tween ScaleAxis(Transform& transform, int axis, float end, float duration,
                   const char* shortcut);
+  // `setter` when it fits, else `bigSetter`.
+  Tween FloatThrough(Object& target, std::function<float()> getter, FloatSetter setter,
+                     std::function<void(float)> bigSetter, float end, float duration);
 
   // Lookup.
   int Find(TweenId id) const;
@@ -144,6 +157,7 @@ class TweenManager {
   int Controllable(TweenId id, const char* operation);
 
   // Advancing.
+  void Advance(std::uint32_t position);
   void Render(std::uint32_t position, float time);
   void RenderSequence(std::uint32_t position, const LoopPhase& phase);
   void MoveItems(std::uint32_t position, float from, float to);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -37,6 +39,41 @@ enum class TweenState : std::uint8_t {
   Dead,      // waiting for the next compaction
 };
 
+// A float setter kept inside its tween and called without any lookup: a plain function and
+// the bytes of a small callable (a lambda capturing a pointer or two) that can be called as
+// const, so that running it from a copy changes nothing.
+class FloatSetter {
+ public:
+  template <class Setter>
+  static constexpr bool kFits = sizeof(Setter) <= 16 && alignof(Setter) <= alignof(void*) &&
+                                std::is_trivially_copyable_v<Setter> &&
+                                std::is_invocable_v<const Setter&, float>;
+
+  FloatSetter() = default;
+  template <class Setter>
+    requires kFits<Setter>
+  explicit FloatSetter(const Setter& setter) : call_(&Call<Setter>) {
+    new (state_) Setter(setter);
+  }
+
+  explicit operator bool() const { return call_ != nullptr; }
+
+  // Runs from a copy: the setter may add tweens, and so move the slot this one lives in.
+  void operator()(float value) const {
+    const FloatSetter running = *this;
+    running.call_(running.state_, value);
+  }
+
+ private:
+  template <class Setter>
+  static void Call(const void* state, float value) {
+    (*std::launder(static_cast<const Setter*>(state)))(value);
+  }
+
+  void (*call_)(const void* state, float value) = nullptr;
+  alignas(void*) unsigned char state_[16] = {};
+};
+
 // One tween, laid out flat so the update walks a contiguous array. Values are four floats
 // each way: enough for a quaternion; a float uses the first, a vector the first three.
 struct TweenSlot {
@@ -44,10 +81,13 @@ struct TweenSlot {
   // it has been since then (negative while the delay runs).
   double start = 0;
   std::shared_ptr<Object::Anchor> anchor;  // the target's; empty when it has none
-  // What is written to: the float, the Transform, or the setter of a FloatAccessor.
-  void* target = nullptr;
+  void* target = nullptr;  // the float or the Transform written to
+  FloatSetter setter;      // for FloatAccessor
   float delay = 0;
   float duration = 0;  // one loop
+  // Up to this time it plays plainly, needing only its value set: once started, with one
+  // loop, and no sequence. 0 otherwise.
+  float plainUntil = 0;
   // Start and end values. Once an Euler rotation starts, `to` holds its turn per axis.
   float from[4] = {0, 0, 0, 0};
   float to[4] = {0, 0, 0, 0};
@@ -77,6 +117,8 @@ struct TweenCallbacks {
   std::function<void()> call;  // what a delayed call calls, at the end of each loop
 };
 
+// The cold half of a FloatAccessor: the getter, read once, and a setter too big to be kept
+// inside the tween.
 struct FloatAccessor {
   std::function<float()> get;
   std::function<void(float)> set;
@@ -95,6 +137,11 @@ struct SequenceData {
   float joinAt = 0;                 // where the last added item started
   float position = 0;               // timeline time last rendered, within the current loop
 };
+
+inline void RefreshPlainUntil(TweenSlot& slot) {
+  const bool plain = slot.started && slot.loops == 1 && slot.kind != TweenKind::Sequence;
+  slot.plainUntil = plain ? slot.duration : 0;
+}
 
 inline bool TargetGone(const TweenSlot& slot) { return slot.anchor && !slot.anchor->object; }
 

@@ -13,12 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kBeforeStart = -1;  // a sequence's position before its first render
-// Slots ahead of the one advancing whose target memory is fetched early: targets lie all
-// over the heap, and waiting for each in turn would cost more than the tween's arithmetic.
-constexpr std::size_t kPrefetchAhead = 48;
 constexpr int kMostLoops = 1'000'000'000;
 
-using FloatSetter = std::function<void(float)>;
 
 float SafeDelta(float seconds) { return seconds >= 0 && std::isfinite(seconds) ? seconds : 0; }
 
@@ -40,11 +36,6 @@ Quaternion SlerpBetween(const TweenSlot& slot, float eased) {
   if (eased == 0) return QuaternionOf(slot.from);
   if (eased == 1) return QuaternionOf(slot.to);
   return glm::slerp(QuaternionOf(slot.from), QuaternionOf(slot.to), eased);  // short arc
-}
-
-void Prefetch(const TweenSlot& slot) {
-  __builtin_prefetch(slot.anchor.get());
-  __builtin_prefetch(slot.target);
 }
 
 Transform& TransformOf(const TweenSlot& slot) { return *static_cast<Transform*>(slot.target); }
@@ -69,6 +60,33 @@ void StartTurn(TweenSlot& slot, const Vector3& fromEuler) {
 
 }  // namespace
 
+// One tween's share of the update. Inline: it runs for every tween every frame.
+[[gnu::always_inline]] inline void TweenManager::Advance(std::uint32_t position) {
+  const TweenSlot& slot = slots_[position];
+  if (slot.state != TweenState::Playing) return;
+  if (TargetGone(slot)) {
+    DropSilently(position);
+    return;
+  }
+  const auto time = float(clocks_[slot.unscaled] - slot.start);
+  if (time < 0) return;  // its delay runs
+  if (time >= slot.plainUntil) {
+    Render(position, time);
+    return;
+  }
+  // Most tweens, most of the time: started, one loop, not there yet.
+  const float eased = EvaluateEase(slot.ease, time / slot.duration);
+  const bool tellUpdate = slot.callbacks >= 0;
+  if (slot.kind == TweenKind::FloatAccessor) {
+    slot.setter(Lerp(slot.from[0], slot.to[0], eased));
+  } else {
+    ApplyProgress(slot, eased);
+  }
+  if (tellUpdate && slots_[position].state != TweenState::Dead) {
+    Fire(position, &TweenCallbacks::onUpdate);
+  }
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   if (updating_) {
     Log::Error("TweenManager::Update: called from inside a tween callback; ignored");
@@ -80,32 +98,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   clocks_[1] += double(SafeDelta(unscaledDeltaTime)) * timeScale_;
   // Tweens added from callbacks land past `count` and first move next update.
   const std::size_t count = slots_.size();
-  for (std::size_t position = 0; position < count; ++position) {
-    if (position + kPrefetchAhead < count) Prefetch(slots_[position + kPrefetchAhead]);
-    const TweenSlot& slot = slots_[position];
-    if (slot.state != TweenState::Playing) continue;
-    if (TargetGone(slot)) {
-      DropSilently(std::uint32_t(position));
-      continue;
-    }
-    const auto time = float(clocks_[slot.unscaled] - slot.start);
-    if (time < 0) continue;  // its delay runs
-    // Most tweens, most of the time: started, one loop, not there yet.
-    if (slot.started && slot.loops == 1 && time < slot.duration &&
-        slot.kind != TweenKind::Sequence) {
-      const float eased = EvaluateEase(slot.ease, time / slot.duration);
-      if (slot.kind == TweenKind::FloatAccessor) {
-        (*static_cast<FloatSetter*>(slot.target))(Lerp(slot.from[0], slot.to[0], eased));
-      } else {
-        ApplyProgress(slot, eased);
-      }
-      if (slots_[position].callbacks >= 0) {
-        Fire(std::uint32_t(position), &TweenCallbacks::onUpdate);
-      }
-    } else {
-      Render(std::uint32_t(position), time);
-    }
-  }
+  for (std::size_t position = 0; position < count; ++position) Advance(std::uint32_t(position));
   Compact();
   updating_ = false;
 }
@@ -176,6 +169,7 @@ void TweenManager::FinishRender(std::uint32_t position, const LoopPhase& phase) 
 void TweenManager::Start(std::uint32_t position) {
   TweenSlot& slot = slots_[position];
   slot.started = true;
+  RefreshPlainUntil(slot);
   switch (slot.kind) {
     case TweenKind::FloatField: slot.from[0] = *static_cast<const float*>(slot.target); return;
     case TweenKind::FloatAccessor: {
@@ -210,7 +204,7 @@ void TweenManager::ApplyProgress(const TweenSlot& slot, float eased) {
       *static_cast<float*>(slot.target) = Lerp(slot.from[0], slot.to[0], eased);
       return;
     case TweenKind::FloatAccessor:
-      (*static_cast<FloatSetter*>(slot.target))(Lerp(slot.from[0], slot.to[0], eased));
+      slot.setter(Lerp(slot.from[0], slot.to[0], eased));
       return;
     case TweenKind::LocalPosition: TransformOf(slot).SetLocalPosition(LerpVector(slot, eased)); return;
     case TweenKind::Position: TransformOf(slot).SetPosition(LerpVector(slot, eased)); return;

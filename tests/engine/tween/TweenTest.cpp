@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -182,6 +183,33 @@ TEST_F(TweenTest, AFloatBehindAccessorsIsReadAtTheStartAndWrittenEachUpdate) {
   Run(0.75);
   EXPECT_EQ(reads, 1);
   EXPECT_FLOAT_EQ(holder.value, 5);
+}
+
+TEST_F(TweenTest, BigOrStatefulSettersWorkAsWell) {
+  Transform& target = NewTransform();
+  float value = 0;
+  int calls = 0;
+  std::function<void(float)> wrapped = [&value](float v) { value = v; };
+  tweens.Float(target, [] { return 0.0f; }, wrapped, 1, 1).SetEase(Ease::Linear);
+  tweens.Float(target, [] { return 0.0f; }, [&calls](float) mutable { ++calls; }, 1, 1);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(value, 0.5f);
+  EXPECT_EQ(calls, 4);
+}
+
+TEST_F(TweenTest, ASetterMayMakeTweensWhileItRuns) {
+  Transform& target = NewTransform();
+  float value = 0;
+  // Small enough to be kept inside the tween, which moves as the new tweens arrive.
+  auto setter = [this, &value](float v) {
+    for (int i = 0; i < 200; ++i) tweens.Scale(NewTransform("Other"), 2, 1);
+    value = v;  // reads its captures after that
+  };
+  static_assert(FloatSetter::kFits<decltype(setter)>);
+  tweens.Float(target, [] { return 0.0f; }, setter, 1, 1);
+  Run(0.25);
+  EXPECT_GT(value, 0);
+  EXPECT_EQ(tweens.ActiveCount(), 401);
 }
 
 TEST_F(TweenTest, SwitchingClocksKeepsTheTimeAlreadyRun) {
