@@ -15,7 +15,6 @@ namespace {
 constexpr float kBeforeStart = -1;  // a sequence's position before its first render
 constexpr int kMostLoops = 1'000'000'000;
 
-
 float SafeDelta(float seconds) { return seconds >= 0 && std::isfinite(seconds) ? seconds : 0; }
 
 // Exact at both ends: a finished tween lands on its end value to the bit.
@@ -171,26 +170,45 @@ void TweenManager::Start(std::uint32_t position) {
   slot.started = true;
   RefreshPlainUntil(slot);
   switch (slot.kind) {
-    case TweenKind::FloatField: slot.from[0] = *static_cast<const float*>(slot.target); return;
+    case TweenKind::FloatField:
+      slot.from[0] = *static_cast<const float*>(slot.target);
+      return;
     case TweenKind::FloatAccessor: {
       const float value = accessors_[slot.payload].get();
       slots_[position].from[0] = value;
       return;
     }
-    case TweenKind::LocalPosition: StoreValues(slot.from, TransformOf(slot).localPosition()); return;
-    case TweenKind::Position: StoreValues(slot.from, TransformOf(slot).position()); return;
-    case TweenKind::LocalScale: StoreValues(slot.from, TransformOf(slot).localScale()); return;
-    case TweenKind::LocalScaleAxis: slot.from[0] = TransformOf(slot).localScale()[slot.axis]; return;
-    case TweenKind::LocalEuler: StartTurn(slot, TransformOf(slot).localEulerAngles()); return;
-    case TweenKind::Euler: StartTurn(slot, TransformOf(slot).eulerAngles()); return;
-    case TweenKind::LocalRotation: StoreValues(slot.from, TransformOf(slot).localRotation()); return;
-    case TweenKind::Rotation: StoreValues(slot.from, TransformOf(slot).rotation()); return;
+    case TweenKind::LocalPosition:
+      StoreValues(slot.from, TransformOf(slot).localPosition());
+      return;
+    case TweenKind::Position:
+      StoreValues(slot.from, TransformOf(slot).position());
+      return;
+    case TweenKind::LocalScale:
+      StoreValues(slot.from, TransformOf(slot).localScale());
+      return;
+    case TweenKind::LocalScaleAxis:
+      slot.from[0] = TransformOf(slot).localScale()[slot.axis];
+      return;
+    case TweenKind::LocalEuler:
+      StartTurn(slot, TransformOf(slot).localEulerAngles());
+      return;
+    case TweenKind::Euler:
+      StartTurn(slot, TransformOf(slot).eulerAngles());
+      return;
+    case TweenKind::LocalRotation:
+      StoreValues(slot.from, TransformOf(slot).localRotation());
+      return;
+    case TweenKind::Rotation:
+      StoreValues(slot.from, TransformOf(slot).rotation());
+      return;
     case TweenKind::Delay: return;
     case TweenKind::Sequence: {
       // Locked from here on: items play in timeline order, ties in the order they were added.
       SequenceData& data = sequences_[slot.payload];
-      std::stable_sort(data.items.begin(), data.items.end(),
-                       [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+      std::stable_sort(
+          data.items.begin(), data.items.end(),
+          [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
       data.position = kBeforeStart;
       return;
     }
@@ -206,9 +224,15 @@ void TweenManager::ApplyProgress(const TweenSlot& slot, float eased) {
     case TweenKind::FloatAccessor:
       slot.setter(Lerp(slot.from[0], slot.to[0], eased));
       return;
-    case TweenKind::LocalPosition: TransformOf(slot).SetLocalPosition(LerpVector(slot, eased)); return;
-    case TweenKind::Position: TransformOf(slot).SetPosition(LerpVector(slot, eased)); return;
-    case TweenKind::LocalScale: TransformOf(slot).SetLocalScale(LerpVector(slot, eased)); return;
+    case TweenKind::LocalPosition:
+      TransformOf(slot).SetLocalPosition(LerpVector(slot, eased));
+      return;
+    case TweenKind::Position:
+      TransformOf(slot).SetPosition(LerpVector(slot, eased));
+      return;
+    case TweenKind::LocalScale:
+      TransformOf(slot).SetLocalScale(LerpVector(slot, eased));
+      return;
     case TweenKind::LocalScaleAxis: {
       Transform& transform = TransformOf(slot);
       Vector3 scale = transform.localScale();
@@ -216,10 +240,18 @@ void TweenManager::ApplyProgress(const TweenSlot& slot, float eased) {
       transform.SetLocalScale(scale);
       return;
     }
-    case TweenKind::LocalEuler: TransformOf(slot).SetLocalEulerAngles(TurnedEuler(slot, eased)); return;
-    case TweenKind::Euler: TransformOf(slot).SetEulerAngles(TurnedEuler(slot, eased)); return;
-    case TweenKind::LocalRotation: TransformOf(slot).SetLocalRotation(SlerpBetween(slot, eased)); return;
-    case TweenKind::Rotation: TransformOf(slot).SetRotation(SlerpBetween(slot, eased)); return;
+    case TweenKind::LocalEuler:
+      TransformOf(slot).SetLocalEulerAngles(TurnedEuler(slot, eased));
+      return;
+    case TweenKind::Euler:
+      TransformOf(slot).SetEulerAngles(TurnedEuler(slot, eased));
+      return;
+    case TweenKind::LocalRotation:
+      TransformOf(slot).SetLocalRotation(SlerpBetween(slot, eased));
+      return;
+    case TweenKind::Rotation:
+      TransformOf(slot).SetRotation(SlerpBetween(slot, eased));
+      return;
     case TweenKind::Delay:
     case TweenKind::Sequence: return;
   }

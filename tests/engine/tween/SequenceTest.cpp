@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                        s.Append(first).Append(inner);
                      },
                      {0, 1, 2}, 3}),
-    [](const ::testing::TestParamInfo<TimelineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TimelineCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // ---- endings and callbacks
 
@@ -269,8 +272,9 @@ TEST_F(SequenceTest, ItemsCannotBeControlledOnTheirOwn) {
   item.Kill();
   item.Pause();
   EXPECT_EQ(tweens.KillAll(target), 0);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                           "Kill: this tween belongs to a sequence, which alone controls it; ignored"));
+  EXPECT_TRUE(log.Contains(
+      LogLevel::Warning,
+      "Kill: this tween belongs to a sequence, which alone controls it; ignored"));
   Run(1);
   EXPECT_EQ(value, 1);
   EXPECT_FALSE(sequence.IsActive());
@@ -285,9 +289,10 @@ TEST_F(SequenceTest, ASequenceIsLockedOnceItStarts) {
   Tween offered = tweens.Float(target, late, 1, 0.5f);
   sequence.Append(offered).AppendInterval(5).AppendCallback([] {});
   for (const char* operation : {"Append", "AppendInterval", "AppendCallback"}) {
-    EXPECT_TRUE(log.Contains(
-        LogLevel::Warning,
-        std::string("Sequence.") + operation + ": the sequence has started and is locked; ignored"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             fmt::format("Sequence.{}: the sequence has started and is locked; "
+                                         "ignored",
+                                         operation)));
   }
   EXPECT_FLOAT_EQ(sequence.duration(), 1);
   Run(0.5);

@@ -77,7 +77,8 @@ TEST_F(TweenLifetimeTest, ATweenWhoseTargetDiedEndsSilentlyAtItsNextUpdate) {
   Transform& survivor = NewTransform("Survivor");
   Tween onDoomed = tweens.LocalMove(doomed, {1, 0, 0}, 1);
   Tween onSurvivor = tweens.LocalMove(survivor, {1, 0, 0}, 1);
-  Tween call = tweens.DelayedCall(0.5f, [this] { events += "call "; }).SetTarget(doomed.gameObject());
+  Tween call =
+      tweens.DelayedCall(0.5f, [this] { events += "call "; }).SetTarget(doomed.gameObject());
   Record(onDoomed, "doomed");
   world.Step(kFrame);
   world.Destroy(doomed.gameObject());
@@ -97,7 +98,8 @@ TEST_F(TweenLifetimeTest, SetTargetIsOnlyForTweensWithoutOne) {
   Transform& other = NewTransform("Other");
   LogCapture log;
   tweens.LocalMove(target, {1, 0, 0}, 1).SetTarget(other);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "SetTarget: this tween drives its own target; ignored"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "SetTarget: this tween drives its own target; ignored"));
   EXPECT_EQ(tweens.KillAll(other), 0);
 }
 
@@ -194,7 +196,7 @@ TEST_F(TweenLifetimeTest, OnCompleteCanKillItsTargetsTweensAndStartTheNextOne) {
 
 TEST_F(TweenLifetimeTest, ManyTweensMadeInsideACallbackFirstMoveNextUpdate) {
   std::vector<Transform*> targets;
-  for (int i = 0; i < 1000; ++i) targets.push_back(&NewTransform("T" + std::to_string(i)));
+  for (int i = 0; i < 1000; ++i) targets.push_back(&NewTransform());
   Transform& trigger = NewTransform("Trigger");
   Tween later;
   tweens.LocalMove(trigger, {1, 0, 0}, 0.125f).OnUpdate([&] {

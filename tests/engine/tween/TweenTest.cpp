@@ -102,7 +102,8 @@ TEST_F(TweenTest, NonFiniteEndValuesAreRefused) {
     tween.SetEase(Ease::InQuad).SetDelay(1).OnComplete([] {}).Kill(true);  // all harmless
   }
   EXPECT_EQ(log.Lines().size(), 4u);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "LocalMove: the end value is not a finite number; no tween made"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "LocalMove: the end value is not a finite number; no tween made"));
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
