@@ -73,6 +73,14 @@ class TweenManager {
       return FloatThrough(target, std::move(getter), {}, std::move(setter), end, duration);
     }
   }
+  // A float property of `target` behind a member getter and setter, e.g. a fade:
+  //   Float<&CanvasGroup::alpha, &CanvasGroup::SetAlpha>(group, 0, 0.3f)
+  template <auto Getter, auto Setter, class Target>
+  Tween Float(Target& target, float end, float duration) {
+    return Float(
+        target, [&target] { return float((target.*Getter)()); },
+        [&target](float value) { (target.*Setter)(value); }, end, duration);
+  }
   // Calls `call` after `delay` seconds of real time, or of game time when `ignoreTimeScale` is
   // false.
   Tween DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale = true);

@@ -165,10 +165,12 @@ TEST_F(SequenceTest, KillWithoutCompletingFreezesEveryItem) {
   Record(sequence, "sequence");
   Run(0.5);
   events.clear();
-  sequence.Kill();
+  Tween kept = sequence;  // as a field that holds whichever tween runs
+  kept.Kill();
   Run(1);
   EXPECT_FLOAT_EQ(value, 0.5f);
   EXPECT_EQ(events, "sequence.kill item.kill ");
+  EXPECT_FALSE(sequence.IsActive());
 }
 
 TEST_F(SequenceTest, ThePanelPopsThenShrinksWhileItFades) {

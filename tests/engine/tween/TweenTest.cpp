@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -16,6 +17,16 @@ using TweenTest = TweenFixture;
 struct Holder {
   Transform& owner;
   float value = 0;
+};
+
+// A component with a float property, like a canvas group's alpha.
+class Fader : public Behaviour {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+ private:
+  float alpha_ = 1;
 };
 
 TEST_F(TweenTest, MovesWithTheDefaultCurveAndLandsExactlyOnTheEnd) {
@@ -184,6 +195,15 @@ TEST_F(TweenTest, AFloatBehindAccessorsIsReadAtTheStartAndWrittenEachUpdate) {
   Run(0.75);
   EXPECT_EQ(reads, 1);
   EXPECT_FLOAT_EQ(holder.value, 5);
+}
+
+TEST_F(TweenTest, AMemberPropertyTakesOneLine) {
+  Fader& fader = NewTransform().gameObject().AddComponent<Fader>();
+  Tween fade = tweens.Float<&Fader::alpha, &Fader::SetAlpha>(fader, 0, 1).SetEase(Ease::Linear);
+  Run(0.25);
+  EXPECT_FLOAT_EQ(fader.alpha(), 0.75f);
+  EXPECT_EQ(tweens.KillAll(fader), 1);
+  EXPECT_FALSE(fade.IsActive());
 }
 
 TEST_F(TweenTest, BigOrStatefulSettersWorkAsWell) {
