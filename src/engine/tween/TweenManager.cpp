@@ -90,7 +90,7 @@ Tween TweenManager::Float(Object& target, float& value, float end, float duratio
       NewSlot(TweenKind::FloatField, &target, CheckedSeconds(duration, "Float"));
   TweenSlot& slot = slots_[position];
   slot.target = &value;
-  slot.to[0] = end;
+  slot.to = end;
   return HandleAt(position);
 }
 
@@ -111,10 +111,10 @@ Tween TweenManager::FloatThrough(Object& target, std::function<float()> getter,
     access.set = std::move(bigSetter);
     setter = FloatSetter([call = &access.set](float value) { (*call)(value); });  // stays put
   }
+  records_[position].payload = accessor;
   TweenSlot& slot = slots_[position];
-  slot.payload = accessor;
   slot.setter = setter;
-  slot.to[0] = end;
+  slot.to = end;
   return HandleAt(position);
 }
 
@@ -129,9 +129,8 @@ Tween TweenManager::DelayedCall(float delay, std::function<void()> call, bool ig
 
 Sequence TweenManager::NewSequence() {
   const std::uint32_t position = NewSlot(TweenKind::Sequence, nullptr, 0);
-  TweenSlot& slot = slots_[position];
-  slot.ease = kDefaultSequenceEase;
-  slot.payload = sequences_.Acquire();
+  slots_[position].ease = kDefaultSequenceEase;
+  records_[position].payload = sequences_.Acquire();
   return Sequence(this, IdAt(position));
 }
 
@@ -147,11 +146,15 @@ std::uint32_t TweenManager::NewSlot(TweenKind kind, const Object* target, float 
   const auto position = std::uint32_t(slots_.size());
   ids_[id].position = position;
   TweenSlot& slot = slots_.emplace_back();
+  TweenRecord& record = records_.emplace_back();
   slot.kind = kind;
-  slot.id = id;
   slot.duration = duration;
   slot.start = clocks_[0];
-  if (target) slot.anchor = target->anchor();
+  record.id = id;
+  if (target) {
+    record.anchor = target->anchor();
+    slot.anchor = record.anchor.get();
+  }
   return position;
 }
 
@@ -161,16 +164,15 @@ Tween TweenManager::VectorTween(TweenKind kind, Transform& transform, const Vect
                                 float duration, const char* shortcut) {
   if (!Mathf::IsFinite(end)) return Refuse(shortcut);
   const std::uint32_t position = NewSlot(kind, &transform, CheckedSeconds(duration, shortcut));
-  TweenSlot& slot = slots_[position];
-  slot.target = &transform;
-  StoreValues(slot.to, end);
+  slots_[position].target = &transform;
+  StoreValues(records_[position].to, end);
   return HandleAt(position);
 }
 
 Tween TweenManager::EulerTween(TweenKind kind, Transform& transform, const Vector3& end,
                                float duration, RotateMode mode, const char* shortcut) {
   Tween tween = VectorTween(kind, transform, end, duration, shortcut);
-  if (const int position = Find(tween.id()); position >= 0) slots_[position].rotateMode = mode;
+  if (const int position = Find(tween.id()); position >= 0) records_[position].rotateMode = mode;
   return tween;
 }
 
@@ -179,9 +181,8 @@ Tween TweenManager::QuaternionTween(TweenKind kind, Transform& transform, const 
   const float length = glm::length(end);
   if (!IsFinite(end) || !(length > 1e-9f)) return Refuse(shortcut);
   const std::uint32_t position = NewSlot(kind, &transform, CheckedSeconds(duration, shortcut));
-  TweenSlot& slot = slots_[position];
-  slot.target = &transform;
-  StoreValues(slot.to, end / length);
+  slots_[position].target = &transform;
+  StoreValues(records_[position].to, end / length);
   return HandleAt(position);
 }
 
@@ -192,8 +193,8 @@ Tween TweenManager::ScaleAxis(Transform& transform, int axis, float end, float d
       NewSlot(TweenKind::LocalScaleAxis, &transform, CheckedSeconds(duration, shortcut));
   TweenSlot& slot = slots_[position];
   slot.target = &transform;
-  slot.axis = std::uint8_t(axis);
-  slot.to[0] = end;
+  slot.to = end;
+  records_[position].axis = std::uint8_t(axis);
   return HandleAt(position);
 }
 
@@ -206,7 +207,7 @@ int TweenManager::Find(TweenId id) const {
 }
 
 TweenId TweenManager::IdAt(std::uint32_t position) const {
-  const std::uint32_t id = slots_[position].id;
+  const std::uint32_t id = records_[position].id;
   return {id, ids_[id].generation};
 }
 
@@ -223,12 +224,12 @@ int TweenManager::Controllable(TweenId id, const char* operation) {
 SequenceData* TweenManager::ExtensibleSequence(TweenId id, const char* operation) {
   const int position = Find(id);
   if (position < 0 || slots_[position].kind != TweenKind::Sequence) return nullptr;
-  const TweenSlot& slot = slots_[position];
-  if (slot.started) {
+  const TweenRecord& record = records_[position];
+  if (record.started) {
     Log::Warning(fmt::format("{}: the sequence has started and is locked; ignored", operation));
     return nullptr;
   }
-  return &sequences_[slot.payload];
+  return &sequences_[record.payload];
 }
 
 // ---- handle operations
@@ -236,9 +237,11 @@ SequenceData* TweenManager::ExtensibleSequence(TweenId id, const char* operation
 bool TweenManager::IsPlaying(TweenId id) const {
   const int position = Find(id);
   if (position < 0) return false;
-  const TweenSlot& slot = slots_[position];
-  if (slot.state == TweenState::Nested) return !slot.complete && IsPlaying(slot.parent);
-  return slot.state == TweenState::Playing;
+  const TweenRecord& record = records_[position];
+  if (slots_[position].state == TweenState::Nested) {
+    return !record.complete && IsPlaying(record.parent);
+  }
+  return slots_[position].state == TweenState::Playing;
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
@@ -274,9 +277,10 @@ void TweenManager::Play(TweenId id) {
 float TweenManager::Duration(TweenId id) const {
   const int position = Find(id);
   if (position < 0) return 0;
-  const TweenSlot& slot = slots_[position];
-  if (slot.loops < 0) return slot.duration > 0 ? std::numeric_limits<float>::infinity() : 0;
-  return slot.duration * float(slot.loops);
+  const float length = slots_[position].duration;
+  const int loops = records_[position].loops;
+  if (loops < 0) return length > 0 ? std::numeric_limits<float>::infinity() : 0;
+  return length * float(loops);
 }
 
 void TweenManager::SetEase(TweenId id, Ease ease) {
@@ -287,14 +291,15 @@ void TweenManager::SetDelay(TweenId id, float seconds) {
   const int position = Controllable(id, "SetDelay");
   if (position < 0) return;
   TweenSlot& slot = slots_[position];
-  if (slot.started) {
+  TweenRecord& record = records_[position];
+  if (record.started) {
     Log::Warning("SetDelay: the tween has started already; ignored");
     return;
   }
   const float delay = CheckedSeconds(seconds, "SetDelay");
-  const double later = double(delay) - double(slot.delay);
+  const double later = double(delay) - double(record.delay);
   slot.start += slot.state == TweenState::Paused ? -later : later;
-  slot.delay = delay;
+  record.delay = delay;
 }
 
 void TweenManager::SetUpdate(TweenId id, bool unscaled) {
@@ -310,15 +315,15 @@ void TweenManager::SetUpdate(TweenId id, bool unscaled) {
 void TweenManager::SetLoops(TweenId id, int loops, LoopType type) {
   const int position = Controllable(id, "SetLoops");
   if (position < 0) return;
-  TweenSlot& slot = slots_[position];
-  slot.loops = loops < 0 ? -1 : std::max(loops, 1);
-  slot.loopType = type;
-  RefreshPlainUntil(slot);
+  TweenRecord& record = records_[position];
+  record.loops = loops < 0 ? -1 : std::max(loops, 1);
+  record.loopType = type;
+  RefreshPlainUntil(slots_[position], record);
 }
 
 void TweenManager::SetAutoKill(TweenId id, bool autoKill) {
   if (const int position = Controllable(id, "SetAutoKill"); position >= 0) {
-    slots_[position].autoKill = autoKill;
+    records_[position].autoKill = autoKill;
   }
 }
 
@@ -330,7 +335,9 @@ void TweenManager::SetTarget(TweenId id, const Object& target) {
     Log::Warning("SetTarget: this tween drives its own target; ignored");
     return;
   }
-  slot.anchor = target.anchor();
+  TweenRecord& record = records_[position];
+  record.anchor = target.anchor();
+  slot.anchor = record.anchor.get();
 }
 
 void TweenManager::SetCallback(TweenId id, Callback which, std::function<void()> callback) {
@@ -355,26 +362,28 @@ void TweenManager::Insert(TweenId sequence, float at, TweenId tween, const char*
     Log::Warning(fmt::format("{}: the tween has ended or was never made; ignored", operation));
     return;
   }
-  for (TweenId above = sequence; IsLive(above); above = slots_[Find(above)].parent) {
+  for (TweenId above = sequence; IsLive(above); above = records_[Find(above)].parent) {
     if (above == tween) {
       Log::Warning(fmt::format("{}: a sequence cannot hold itself; ignored", operation));
       return;
     }
   }
   TweenSlot& child = slots_[position];
-  if (child.started || (child.state != TweenState::Playing && child.state != TweenState::Paused)) {
+  TweenRecord& childRecord = records_[position];
+  if (childRecord.started ||
+      (child.state != TweenState::Playing && child.state != TweenState::Paused)) {
     Log::Warning(fmt::format(
         "{}: only a tween that has not started and is in no sequence can be added; ignored",
         operation));
     return;
   }
   // Its own delay becomes an offset on the timeline; endless loops play once.
-  const float start = at + child.delay;
-  child.delay = 0;
-  if (child.loops < 0) child.loops = 1;
-  const float end = start + child.duration * float(child.loops);
+  const float start = at + childRecord.delay;
+  childRecord.delay = 0;
+  if (childRecord.loops < 0) childRecord.loops = 1;
+  const float end = start + child.duration * float(childRecord.loops);
   child.state = TweenState::Nested;
-  child.parent = sequence;
+  childRecord.parent = sequence;
   data->items.push_back({start, end, tween, {}, false});
   data->joinAt = start;
   TweenSlot& parent = slots_[Find(sequence)];
@@ -428,7 +437,7 @@ int TweenManager::KillAll(const Object& target, bool complete) {
   const std::size_t count = slots_.size();
   for (std::size_t position = 0; position < count; ++position) {
     const TweenSlot& slot = slots_[position];
-    if (slot.anchor.get() != anchor || slot.state == TweenState::Dead ||
+    if (slot.anchor != anchor || slot.state == TweenState::Dead ||
         slot.state == TweenState::Nested) {
       continue;
     }
@@ -452,22 +461,23 @@ void TweenManager::SetTimeScale(float scale) {
 
 void TweenManager::Complete(std::uint32_t position) {
   const TweenId id = IdAt(position);
-  if (slots_[position].complete) return;  // finished before, with auto-kill off
-  if (!slots_[position].started) {
+  if (records_[position].complete) return;  // finished before, with auto-kill off
+  if (!records_[position].started) {
     Start(position);
     if (!IsLive(id)) return;
   }
-  TweenSlot& slot = slots_[position];
-  const float end = EndProgress(slot);
-  if (slot.kind == TweenKind::Sequence) {
-    MoveItems(position, sequences_[slot.payload].position, end * slot.duration);
+  const float end = EndProgress(records_[position]);
+  if (slots_[position].kind == TweenKind::Sequence) {
+    const float length = slots_[position].duration;
+    MoveItems(position, sequences_[records_[position].payload].position, end * length);
   } else {
-    ApplyProgress(slot, end);
+    ApplyProgress(position, end);
     if (slots_[position].kind == TweenKind::Delay) Fire(position, &TweenCallbacks::call);
   }
   if (!IsLive(id)) return;
-  slots_[position].complete = true;
-  if (slots_[position].loops > 0) slots_[position].completedLoops = slots_[position].loops;
+  TweenRecord& record = records_[position];
+  record.complete = true;
+  if (record.loops > 0) record.completedLoops = record.loops;
   Fire(position, &TweenCallbacks::onComplete);
 }
 
@@ -476,7 +486,7 @@ void TweenManager::KillNow(std::uint32_t position) {
   Fire(position, &TweenCallbacks::onKill);
   if (slots_[position].kind != TweenKind::Sequence) return;
   // Items die with their sequence, after it.
-  const std::vector<SequenceItem>& items = sequences_[slots_[position].payload].items;
+  const std::vector<SequenceItem>& items = sequences_[records_[position].payload].items;
   for (const SequenceItem& item : items) {
     if (const int child = Find(item.child); child >= 0) KillNow(child);
   }
@@ -485,7 +495,7 @@ void TweenManager::KillNow(std::uint32_t position) {
 void TweenManager::DropSilently(std::uint32_t position) {
   MarkDead(position);
   if (slots_[position].kind != TweenKind::Sequence) return;
-  for (const SequenceItem& item : sequences_[slots_[position].payload].items) {
+  for (const SequenceItem& item : sequences_[records_[position].payload].items) {
     if (const int child = Find(item.child); child >= 0) DropSilently(child);
   }
 }
@@ -493,11 +503,11 @@ void TweenManager::DropSilently(std::uint32_t position) {
 // The handle reads as ended at once; the slot and what it holds go at the next compaction,
 // when no callback of it can be running.
 void TweenManager::MarkDead(std::uint32_t position) {
-  TweenSlot& slot = slots_[position];
-  slot.state = TweenState::Dead;
-  IdEntry& entry = ids_[slot.id];
+  slots_[position].state = TweenState::Dead;
+  const std::uint32_t id = records_[position].id;
+  IdEntry& entry = ids_[id];
   if (++entry.generation == 0) entry.generation = 1;
-  freeIds_.push_back(slot.id);
+  freeIds_.push_back(id);
   needsCompaction_ = true;
 }
 
@@ -506,26 +516,30 @@ void TweenManager::Compact() {
   needsCompaction_ = false;
   std::size_t kept = 0;
   for (std::size_t position = 0; position < slots_.size(); ++position) {
-    TweenSlot& slot = slots_[position];
-    if (slot.state == TweenState::Dead) {
-      FreeEntries(slot);
+    if (slots_[position].state == TweenState::Dead) {
+      FreeEntries(std::uint32_t(position));
       continue;
     }
-    if (kept != position) slots_[kept] = std::move(slot);
-    ids_[slots_[kept].id].position = std::uint32_t(kept);
+    if (kept != position) {
+      slots_[kept] = slots_[position];
+      records_[kept] = std::move(records_[position]);
+    }
+    ids_[records_[kept].id].position = std::uint32_t(kept);
     ++kept;
   }
-  slots_.erase(slots_.begin() + std::ptrdiff_t(kept), slots_.end());
+  slots_.resize(kept);
+  records_.resize(kept);
 }
 
-void TweenManager::FreeEntries(TweenSlot& slot) {
+void TweenManager::FreeEntries(std::uint32_t position) {
+  const TweenSlot& slot = slots_[position];
+  TweenRecord& record = records_[position];
   if (slot.callbacks >= 0) callbacks_.Release(slot.callbacks);
-  if (slot.payload >= 0) {
-    if (slot.kind == TweenKind::FloatAccessor) accessors_.Release(slot.payload);
-    else sequences_.Release(slot.payload);
+  if (record.payload >= 0) {
+    if (slot.kind == TweenKind::FloatAccessor) accessors_.Release(record.payload);
+    else sequences_.Release(record.payload);
   }
-  slot.callbacks = slot.payload = -1;
-  slot.anchor.reset();
+  record.anchor.reset();
 }
 
 void TweenManager::Fire(std::uint32_t position, Callback which) {

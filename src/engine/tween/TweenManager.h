@@ -70,7 +70,8 @@ class TweenManager {
     if constexpr (FloatSetter::kFits<Setter>) {
       return FloatThrough(target, std::move(getter), FloatSetter(setter), {}, end, duration);
     } else {
-      return FloatThrough(target, std::move(getter), {}, std::move(setter), end, duration);
+      return FloatThrough(target, std::move(getter), FloatSetter{}, std::move(setter), end,
+                          duration);
     }
   }
   // A float property of `target` behind a member getter and setter, e.g. a fade:
@@ -172,8 +173,8 @@ class TweenManager {
   void RenderItem(const SequenceItem& item, float time);
   void Rewind(std::uint32_t position);
   void Start(std::uint32_t position);
-  void ApplyProgress(const TweenSlot& slot, float eased);
-  LoopPhase PhaseAt(const TweenSlot& slot, float time) const;
+  void ApplyProgress(std::uint32_t position, float eased);
+  LoopPhase PhaseAt(std::uint32_t position, float time) const;
   void FinishRender(std::uint32_t position, const LoopPhase& phase);
 
   // Ending.
@@ -182,11 +183,13 @@ class TweenManager {
   void DropSilently(std::uint32_t position);
   void MarkDead(std::uint32_t position);
   void Compact();
-  void FreeEntries(TweenSlot& slot);
+  void FreeEntries(std::uint32_t position);
 
   void Fire(std::uint32_t position, Callback which);
 
-  std::vector<TweenSlot> slots_;  // in creation order, compacted between updates
+  // In creation order, compacted between updates; a slot and its record share a position.
+  std::vector<TweenSlot> slots_;
+  std::vector<TweenRecord> records_;
   std::vector<IdEntry> ids_;
   std::vector<std::uint32_t> freeIds_;
   StablePool<TweenCallbacks> callbacks_;

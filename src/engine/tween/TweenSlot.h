@@ -49,6 +49,7 @@ class FloatSetter {
                                 std::is_trivially_copyable_v<Setter> &&
                                 std::is_invocable_v<const Setter&, float>;
 
+  // Trivial, so that it can share a union; value-initialise it (FloatSetter{}) for none.
   FloatSetter() = default;
   template <class Setter>
     requires kFits<Setter>
@@ -70,41 +71,52 @@ class FloatSetter {
     (*std::launder(static_cast<const Setter*>(state)))(value);
   }
 
-  void (*call_)(const void* state, float value) = nullptr;
-  alignas(void*) unsigned char state_[16] = {};
+  void (*call_)(const void* state, float value);
+  alignas(void*) unsigned char state_[16];
 };
 
-// One tween, laid out flat so the update walks a contiguous array. Values are four floats
-// each way: enough for a quaternion; a float uses the first, a vector the first three.
-struct TweenSlot {
+// The half of a tween the update reads every frame, one cache line, so that the update
+// walks a contiguous array of them. The rest is in its TweenRecord, at the same position.
+struct alignas(64) TweenSlot {
   // The clock reading at which it starts playing, its delay over. While paused: how long
   // it has been since then (negative while the delay runs).
   double start = 0;
-  std::shared_ptr<Object::Anchor> anchor;  // the target's; empty when it has none
-  void* target = nullptr;  // the float or the Transform written to
-  FloatSetter setter;      // for FloatAccessor
-  float delay = 0;
-  float duration = 0;  // one loop
+  const Object::Anchor* anchor = nullptr;  // its target's, kept alive by its record
+  union {
+    void* target = nullptr;  // the float or the Transform written to
+    FloatSetter setter;      // for FloatAccessor
+  };
   // Up to this time it plays plainly, needing only its value set: once started, with one
   // loop, and no sequence. 0 otherwise.
   float plainUntil = 0;
-  // Start and end values. Once an Euler rotation starts, `to` holds its turn per axis.
+  float duration = 0;  // one loop
+  float from = 0;      // a float's start and end values
+  float to = 0;
+  std::int32_t callbacks = -1;  // entry in the callback pool, if any callback was set
+  TweenState state = TweenState::Playing;
+  TweenKind kind = TweenKind::Delay;
+  Ease ease = Ease::OutQuad;
+  bool unscaled = false;  // real time
+};
+static_assert(sizeof(TweenSlot) == 64);
+
+// The half of a tween the update seldom needs.
+struct TweenRecord {
+  std::shared_ptr<Object::Anchor> anchor;  // keeps its slot's anchor readable
+  float delay = 0;
+  // A vector's or rotation's start and end values; once an Euler rotation starts, `to`
+  // holds its turn per axis.
   float from[4] = {0, 0, 0, 0};
   float to[4] = {0, 0, 0, 0};
   std::int32_t loops = 1;  // -1: forever
   std::int32_t completedLoops = 0;
-  std::int32_t callbacks = -1;  // entry in the callback pool, if any callback was set
-  std::int32_t payload = -1;    // accessor or sequence entry, by kind
-  std::uint32_t id = 0;         // entry in the id table
-  TweenId parent;               // the sequence it is nested in
-  TweenKind kind = TweenKind::Delay;
-  TweenState state = TweenState::Playing;
-  Ease ease = Ease::OutQuad;
+  std::int32_t payload = -1;  // accessor or sequence entry, by kind
+  std::uint32_t id = 0;       // entry in the id table
+  TweenId parent;             // the sequence it is nested in
   LoopType loopType = LoopType::Restart;
   RotateMode rotateMode = RotateMode::Fast;
   std::uint8_t axis = 0;  // for LocalScaleAxis
   bool started = false;   // start values read
-  bool unscaled = false;  // real time
   bool autoKill = true;
   bool complete = false;  // all loops done
 };
@@ -138,8 +150,8 @@ struct SequenceData {
   float position = 0;               // timeline time last rendered, within the current loop
 };
 
-inline void RefreshPlainUntil(TweenSlot& slot) {
-  const bool plain = slot.started && slot.loops == 1 && slot.kind != TweenKind::Sequence;
+inline void RefreshPlainUntil(TweenSlot& slot, const TweenRecord& record) {
+  const bool plain = record.started && record.loops == 1 && slot.kind != TweenKind::Sequence;
   slot.plainUntil = plain ? slot.duration : 0;
 }
 
@@ -147,8 +159,9 @@ inline bool TargetGone(const TweenSlot& slot) { return slot.anchor && !slot.anch
 
 // Where the last loop leaves the curve: at its end, or back at its start after an even
 // number of yoyo loops.
-inline float EndProgress(const TweenSlot& slot) {
-  const bool backAtStart = slot.loopType == LoopType::Yoyo && slot.loops > 0 && slot.loops % 2 == 0;
+inline float EndProgress(const TweenRecord& record) {
+  const bool backAtStart =
+      record.loopType == LoopType::Yoyo && record.loops > 0 && record.loops % 2 == 0;
   return backAtStart ? 0.0f : 1.0f;
 }
 

@@ -20,31 +20,31 @@ float SafeDelta(float seconds) { return seconds >= 0 && std::isfinite(seconds) ?
 // Exact at both ends: a finished tween lands on its end value to the bit.
 float Lerp(float from, float to, float eased) { return from * (1 - eased) + to * eased; }
 
-Vector3 LerpVector(const TweenSlot& slot, float eased) {
-  return {Lerp(slot.from[0], slot.to[0], eased), Lerp(slot.from[1], slot.to[1], eased),
-          Lerp(slot.from[2], slot.to[2], eased)};
+Vector3 LerpVector(const TweenRecord& record, float eased) {
+  return {Lerp(record.from[0], record.to[0], eased), Lerp(record.from[1], record.to[1], eased),
+          Lerp(record.from[2], record.to[2], eased)};
 }
 
 // Euler tweens keep their start angles in `from` and their turn in `to`.
-Vector3 TurnedEuler(const TweenSlot& slot, float eased) {
-  return {slot.from[0] + slot.to[0] * eased, slot.from[1] + slot.to[1] * eased,
-          slot.from[2] + slot.to[2] * eased};
+Vector3 TurnedEuler(const TweenRecord& record, float eased) {
+  return {record.from[0] + record.to[0] * eased, record.from[1] + record.to[1] * eased,
+          record.from[2] + record.to[2] * eased};
 }
 
-Quaternion SlerpBetween(const TweenSlot& slot, float eased) {
-  if (eased == 0) return QuaternionOf(slot.from);
-  if (eased == 1) return QuaternionOf(slot.to);
-  return glm::slerp(QuaternionOf(slot.from), QuaternionOf(slot.to), eased);  // short arc
+Quaternion SlerpBetween(const TweenRecord& record, float eased) {
+  if (eased == 0) return QuaternionOf(record.from);
+  if (eased == 1) return QuaternionOf(record.to);
+  return glm::slerp(QuaternionOf(record.from), QuaternionOf(record.to), eased);  // short arc
 }
 
 Transform& TransformOf(const TweenSlot& slot) { return *static_cast<Transform*>(slot.target); }
 
 // The per-axis rule: from the angles read back, the short way unless told to go beyond 360.
-void StartTurn(TweenSlot& slot, const Vector3& fromEuler) {
+void StartTurn(TweenRecord& record, const Vector3& fromEuler) {
   for (int axis = 0; axis < 3; ++axis) {
-    float end = slot.to[axis];
+    float end = record.to[axis];
     float turn;
-    if (slot.rotateMode == RotateMode::Fast) {
+    if (record.rotateMode == RotateMode::Fast) {
       if (end > 360) end = std::fmod(end, 360.0f);
       turn = end - fromEuler[axis];
       if (turn > 180) turn -= 360;
@@ -52,8 +52,8 @@ void StartTurn(TweenSlot& slot, const Vector3& fromEuler) {
     } else {
       turn = end - fromEuler[axis];
     }
-    slot.from[axis] = fromEuler[axis];
-    slot.to[axis] = turn;
+    record.from[axis] = fromEuler[axis];
+    record.to[axis] = turn;
   }
 }
 
@@ -77,9 +77,9 @@ void StartTurn(TweenSlot& slot, const Vector3& fromEuler) {
   const float eased = EvaluateEase(slot.ease, time / slot.duration);
   const bool tellUpdate = slot.callbacks >= 0;
   if (slot.kind == TweenKind::FloatAccessor) {
-    slot.setter(Lerp(slot.from[0], slot.to[0], eased));
+    slot.setter(Lerp(slot.from, slot.to, eased));
   } else {
-    ApplyProgress(slot, eased);
+    ApplyProgress(position, eased);
   }
   if (tellUpdate && slots_[position].state != TweenState::Dead) {
     Fire(position, &TweenCallbacks::onUpdate);
@@ -104,47 +104,49 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 // Puts the tween where it is `time` seconds after its start, then tells its callbacks.
 void TweenManager::Render(std::uint32_t position, float time) {
-  if (!slots_[position].started) {
+  if (!records_[position].started) {
     const TweenId id = IdAt(position);
     Start(position);
     if (!IsLive(id)) return;
   }
+  const LoopPhase phase = PhaseAt(position, time);
   const TweenSlot& slot = slots_[position];
-  const LoopPhase phase = PhaseAt(slot, time);
   if (slot.kind == TweenKind::Sequence) {
     RenderSequence(position, phase);
     return;
   }
-  ApplyProgress(slot, phase.done ? phase.progress : EvaluateEase(slot.ease, phase.progress));
+  ApplyProgress(position, phase.done ? phase.progress : EvaluateEase(slot.ease, phase.progress));
   FinishRender(position, phase);
 }
 
-TweenManager::LoopPhase TweenManager::PhaseAt(const TweenSlot& slot, float time) const {
-  const bool forever = slot.loops < 0;
-  if (slot.duration <= 0) {
+TweenManager::LoopPhase TweenManager::PhaseAt(std::uint32_t position, float time) const {
+  const float length = slots_[position].duration;
+  const TweenRecord& record = records_[position];
+  const bool forever = record.loops < 0;
+  if (length <= 0) {
     // Nothing to play: every update ends a loop.
-    if (forever) return {1, std::min(slot.completedLoops, kMostLoops) + 1, false};
-    return {EndProgress(slot), slot.loops, true};
+    if (forever) return {1, std::min(record.completedLoops, kMostLoops) + 1, false};
+    return {EndProgress(record), record.loops, true};
   }
-  const float cycles = time / slot.duration;
-  if (!forever && cycles >= float(slot.loops)) return {EndProgress(slot), slot.loops, true};
-  if (slot.loops == 1) return {cycles, 0, false};
+  const float cycles = time / length;
+  if (!forever && cycles >= float(record.loops)) return {EndProgress(record), record.loops, true};
+  if (record.loops == 1) return {cycles, 0, false};
   const float whole = std::floor(cycles);
   const int loop = whole < float(kMostLoops) ? int(whole) : kMostLoops;
   const float fraction = cycles - whole;
-  const bool backwards = slot.loopType == LoopType::Yoyo && loop % 2 == 1;
+  const bool backwards = record.loopType == LoopType::Yoyo && loop % 2 == 1;
   return {backwards ? 1 - fraction : fraction, loop, false};
 }
 
 // OnUpdate, then OnStepComplete when a loop ended, then OnComplete and the auto-kill when the
 // last one did. A callback that ends the tween ends the telling too.
 void TweenManager::FinishRender(std::uint32_t position, const LoopPhase& phase) {
-  TweenSlot& slot = slots_[position];
-  const bool stepped = phase.completedLoops > slot.completedLoops;
-  slot.completedLoops = phase.completedLoops;  // may go back, in a yoyo sequence
-  if (!phase.done) slot.complete = false;
-  const bool completes = phase.done && !slot.complete;
-  if (slot.callbacks < 0 && !completes) return;
+  TweenRecord& record = records_[position];
+  const bool stepped = phase.completedLoops > record.completedLoops;
+  record.completedLoops = phase.completedLoops;  // may go back, in a yoyo sequence
+  if (!phase.done) record.complete = false;
+  const bool completes = phase.done && !record.complete;
+  if (slots_[position].callbacks < 0 && !completes) return;
 
   const TweenId id = IdAt(position);
   Fire(position, &TweenCallbacks::onUpdate);
@@ -155,57 +157,57 @@ void TweenManager::FinishRender(std::uint32_t position, const LoopPhase& phase) 
     Fire(position, &TweenCallbacks::onStepComplete);
     if (!IsLive(id)) return;
   }
-  if (!completes || slots_[position].complete) return;  // a callback completed it already
-  slots_[position].complete = true;
+  if (!completes || records_[position].complete) return;  // a callback completed it already
+  records_[position].complete = true;
   Fire(position, &TweenCallbacks::onComplete);
   if (!IsLive(id)) return;
-  TweenSlot& ended = slots_[position];
-  if (ended.state == TweenState::Nested) return;
-  if (ended.autoKill) KillNow(position);
-  else ended.state = TweenState::Finished;
+  if (slots_[position].state == TweenState::Nested) return;
+  if (records_[position].autoKill) KillNow(position);
+  else slots_[position].state = TweenState::Finished;
 }
 
 void TweenManager::Start(std::uint32_t position) {
   TweenSlot& slot = slots_[position];
-  slot.started = true;
-  RefreshPlainUntil(slot);
+  TweenRecord& record = records_[position];
+  record.started = true;
+  RefreshPlainUntil(slot, record);
   switch (slot.kind) {
     case TweenKind::FloatField:
-      slot.from[0] = *static_cast<const float*>(slot.target);
+      slot.from = *static_cast<const float*>(slot.target);
       return;
     case TweenKind::FloatAccessor: {
-      const float value = accessors_[slot.payload].get();
-      slots_[position].from[0] = value;
+      const float value = accessors_[record.payload].get();
+      slots_[position].from = value;
       return;
     }
     case TweenKind::LocalPosition:
-      StoreValues(slot.from, TransformOf(slot).localPosition());
+      StoreValues(record.from, TransformOf(slot).localPosition());
       return;
     case TweenKind::Position:
-      StoreValues(slot.from, TransformOf(slot).position());
+      StoreValues(record.from, TransformOf(slot).position());
       return;
     case TweenKind::LocalScale:
-      StoreValues(slot.from, TransformOf(slot).localScale());
+      StoreValues(record.from, TransformOf(slot).localScale());
       return;
     case TweenKind::LocalScaleAxis:
-      slot.from[0] = TransformOf(slot).localScale()[slot.axis];
+      slot.from = TransformOf(slot).localScale()[record.axis];
       return;
     case TweenKind::LocalEuler:
-      StartTurn(slot, TransformOf(slot).localEulerAngles());
+      StartTurn(record, TransformOf(slot).localEulerAngles());
       return;
     case TweenKind::Euler:
-      StartTurn(slot, TransformOf(slot).eulerAngles());
+      StartTurn(record, TransformOf(slot).eulerAngles());
       return;
     case TweenKind::LocalRotation:
-      StoreValues(slot.from, TransformOf(slot).localRotation());
+      StoreValues(record.from, TransformOf(slot).localRotation());
       return;
     case TweenKind::Rotation:
-      StoreValues(slot.from, TransformOf(slot).rotation());
+      StoreValues(record.from, TransformOf(slot).rotation());
       return;
     case TweenKind::Delay: return;
     case TweenKind::Sequence: {
       // Locked from here on: items play in timeline order, ties in the order they were added.
-      SequenceData& data = sequences_[slot.payload];
+      SequenceData& data = sequences_[record.payload];
       std::stable_sort(
           data.items.begin(), data.items.end(),
           [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
@@ -215,42 +217,44 @@ void TweenManager::Start(std::uint32_t position) {
   }
 }
 
-// The setter of a FloatAccessor may add tweens: nothing may touch `slot` after it.
-void TweenManager::ApplyProgress(const TweenSlot& slot, float eased) {
+// The setter of a FloatAccessor may add tweens: nothing may touch the slot after it.
+void TweenManager::ApplyProgress(std::uint32_t position, float eased) {
+  const TweenSlot& slot = slots_[position];
+  const TweenRecord& record = records_[position];
   switch (slot.kind) {
     case TweenKind::FloatField:
-      *static_cast<float*>(slot.target) = Lerp(slot.from[0], slot.to[0], eased);
+      *static_cast<float*>(slot.target) = Lerp(slot.from, slot.to, eased);
       return;
     case TweenKind::FloatAccessor:
-      slot.setter(Lerp(slot.from[0], slot.to[0], eased));
+      slot.setter(Lerp(slot.from, slot.to, eased));
       return;
     case TweenKind::LocalPosition:
-      TransformOf(slot).SetLocalPosition(LerpVector(slot, eased));
+      TransformOf(slot).SetLocalPosition(LerpVector(record, eased));
       return;
     case TweenKind::Position:
-      TransformOf(slot).SetPosition(LerpVector(slot, eased));
+      TransformOf(slot).SetPosition(LerpVector(record, eased));
       return;
     case TweenKind::LocalScale:
-      TransformOf(slot).SetLocalScale(LerpVector(slot, eased));
+      TransformOf(slot).SetLocalScale(LerpVector(record, eased));
       return;
     case TweenKind::LocalScaleAxis: {
       Transform& transform = TransformOf(slot);
       Vector3 scale = transform.localScale();
-      scale[slot.axis] = Lerp(slot.from[0], slot.to[0], eased);
+      scale[record.axis] = Lerp(slot.from, slot.to, eased);
       transform.SetLocalScale(scale);
       return;
     }
     case TweenKind::LocalEuler:
-      TransformOf(slot).SetLocalEulerAngles(TurnedEuler(slot, eased));
+      TransformOf(slot).SetLocalEulerAngles(TurnedEuler(record, eased));
       return;
     case TweenKind::Euler:
-      TransformOf(slot).SetEulerAngles(TurnedEuler(slot, eased));
+      TransformOf(slot).SetEulerAngles(TurnedEuler(record, eased));
       return;
     case TweenKind::LocalRotation:
-      TransformOf(slot).SetLocalRotation(SlerpBetween(slot, eased));
+      TransformOf(slot).SetLocalRotation(SlerpBetween(record, eased));
       return;
     case TweenKind::Rotation:
-      TransformOf(slot).SetRotation(SlerpBetween(slot, eased));
+      TransformOf(slot).SetRotation(SlerpBetween(record, eased));
       return;
     case TweenKind::Delay:
     case TweenKind::Sequence: return;
@@ -261,15 +265,16 @@ void TweenManager::ApplyProgress(const TweenSlot& slot, float eased) {
 
 void TweenManager::RenderSequence(std::uint32_t position, const LoopPhase& phase) {
   const TweenId id = IdAt(position);
-  const TweenSlot& slot = slots_[position];
-  const float length = slot.duration;
-  const float eased = phase.done ? phase.progress : EvaluateEase(slot.ease, phase.progress);
-  const int payload = slot.payload;
-  if (phase.completedLoops > slot.completedLoops) {
+  const float length = slots_[position].duration;
+  const float eased =
+      phase.done ? phase.progress : EvaluateEase(slots_[position].ease, phase.progress);
+  const TweenRecord& record = records_[position];
+  const int payload = record.payload;
+  if (phase.completedLoops > record.completedLoops) {
     // Play out the loop that was running, then turn round (yoyo) or go back to the start.
-    const int running = slot.completedLoops;
-    const bool lastLoop = slot.loops > 0 && running == slot.loops - 1;
-    const bool restart = slot.loopType == LoopType::Restart;
+    const int running = record.completedLoops;
+    const bool lastLoop = record.loops > 0 && running == record.loops - 1;
+    const bool restart = record.loopType == LoopType::Restart;
     const bool runningBackwards = !restart && running % 2 == 1;
     MoveItems(position, sequences_[payload].position, runningBackwards ? 0 : length);
     if (!IsLive(id)) return;
@@ -285,7 +290,7 @@ void TweenManager::RenderSequence(std::uint32_t position, const LoopPhase& phase
 // fires when its time is crossed.
 void TweenManager::MoveItems(std::uint32_t position, float from, float to) {
   const TweenId id = IdAt(position);
-  SequenceData& data = sequences_[slots_[position].payload];
+  SequenceData& data = sequences_[records_[position].payload];
   const int count = int(data.items.size());
   const bool forward = to >= from;
   for (int step = 0; step < count; ++step) {
@@ -319,19 +324,19 @@ void TweenManager::RenderItem(const SequenceItem& item, float time) {
 // Back to the start for the next loop, silently, last item first so the first one's start
 // values are what stays.
 void TweenManager::Rewind(std::uint32_t position) {
-  SequenceData& data = sequences_[slots_[position].payload];
+  SequenceData& data = sequences_[records_[position].payload];
   for (int index = int(data.items.size()) - 1; index >= 0; --index) {
     const SequenceItem& item = data.items[index];
     const int child = item.isCallback ? -1 : Find(item.child);
-    if (child < 0 || !slots_[child].started) continue;
+    if (child < 0 || !records_[child].started) continue;
     if (TargetGone(slots_[child])) {
       DropSilently(child);
       continue;
     }
     if (slots_[child].kind == TweenKind::Sequence) Rewind(child);
-    else ApplyProgress(slots_[child], 0);
-    slots_[child].complete = false;
-    slots_[child].completedLoops = 0;
+    else ApplyProgress(child, 0);
+    records_[child].complete = false;
+    records_[child].completedLoops = 0;
   }
   data.position = kBeforeStart;
 }
