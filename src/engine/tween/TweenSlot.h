@@ -15,7 +15,7 @@
 // The manager's own records. Nothing outside src/engine/tween uses them.
 namespace engine {
 
-// What a tween drives. The value kinds come first; the order is also the update's switch.
+// What a tween drives.
 enum class TweenKind : std::uint8_t {
   FloatField,      // a float inside its target, written directly
   FloatAccessor,   // a float behind a getter and a setter
