@@ -8,14 +8,19 @@
 namespace scenes::sounds {
 namespace {
 
-constexpr int kSineTableSize = 2048;
+constexpr int kSineTableBits = 11;
+constexpr int kSineTableSize = 1 << kSineTableBits;
+// Phases count a cycle in 2^32 steps, so that a 32-bit phase wraps by itself.
+constexpr double kPhaseCycle = 4294967296.0;
 constexpr double kEdgeFade = 0.004;
 constexpr float kNyquist = kSampleRate / 2.0f;
 
 // One cycle of a sine, with the first sample repeated at the end for interpolation.
-const std::array<float, kSineTableSize + 1>& SineTable() {
+using SineValues = std::array<float, kSineTableSize + 1>;
+
+const SineValues& SineTable() {
   static const auto table = [] {
-    std::array<float, kSineTableSize + 1> values{};
+    SineValues values{};
     for (int i = 0; i <= kSineTableSize; ++i) {
       values[i] = float(std::sin(2 * std::numbers::pi * i / kSineTableSize));
     }
@@ -24,8 +29,13 @@ const std::array<float, kSineTableSize + 1>& SineTable() {
   return table;
 }
 
-// Linear rise over `frames`, then flat at 1.
-float Ramp(int frame, int frames) { return frame >= frames ? 1.0f : float(frame) / frames; }
+float SineFrom(const SineValues& table, std::uint32_t phase) {
+  constexpr int kFractionBits = 32 - kSineTableBits;
+  constexpr float kFractionScale = 1.0f / float(1u << kFractionBits);
+  const std::uint32_t index = phase >> kFractionBits;
+  const float fraction = float(phase & ((1u << kFractionBits) - 1)) * kFractionScale;
+  return table[index] + fraction * (table[index + 1] - table[index]);
+}
 
 }  // namespace
 
@@ -36,11 +46,8 @@ double SecondsAt(int frame) { return frame * kSamplePeriod; }
 Samples Silence(double seconds) { return Samples(std::size_t(FrameCount(seconds)), 0.0f); }
 
 float SineAt(double cycles) {
-  const auto& table = SineTable();
-  const double position = (cycles - std::floor(cycles)) * kSineTableSize;
-  const int index = std::min(int(position), kSineTableSize - 1);
-  const float fraction = float(position - index);
-  return table[index] + fraction * (table[index + 1] - table[index]);
+  const double fraction = cycles - std::floor(cycles);
+  return SineFrom(SineTable(), std::uint32_t(fraction * kPhaseCycle));
 }
 
 float MidiToHz(int note) { return 440.0f * std::exp2((note - 69) / 12.0f); }
@@ -93,29 +100,29 @@ void AddNote(Samples& samples, const Note& note, const Timbre& timbre) {
   const int count = std::min(length, int(samples.size()) - first);
   if (count <= 0) return;
 
-  struct Oscillator {
-    double phase;
-    double step;
-    float gain;
-  };
-  std::vector<Oscillator> oscillators;
-  for (const Partial& partial : timbre.partials) {
-    const float frequency = note.frequency * partial.ratio;
-    if (frequency < kNyquist) oscillators.push_back({0, frequency * kSamplePeriod, partial.gain});
-  }
-
   const int attack = std::max(1, FrameCount(timbre.attack));
-  const int release = std::max(1, FrameCount(timbre.release));
+  const float rise = 1.0f / float(attack);
+  const float fade = 1.0f / float(std::max(1, FrameCount(timbre.release)));
   const float fall = timbre.decay > 0 ? float(std::exp(-kSamplePeriod / timbre.decay)) : 1.0f;
+  std::vector<float> envelope(static_cast<std::size_t>(count));
   float level = note.gain;
   for (int i = 0; i < count; ++i) {
-    float sum = 0;
-    for (Oscillator& oscillator : oscillators) {
-      sum += oscillator.gain * SineAt(oscillator.phase);
-      Advance(oscillator.phase, oscillator.step);
-    }
-    samples[first + i] += sum * level * Ramp(i, attack) * Ramp(length - i, release);
+    envelope[i] = level * std::min(1.0f, float(i) * rise) * std::min(1.0f, float(length - i) * fade);
     if (i >= attack) level *= fall;
+  }
+
+  const SineValues& sine = SineTable();
+  float* out = samples.data() + first;
+  for (const Partial& partial : timbre.partials) {
+    const float frequency = note.frequency * partial.ratio;
+    if (frequency >= kNyquist) continue;
+    const auto step = std::uint32_t(std::llround(frequency * kSamplePeriod * kPhaseCycle));
+    const float gain = partial.gain;
+    std::uint32_t phase = 0;
+    for (int i = 0; i < count; ++i) {
+      out[i] += gain * envelope[i] * SineFrom(sine, phase);
+      phase += step;
+    }
   }
 }
 
