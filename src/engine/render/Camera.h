@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Ray {
+  Vector3 origin{0, 0, 0};
+  Vector3 direction{0, 0, 1};  // unit length
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A view into the world: it looks along its transform's +Z. Cameras draw in order of
+// `depth`, lowest first, so a security camera with a higher depth draws over the player's.
+// Screen points are pixels from the lower-left corner, y up, on the interface's screen.
+class Camera : public Behaviour {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  float depth = 0;
+
+  // The enabled camera tagged "MainCamera" (the first found), else none.
+  static Camera* main(World& world);
+  // Every enabled camera on an active object, lowest depth first.
+  static std::vector<Camera*> AllInDrawOrder(World& world);
+
+  float aspect() const;
+  Vector2 pixelSize() const;
+  Matrix4 worldToCameraMatrix() const;  // right-handed view space, looking down -Z
+  Matrix4 projectionMatrix() const;
+  Ray ScreenPointToRay(const Vector2& screenPoint) const;
+  Ray ViewportPointToRay(const Vector2& viewportPoint) const;  // (0.5, 0.5) is the centre
+  // x, y in screen pixels; z the distance in front of the camera (negative behind).
+  Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
+
+  void Describe(Inspector& inspector) override;
+};
+
+}  // namespace engine

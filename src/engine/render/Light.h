@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+
+enum class LightType { Point, Directional, Spot };
+
+// A light the renderer shades with: the oven glow, the ceiling lamps, the sign.
+class Light : public Behaviour {
+ public:
+  LightType type = LightType::Point;
+  Color color = Color::White();
+  float intensity = 1;
+  float range = 10;
+  float spotAngle = 30;
+
+  void Describe(Inspector& inspector) override;
+};
+
+}  // namespace engine

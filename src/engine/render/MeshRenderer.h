@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+
+// The procedural shapes the shop is made of, each of unit size around its centre: a box of
+// 1 x 1 x 1, a cylinder and a capsule 1 high and 1 across, a sphere 1 across, a quad and a
+// disc of 1 x 1 facing +Z. The transform's scale sizes them.
+enum class MeshShape { Box, Cylinder, Sphere, Capsule, Quad, Disc };
+
+struct Material {
+  Color color = Color::White();
+  Color emission = Color::Black();  // light the surface gives off, added after shading
+  bool transparent = false;         // blends by color.a
+};
+
+// Draws one shape with one material at its object's transform.
+class MeshRenderer : public Behaviour {
+ public:
+  MeshShape shape = MeshShape::Box;
+  Material material;
+
+  void Describe(Inspector& inspector) override;
+};
+
+// A flat picture that always faces the camera (the tutorial arrow).
+class SpriteRenderer : public Behaviour {
+ public:
+  std::string sprite;  // the picture's name
+  Color color = Color::White();
+  Vector2 size{1, 1};  // metres
+
+  void Describe(Inspector& inspector) override;
+};
+
+// The highlight around the item under the crosshair. The colour behind each index is the
+// renderer's.
+class Outline : public Behaviour {
+ public:
+  int colorIndex = 0;
+
+  void Describe(Inspector& inspector) override;
+};
+
+}  // namespace engine
