@@ -58,7 +58,8 @@ void SoundManager::LoadStoredVolumes() {
     storedMusic = preferences->MusicVolume();
     storedSound = preferences->SoundVolume();
   } else {
-    engine::Log::Warning("SoundManager: no player preferences; playing at the first-launch volumes");
+    engine::Log::Warning(
+        "SoundManager: no player preferences; playing at the first-launch volumes");
   }
   musicVolume = ClampMusicVolume(storedMusic);
   sfxVolume = engine::Mathf::Clamp01(storedSound);

@@ -41,9 +41,15 @@ class SoundManager final : public engine::Behaviour {
   // asks for the music already playing does not restart it.
   void PlayMusic(SoundClip clip, bool loop);
   void StopMusic();
-  // Effects without a clip (asked for before any loader ran) are skipped silently.
+  // Every effect sounds once at sfxVolume. One without a clip (asked for before any loader
+  // ran) is skipped silently.
+  //
+  // A flat effect plays on the template, whose own volume the manager keeps at sfxVolume.
   void PlaySFX(SoundClip clip);
+  // A copy of the template at `position`, unturned, fully positional with the manager's
+  // range, destroyed kPositionedEffectLifetime seconds later.
   void PlaySFXAtPosition(SoundClip clip, engine::Vector3 position);
+  // On the interface source, whose own volume is the scene's, scaled by sfxVolume.
   void PlayButtonSound(SoundClip clip);
 
   // Clamped to 0..maxMusicVolume and applied to the music at once.

@@ -1,5 +1,3 @@
-#include "shell/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "engine/console/FieldPrinter.h"
 #include "engine/core/Log.h"
 #include "shell/GameSounds.h"
+#include "shell/SoundManager.h"
 #include "shell/SoundTestWorld.h"
 
 namespace game {
@@ -92,8 +91,9 @@ TEST_F(SoundManagerTest, WithoutStoredPreferencesStartsAtTheFirstLaunchVolumes) 
   bare.Step(kFrame);
   EXPECT_FLOAT_EQ(manager.musicVolume, 0.6f);
   EXPECT_FLOAT_EQ(manager.sfxVolume, 1.0f);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                           "SoundManager: no player preferences; playing at the first-launch volumes"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning,
+                   "SoundManager: no player preferences; playing at the first-launch volumes"));
 }
 
 // ---- Music ------------------------------------------------------------------------------
@@ -338,9 +338,8 @@ TEST_F(SoundManagerTest, APositionedCopyLivesTenSecondsOfGameTime) {
 
 TEST_F(SoundManagerTest, WarnsWhenTheEffectTemplateSharesTheManagersObject) {
   engine::ObjectBuilder builder(world, "Sound");
-  builder.Add<AudioSource>().Add<SoundManager>([](SoundManager& manager) {
-    manager.sfxSourcePrefab = manager.GetComponent<AudioSource>();
-  });
+  builder.Add<AudioSource>().Add<SoundManager>(
+      [](SoundManager& manager) { manager.sfxSourcePrefab = manager.GetComponent<AudioSource>(); });
   builder.Finish();
   world.Step(kFrame);
   EXPECT_TRUE(log.Contains(
@@ -369,9 +368,8 @@ TEST_F(SoundManagerTest, RegistersItselfAndSurvivesSceneLoads) {
 }
 
 TEST_F(SoundManagerTest, ASecondManagerInALaterSceneDestroysItselfAndTheFirstKeepsItsVolumes) {
-  world.scenes().Register("Shop", [](engine::World& shop) {
-    test::BuildSoundManager(shop, "ShopSoundManager");
-  });
+  world.scenes().Register(
+      "Shop", [](engine::World& shop) { test::BuildSoundManager(shop, "ShopSoundManager"); });
   SoundManager& first = StartedManager();
   first.SetMusicVolume(0.25f);
   first.SetSFXVolume(0.5f);
@@ -403,9 +401,9 @@ TEST_F(SoundManagerTest, InspectShowsEveryFieldWithItsSources) {
   const auto lines = engine::InspectObject(manager.gameObject());
   for (const char* expected :
        {"SoundManager.musicSource = SoundManager/Music (AudioSource)",
-       "SoundManager.uiSfxSource = SoundManager/UiSfx (AudioSource)",
-       "SoundManager.musicVolume = 0.6",
-       "SoundManager.sfxSourcePrefab = SoundManager/Sfx (AudioSource)",
+        "SoundManager.uiSfxSource = SoundManager/UiSfx (AudioSource)",
+        "SoundManager.musicVolume = 0.6",
+        "SoundManager.sfxSourcePrefab = SoundManager/Sfx (AudioSource)",
         "SoundManager.sfxVolume = 1", "SoundManager.sfxMinDistance = 5",
         "SoundManager.sfxMaxDistance = 30", "SoundManager.maxMusicVolume = 0.6"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;

@@ -60,8 +60,8 @@ class SoundTestWorld {
   engine::MemoryPrefsStore store;
   engine::PlayerPrefs prefs{store};
   engine::World world;
-  PlayerPreferenceManager& preferences = world.AddService(
-      std::make_unique<PlayerPreferenceManager>(prefs, world.wallClock()));
+  PlayerPreferenceManager& preferences =
+      world.AddService(std::make_unique<PlayerPreferenceManager>(prefs, world.wallClock()));
   engine::RecordingAudioDevice& device =
       engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   engine::AudioListener& listener =

@@ -1,5 +1,3 @@
-#include "shell/SoundsLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "engine/console/FieldPrinter.h"
 #include "shell/GameSounds.h"
 #include "shell/SoundTestWorld.h"
+#include "shell/SoundsLoader.h"
 
 namespace game {
 namespace {
@@ -76,9 +75,8 @@ TEST_F(SoundsLoaderTest, TheFirstLoaderPublishesEachClipInTheSlotOfItsName) {
 }
 
 TEST_F(SoundsLoaderTest, ALaterLoaderDestroysItselfAndTheFirstClipsStay) {
-  world.scenes().Register("Shop", [this](engine::World& shop) {
-    BuildLoader(shop, "ShopSoundsLoader", "shop.");
-  });
+  world.scenes().Register(
+      "Shop", [this](engine::World& shop) { BuildLoader(shop, "ShopSoundsLoader", "shop."); });
   const engine::Ref<SoundsLoader> first(BuildLoader(world, "SoundsLoader", ""));
 
   world.scenes().LoadScene("Shop");
@@ -117,10 +115,8 @@ TEST_F(SoundsLoaderTest, ResetForTestsStartsTheRunAgain) {
 TEST_F(SoundsLoaderTest, InspectNamesTheClipOfEveryField) {
   SoundsLoader& loader = BuildLoader(world, "SoundsLoader", "");
   const auto lines = engine::InspectObject(loader.gameObject());
-  std::vector<std::string> expected = {"SoundsLoader.isLoaded = true",
-                                       "SoundsLoader.win = \"win\"",
-                                       "SoundsLoader.lose = \"\"",
-                                       "SoundsLoader.cutScene = \"\"",
+  std::vector<std::string> expected = {"SoundsLoader.isLoaded = true", "SoundsLoader.win = \"win\"",
+                                       "SoundsLoader.lose = \"\"", "SoundsLoader.cutScene = \"\"",
                                        "SoundsLoader.startCutScene = \"\""};
   for (const PublishedSlot& published : kPublished) {
     expected.push_back(std::string("SoundsLoader.") + published.name + " = \"" + published.name +

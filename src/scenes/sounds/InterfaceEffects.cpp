@@ -61,7 +61,7 @@ game::SoundClip TaskChime(std::string name) {
   static constexpr Partial kBell[] = {{1, 1.0f}, {2, 0.35f}, {3.01f, 0.15f}, {4.17f, 0.08f}};
   const Timbre bell{kBell, 0.002, 0.28, 0.05};
   Samples samples = Silence(kLength);
-  AddNote(samples, {0, kLength, MidiToHz(84), 1}, bell);  // C6
+  AddNote(samples, {0, kLength, MidiToHz(84), 1}, bell);                                 // C6
   AddNote(samples, {kSecondStrike, kLength - kSecondStrike, MidiToHz(91), 0.9f}, bell);  // G6
   return Finish(std::move(name), std::move(samples), 0.8f);
 }

@@ -19,7 +19,8 @@ struct Chord {
 constexpr Partial kPad[] = {{1, 1.0f}, {2, 0.2f}};
 constexpr Partial kRound[] = {{1, 1.0f}, {2, 0.3f}, {3, 0.1f}};
 constexpr Partial kGlass[] = {{1, 1.0f}, {3, 0.12f}};
-constexpr Partial kBassSaw[] = {{1, 1.0f}, {2, 0.5f}, {3, 0.33f}, {4, 0.25f}, {5, 0.2f}, {6, 0.16f}};
+constexpr Partial kBassSaw[] = {{1, 1.0f},  {2, 0.5f}, {3, 0.33f},
+                                {4, 0.25f}, {5, 0.2f}, {6, 0.16f}};
 constexpr Partial kPluck[] = {{1, 1.0f}, {2, 0.4f}, {3, 0.15f}};
 constexpr Partial kBell[] = {{1, 1.0f}, {2.76f, 0.2f}, {5.4f, 0.08f}};
 constexpr Partial kDark[] = {{1, 1.0f}, {2, 0.4f}, {3, 0.2f}, {4, 0.1f}};

@@ -16,22 +16,19 @@ game::SoundClip DoorCreak(std::string name) {
   Samples samples = Silence(kLength);
   Noise noise(0xD00A);
   // The wood of the door rings at each slip of the hinge.
-  Resonator wood[] = {{640, 9}, {1420, 11}, {2750, 7}};
-  constexpr float kWoodGains[] = {1.0f, 0.7f, 0.35f};
+  Body wood{{640, 9, 1.0f}, {1420, 11, 0.7f}, {2750, 7, 0.35f}};
   double slip = 0;
   for (int i = 0; i < int(samples.size()); ++i) {
     const double t = SecondsAt(i);
     const float level = Swell(t, 0, 0.25, kLength);
     // The hinge sticks and slips faster as the door swings, slower as it comes to rest.
-    const double slipsPerSecond = 55 + 140 * Swell(t, 0, 0.6 * kLength, kLength) +
-                                  noise.Between(-15, 15);
+    const double slipsPerSecond =
+        55 + 140 * Swell(t, 0, 0.6 * kLength, kLength) + noise.Between(-15, 15);
     float excitation = 0.03f * level * noise.Next();
     if (AdvanceAndWrap(slip, slipsPerSecond * kSamplePeriod)) {
       excitation += level * noise.Between(0.6f, 1.0f);
     }
-    float sound = 0;
-    for (int body = 0; body < 3; ++body) sound += kWoodGains[body] * wood[body].Process(excitation);
-    samples[i] = sound;
+    samples[i] = wood.Process(excitation);
   }
   return Finish(std::move(name), std::move(samples), kEffectPeak);
 }
@@ -61,8 +58,8 @@ game::SoundClip ShutterRattle(std::string name) {
   constexpr double kStopAt = 1.22;  // the last slat hits the stop
   Samples samples = Silence(kLength);
   Noise noise(0x5A77);
-  Resonator metal[] = {{900, 15}, {2100, 28}, {3350, 32}, {5150, 30}, {7050, 26}};
-  constexpr float kMetalGains[] = {0.6f, 1.0f, 0.8f, 0.6f, 0.4f};
+  Body slats{
+      {900, 15, 0.6f}, {2100, 28, 1.0f}, {3350, 32, 0.8f}, {5150, 30, 0.6f}, {7050, 26, 0.4f}};
   LowPass roll(180);
   const int stop = FrameCount(kStopAt);
   int nextClick = 0;
@@ -76,10 +73,9 @@ game::SoundClip ShutterRattle(std::string name) {
       nextClick += FrameCount(noise.Between(0.018f, 0.045f));
     }
     if (i == stop) strike = 1.8f;
-    float ring = 0;
-    for (int plate = 0; plate < 5; ++plate) ring += kMetalGains[plate] * metal[plate].Process(strike);
     const float rumble = roll.Process(noise.Next()) * Swell(t, 0, 0.2, kStopAt + 0.1);
-    samples[i] = 25 * ring + 1.2f * rumble;
+    // A one-sample strike sets narrow modes ringing only softly, hence the large gain.
+    samples[i] = 25 * slats.Process(strike) + 1.2f * rumble;
   }
   return Finish(std::move(name), std::move(samples), kEffectPeak);
 }
@@ -87,8 +83,8 @@ game::SoundClip ShutterRattle(std::string name) {
 game::SoundClip OvenHum(std::string name) {
   constexpr double kLength = 1.6;
   // Mains hum: the transformer buzzes at twice the mains frequency and its harmonics.
-  static constexpr Partial kBuzz[] = {{1, 1.0f},   {2, 0.6f},   {3, 0.45f},
-                                      {4, 0.3f},   {5, 0.2f},   {6, 0.12f}};
+  static constexpr Partial kBuzz[] = {{1, 1.0f}, {2, 0.6f}, {3, 0.45f},
+                                      {4, 0.3f}, {5, 0.2f}, {6, 0.12f}};
   Samples samples = Silence(kLength);
   AddNote(samples, {0, kLength, 120, 0.5f}, {kBuzz, 0.1, 0, 0.2});
   Noise noise(0x0BE7);
@@ -119,11 +115,12 @@ game::SoundClip OvenDoorClunk(std::string name) {
 }
 
 game::SoundClip OvenTimerBeeps(std::string name) {
+  constexpr int kBeeps = 3;
   constexpr double kBeep = 0.16;
   constexpr double kEvery = 0.45;
   static constexpr Partial kSquarish[] = {{1, 1.0f}, {3, 0.25f}, {5, 0.1f}};
-  Samples samples = Silence(2 * kEvery + kBeep + 0.05);
-  for (int beep = 0; beep < 3; ++beep) {
+  Samples samples = Silence((kBeeps - 1) * kEvery + kBeep + 0.05);
+  for (int beep = 0; beep < kBeeps; ++beep) {
     AddNote(samples, {beep * kEvery, kBeep, 1900, 1}, {kSquarish, 0.004, 0, 0.01});
   }
   return Finish(std::move(name), std::move(samples), 0.6f);

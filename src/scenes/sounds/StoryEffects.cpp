@@ -10,8 +10,8 @@ constexpr float kStingPeak = 0.89f;
 constexpr int kRetuneEvery = 32;
 
 // A sawtooth's harmonics: bright and buzzing, like bowed strings or brass.
-constexpr Partial kSaw[] = {{1, 1.0f},      {2, 0.5f},       {3, 0.333f},  {4, 0.25f},
-                            {5, 0.2f},      {6, 0.167f},     {7, 0.143f},  {8, 0.125f}};
+constexpr Partial kSaw[] = {{1, 1.0f}, {2, 0.5f},   {3, 0.333f}, {4, 0.25f},
+                            {5, 0.2f}, {6, 0.167f}, {7, 0.143f}, {8, 0.125f}};
 constexpr Partial kPluck[] = {{1, 1.0f}, {2, 0.45f}, {3, 0.2f}, {4, 0.1f}};
 
 }  // namespace
@@ -34,8 +34,8 @@ game::SoundClip HorrorHit(std::string name) {
   for (int i = 0; i < int(samples.size()); ++i) {
     const double t = SecondsAt(i);
     Advance(boom, (42 + 60 * std::exp(-t / 0.08)) * kSamplePeriod);
-    samples[i] += 1.2f * SineAt(boom) * Decay(t, 0.45) +
-                  0.9f * crash.Process(noise.Next()) * Decay(t, 0.12);
+    samples[i] +=
+        1.2f * SineAt(boom) * Decay(t, 0.45) + 0.9f * crash.Process(noise.Next()) * Decay(t, 0.12);
   }
   FadeEdges(samples, 0.2);
   return Finish(std::move(name), std::move(samples), kStingPeak);
@@ -57,8 +57,8 @@ game::SoundClip CutSceneSwell(std::string name) {
       opening.SetCutoff(float(150 + 1850 * progress * progress));
       wind.Tune(float(300 + 1200 * progress), 2);
     }
-    samples[i] = opening.Process(drone[i]) +
-                 0.5f * wind.Process(noise.Next()) * float(progress * progress);
+    samples[i] =
+        opening.Process(drone[i]) + 0.5f * wind.Process(noise.Next()) * float(progress * progress);
   }
   FadeEdges(samples, 0.15);
   return Finish(std::move(name), std::move(samples), kStingPeak);

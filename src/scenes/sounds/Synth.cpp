@@ -13,6 +13,8 @@ constexpr int kSineTableSize = 1 << kSineTableBits;
 // Phases count a cycle in 2^32 steps, so that a 32-bit phase wraps by itself.
 constexpr double kPhaseCycle = 4294967296.0;
 constexpr double kEdgeFade = 0.004;
+// Comfortably below full scale, so that rounding to 16 bits never clips.
+constexpr float kHighestPeak = 0.95f;
 constexpr float kNyquist = kSampleRate / 2.0f;
 
 // One cycle of a sine, with the first sample repeated at the end for interpolation.
@@ -82,8 +84,24 @@ float Resonator::Process(float input) {
   return output;
 }
 
+Body::Body(std::initializer_list<Mode> modes) {
+  for (const Mode& mode : modes) {
+    resonators_.emplace_back(mode.frequency, mode.q);
+    gains_.push_back(mode.gain);
+  }
+}
+
+float Body::Process(float input) {
+  float output = 0;
+  for (std::size_t i = 0; i < resonators_.size(); ++i) {
+    output += gains_[i] * resonators_[i].Process(input);
+  }
+  return output;
+}
+
 void LowPass::SetCutoff(float cutoff) {
-  coefficient_ = 1 - std::exp(-2 * std::numbers::pi_v<float> * std::max(cutoff, 1.0f) / kSampleRate);
+  coefficient_ =
+      1 - std::exp(-2 * std::numbers::pi_v<float> * std::max(cutoff, 1.0f) / kSampleRate);
 }
 
 float Decay(double t, double tau) { return t < 0 ? 0.0f : float(std::exp(-t / tau)); }
@@ -107,7 +125,8 @@ void AddNote(Samples& samples, const Note& note, const Timbre& timbre) {
   std::vector<float> envelope(static_cast<std::size_t>(count));
   float level = note.gain;
   for (int i = 0; i < count; ++i) {
-    envelope[i] = level * std::min(1.0f, float(i) * rise) * std::min(1.0f, float(length - i) * fade);
+    envelope[i] =
+        level * std::min(1.0f, float(i) * rise) * std::min(1.0f, float(length - i) * fade);
     if (i >= attack) level *= fall;
   }
 
@@ -144,7 +163,7 @@ void FadeEdges(Samples& samples, double seconds) {
 }
 
 game::SoundClip Finish(std::string name, Samples samples, float peak) {
-  NormalizePeak(samples, std::min(peak, 0.95f));
+  NormalizePeak(samples, std::min(peak, kHighestPeak));
   FadeEdges(samples, kEdgeFade);
   std::vector<std::int16_t> pcm(samples.size());
   std::transform(samples.begin(), samples.end(), pcm.begin(),

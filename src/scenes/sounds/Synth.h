@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,23 @@ class Resonator {
  private:
   float b0_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
   float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// Resonators fed the same input and mixed, each at its own gain: the modes of a wooden
+// door or of a metal plate.
+class Body {
+ public:
+  struct Mode {
+    float frequency;
+    float q;
+    float gain;
+  };
+  explicit Body(std::initializer_list<Mode> modes);
+  float Process(float input);
+
+ private:
+  std::vector<Resonator> resonators_;
+  std::vector<float> gains_;
 };
 
 // A one-pole low-pass filter.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "scenes/sounds/Recipes.h"
@@ -12,10 +13,10 @@ namespace {
 
 constexpr double kLength = 1.25;
 constexpr int kRetuneEvery = 32;
+constexpr int kFormantCount = 3;
 
-struct Formants {
-  float f1, f2, f3;
-};
+// The centres of the first three formants, in hertz.
+using Formants = std::array<float, kFormantCount>;
 
 // A voiced stretch: pitch and formants glide from their first values to their last.
 struct Syllable {
@@ -51,10 +52,15 @@ constexpr double kZzFrom = 0.91;
 constexpr double kZzTo = 0.99;
 
 // Formant bandwidths in hertz, and how loud each formant is heard.
-constexpr float kBandwidths[] = {90, 110, 170};
-constexpr float kFormantGains[] = {1.0f, 0.8f, 0.4f};
+constexpr Formants kBandwidths = {90, 110, 170};
+constexpr Formants kFormantGains = {1.0f, 0.8f, 0.4f};
 
 float Lerp(float from, float to, float u) { return from + (to - from) * u; }
+
+float SmoothStep(double u) {
+  const double clamped = std::clamp(u, 0.0, 1.0);
+  return float(clamped * clamped * (3 - 2 * clamped));
+}
 
 const Syllable* SyllableAt(double t) {
   for (const Syllable& syllable : kSyllables) {
@@ -63,36 +69,40 @@ const Syllable* SyllableAt(double t) {
   return nullptr;
 }
 
-float SmoothStep(double u) {
-  const double clamped = std::clamp(u, 0.0, 1.0);
-  return float(clamped * clamped * (3 - 2 * clamped));
+// How far the syllable has glided from its first sound to its last, 0..1.
+float GlideOf(const Syllable& syllable, double t) {
+  return SmoothStep((t - syllable.start) / (syllable.end - syllable.start));
+}
+
+float LoudnessOf(const Syllable& syllable, double t) {
+  const double peak = syllable.start + 0.3 * (syllable.end - syllable.start);
+  const float zz = Swell(t, kZzFrom, (kZzFrom + kZzTo) / 2, kZzTo);
+  return Swell(t, syllable.start, peak, syllable.end) * (1 - 0.8f * zz);
 }
 
 void Voice(Samples& samples) {
-  Resonator formants[3];
+  std::array<Resonator, kFormantCount> formants;
   double glottis = 0;
   for (int i = 0; i < int(samples.size()); ++i) {
     const double t = SecondsAt(i);
     const Syllable* syllable = SyllableAt(t);
-    if (!syllable) {
-      for (Resonator& formant : formants) formant.Process(0);
-      continue;
+    const float glide = syllable ? GlideOf(*syllable, t) : 0;
+    if (syllable && i % kRetuneEvery == 0) {
+      for (int k = 0; k < kFormantCount; ++k) {
+        const float centre = Lerp(syllable->from[k], syllable->to[k], glide);
+        formants[k].Tune(centre, centre / kBandwidths[k]);
+      }
     }
-    const float u = SmoothStep((t - syllable->start) / (syllable->end - syllable->start));
-    if (i % kRetuneEvery == 0) {
-      const float centres[] = {Lerp(syllable->from.f1, syllable->to.f1, u),
-                               Lerp(syllable->from.f2, syllable->to.f2, u),
-                               Lerp(syllable->from.f3, syllable->to.f3, u)};
-      for (int k = 0; k < 3; ++k) formants[k].Tune(centres[k], centres[k] / kBandwidths[k]);
+    float source = 0;
+    if (syllable) {
+      const float pitch = Lerp(syllable->pitchFrom, syllable->pitchTo, glide);
+      const float vibrato = 1 + 0.012f * SineAt(5.5 * t);
+      Advance(glottis, pitch * vibrato * kSamplePeriod);
+      source = float(1 - 2 * glottis) * LoudnessOf(*syllable, t);
     }
-    const float vibrato = 1 + 0.012f * SineAt(5.5 * t);
-    Advance(glottis, Lerp(syllable->pitchFrom, syllable->pitchTo, u) * vibrato * kSamplePeriod);
-    const float loudness = Swell(t, syllable->start, syllable->start + 0.3 * (syllable->end - syllable->start),
-                                 syllable->end) *
-                           (1 - 0.8f * Swell(t, kZzFrom, (kZzFrom + kZzTo) / 2, kZzTo));
-    const float source = float(1 - 2 * glottis) * loudness;
     float voiced = 0;
-    for (int k = 0; k < 3; ++k) voiced += kFormantGains[k] * formants[k].Process(source);
+    for (int k = 0; k < kFormantCount; ++k)
+      voiced += kFormantGains[k] * formants[k].Process(source);
     samples[i] = voiced;
   }
 }
@@ -105,7 +115,8 @@ void Consonants(Samples& samples) {
     const int count = FrameCount(hiss.length);
     for (int i = first; i < first + count && i < int(samples.size()); ++i) {
       const double t = SecondsAt(i);
-      const float envelope = Swell(t, hiss.start, hiss.start + 0.3 * hiss.length, hiss.start + hiss.length);
+      const float envelope =
+          Swell(t, hiss.start, hiss.start + 0.3 * hiss.length, hiss.start + hiss.length);
       samples[i] += hiss.gain * band.Process(noise.Next()) * envelope;
     }
   }

@@ -1,5 +1,3 @@
-#include "scenes/sounds/GameClips.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "scenes/sounds/GameClips.h"
 #include "shell/GameSounds.h"
 #include "shell/SoundsLoader.h"
 
@@ -25,7 +24,9 @@ const GameClips& Clips() {
   return clips;
 }
 
-std::span<const std::int16_t> SamplesOf(const game::SoundClip& clip) { return clip->int16Samples(); }
+std::span<const std::int16_t> SamplesOf(const game::SoundClip& clip) {
+  return clip->int16Samples();
+}
 
 // The loudest sample over a stretch, as a fraction of full scale.
 float PeakOf(std::span<const std::int16_t> samples) {
@@ -65,16 +66,26 @@ struct LengthRange {
 
 // Effects stay well under 2 s; loops last a few seconds; clicks are short.
 const std::map<std::string, LengthRange, std::less<>> kLengths = {
-    {"mainMenuMusic", {3, 10}},       {"gameplayMusic", {3, 10}},
-    {"cutScene", {3, 10}},            {"buttonClick", {0.02, 0.15}},
-    {"buttonBack", {0.02, 0.15}},     {"doorOpen", {0.5, 1.9}},
-    {"doorClosed", {0.2, 1.9}},       {"HorrerHit", {0.5, 1.9}},
-    {"IWantPizza", {0.6, 1.9}},       {"MicrowaveOpenClosed", {0.1, 1.9}},
-    {"MicrowaveSound", {0.5, 1.9}},   {"MicrowaveTimerSound", {0.3, 1.9}},
-    {"startingCutScene", {0.5, 1.9}}, {"notSelected", {0.1, 1.9}},
-    {"shutter", {0.5, 1.9}},          {"task", {0.2, 1.9}},
-    {"panel", {0.2, 1.9}},            {"startCutScene", {0.3, 1.9}},
-    {"win", {0.3, 1.9}},              {"lose", {0.3, 1.9}},
+    {"mainMenuMusic", {3, 10}},
+    {"gameplayMusic", {3, 10}},
+    {"cutScene", {3, 10}},
+    {"buttonClick", {0.02, 0.15}},
+    {"buttonBack", {0.02, 0.15}},
+    {"doorOpen", {0.5, 1.9}},
+    {"doorClosed", {0.2, 1.9}},
+    {"HorrerHit", {0.5, 1.9}},
+    {"IWantPizza", {0.6, 1.9}},
+    {"MicrowaveOpenClosed", {0.1, 1.9}},
+    {"MicrowaveSound", {0.5, 1.9}},
+    {"MicrowaveTimerSound", {0.3, 1.9}},
+    {"startingCutScene", {0.5, 1.9}},
+    {"notSelected", {0.1, 1.9}},
+    {"shutter", {0.5, 1.9}},
+    {"task", {0.2, 1.9}},
+    {"panel", {0.2, 1.9}},
+    {"startCutScene", {0.3, 1.9}},
+    {"win", {0.3, 1.9}},
+    {"lose", {0.3, 1.9}},
 };
 
 TEST(GameClipsTest, EveryClipOfTheLoaderIsMadeMono16BitAt22050HzAndNamedAfterItsField) {
