@@ -1,9 +1,17 @@
 #include "engine/navigation/Crowd.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "engine/navigation/DetourPoint.h"
 
 namespace engine {
 namespace {
+
+// Neighbours that pass further apart than their radii and this, within this many seconds,
+// need no steering around.
+constexpr float kClearance = 0.3f;
+constexpr float kHorizon = 2.5f;
 
 // DetourCrowd's "low" sampling: 11 velocities per agent and frame, enough for people passing
 // in a shop aisle and cheap enough for hundreds of them.
@@ -14,7 +22,7 @@ dtObstacleAvoidanceParams AvoidanceSampling() {
   params.weightCurVel = 0.75f;
   params.weightSide = 0.75f;
   params.weightToi = 2.5f;
-  params.horizTime = 2.5f;
+  params.horizTime = kHorizon;
   params.gridSize = 33;
   params.adaptiveDivs = 5;
   params.adaptiveRings = 2;
@@ -84,7 +92,25 @@ void Crowd::ChooseAvoidance() {
 bool Crowd::HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const {
   const int own = priorities_[std::size_t(slot)];
   for (int i = 0; i < walker.nneis; ++i) {
-    if (priorities_[std::size_t(walker.neis[i].idx)] <= own) return true;
+    const int other = walker.neis[i].idx;
+    if (priorities_[std::size_t(other)] <= own && AreOnCollisionCourse(walker, agent(other))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the two come closer than their radii allow within the avoidance horizon, should
+// the walker go its desired way or keep its present one and the other keep its own.
+bool Crowd::AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent& other) {
+  const Vector2 offset(other.npos[0] - walker.npos[0], other.npos[2] - walker.npos[2]);
+  const float clearance = walker.params.radius + other.params.radius + kClearance;
+  for (const float* own : {walker.dvel, walker.vel}) {
+    const Vector2 closing(other.vel[0] - own[0], other.vel[2] - own[2]);
+    const float speed = glm::dot(closing, closing);
+    const float meet = speed > 1e-6f ? -glm::dot(offset, closing) / speed : 0.0f;
+    const float within = std::clamp(meet, 0.0f, kHorizon);
+    if (glm::length(offset + closing * within) < clearance) return true;
   }
   return false;
 }

@@ -48,7 +48,8 @@ class Crowd {
 
   Crowd(const NavMesh& mesh, int capacity);
   void ChooseAvoidance();
-  bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& agent, int slot) const;
+  bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const;
+  static bool AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent& other);
 
   const NavMesh& mesh_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;

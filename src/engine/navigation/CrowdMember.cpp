@@ -16,7 +16,7 @@ namespace {
 constexpr unsigned char kSteering =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 // Neighbours and walls within this many radii are steered around.
-constexpr float kCollisionQueryRadii = 5.0f;
+constexpr float kCollisionQueryRadii = 10.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 // A transform further than this from where the crowd left it was moved by someone else.
 constexpr float kJumpDistance = 1e-3f;

@@ -10,7 +10,7 @@ struct NavMeshBuildSettings {
   float agentMaxClimb = 0.3f;   // highest step walked up or down
   float agentMaxSlope = 45.0f;  // degrees
   // A radius of a whole number of cells keeps the margin along walls exact.
-  float cellSize = 0.125f;
+  float cellSize = 1.0f / 6;
   float cellHeight = 0.05f;  // how far above a floor an agent may stand
   // A wider floor is baked with coarser cells rather than eat the memory.
   double maxCells = 4'000'000;
