@@ -22,6 +22,8 @@ constexpr float kPathOptimizationRadii = 30.0f;
 constexpr float kJumpDistance = 1e-3f;
 // Slower than this an agent does not turn: standing still has no direction.
 constexpr float kTurningSpeed = 0.05f;
+// Facing within a tenth of a degree is facing.
+const float kFacing = std::cos(0.1f * Mathf::Deg2Rad);
 
 float NonNegative(float value) { return std::isfinite(value) && value > 0 ? value : 0; }
 float PositiveOr(float value, float fallback) {
@@ -62,9 +64,10 @@ void CrowdMember::JoinAt(Crowd* crowd, const Vector3& position) {
   if (!crowd_) return;
   if (!PlaceAt(position)) {
     if (!warnedOffMesh_) {
-      Log::Warning(fmt::format("NavMeshAgent on '{}' at {} is not close enough to the "
-                               "navigation mesh",
-                               agent_.gameObject().Path(), PointText(position)));
+      Log::Warning(
+          fmt::format("NavMeshAgent on '{}' at {} is not close enough to the "
+                      "navigation mesh",
+                      agent_.gameObject().Path(), PointText(position)));
     }
     warnedOffMesh_ = true;
     return;
@@ -106,9 +109,10 @@ bool CrowdMember::RequestDestination(const Vector3& point) {
 
 void CrowdMember::AskForDestination() {
   if (RequestDestination(*requested_)) return;
-  Log::Warning(fmt::format("NavMeshAgent on '{}': its destination {} is no longer near the "
-                           "navigation mesh",
-                           agent_.gameObject().Path(), PointText(*requested_)));
+  Log::Warning(
+      fmt::format("NavMeshAgent on '{}': its destination {} is no longer near the "
+                  "navigation mesh",
+                  agent_.gameObject().Path(), PointText(*requested_)));
   ResetPath();
 }
 
@@ -174,7 +178,8 @@ float CrowdMember::MeasureRemaining(const dtCrowdAgent& walker) const {
                                        corridor.getPathCount());
 }
 
-std::optional<float> CrowdMember::BeyondCorners(const dtCrowdAgent& walker, const Vector3& lastCorner) const {
+std::optional<float> CrowdMember::BeyondCorners(const dtCrowdAgent& walker,
+                                                const Vector3& lastCorner) const {
   const dtPolyRef entered = walker.cornerPolys[walker.ncorners - 1];
   const Vector3 target = FromDetour(walker.corridor.getTarget());
   if (beyond_ && beyond_->corner == lastCorner && beyond_->polygon == entered &&
@@ -237,8 +242,10 @@ void CrowdMember::WriteTransform(float deltaTime) {
 
 void CrowdMember::TurnTowardMovement(Transform& transform, float deltaTime) const {
   const Vector3 heading(velocity_.x, 0, velocity_.z);
-  if (glm::length(heading) < kTurningSpeed) return;
+  const float speed = glm::length(heading);
+  if (speed < kTurningSpeed) return;
   const Quaternion current = transform.rotation();
+  if (glm::dot(current * Vectors::forward, heading / speed) > kFacing) return;
   const Quaternion target = Rotations::LookRotation(heading);
   const float angle = Rotations::Angle(current, target);
   const float step = NonNegative(agent_.angularSpeed) * deltaTime;

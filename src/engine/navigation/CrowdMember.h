@@ -74,7 +74,7 @@ class CrowdMember {
   Vector3 velocity_{0, 0, 0};
   Vector3 transformPosition_{0, 0, 0};  // where the transform was left; a move since is a jump
   bool arrived_ = false;
-  bool warnedOffMesh_ = false;  // once per stay off the mesh
+  bool warnedOffMesh_ = false;              // once per stay off the mesh
   mutable std::optional<float> remaining_;  // this frame's
   // The path beyond the corners the crowd steers by changes only when the last corner does.
   struct Beyond {

@@ -15,7 +15,8 @@ constexpr int kMaxCorners = 128;
 
 float NavMeshPath::Length() const {
   float length = 0;
-  for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    length += glm::distance(corners[i - 1], corners[i]);
   return length;
 }
 
@@ -96,7 +97,8 @@ float NavMesh::CorridorLength(const Vector3& from, const Vector3& to, const dtPo
   if (dtStatusFailed(status) || cornerCount == 0) return Mathf::Infinity;
   float length = 0;
   for (int i = 1; i < cornerCount; ++i) length += glm::distance(corners[i - 1], corners[i]);
-  if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) length += glm::distance(corners[cornerCount - 1], to);
+  if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL))
+    length += glm::distance(corners[cornerCount - 1], to);
   return length;
 }
 

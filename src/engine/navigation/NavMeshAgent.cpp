@@ -26,7 +26,7 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::CanPlan(std::string_view call) const {
-  const char* why = !membership_.member                 ? "the agent is not enabled and active"
+  const char* why = !membership_.member                  ? "the agent is not enabled and active"
                     : !membership_.member->isOnNavMesh() ? "the agent is not on the navigation mesh"
                                                          : nullptr;
   if (!why) return true;
@@ -37,8 +37,8 @@ bool NavMeshAgent::CanPlan(std::string_view call) const {
 bool NavMeshAgent::SetDestination(const Vector3& point) {
   if (!CanPlan("SetDestination")) return false;
   if (membership_.member->RequestDestination(point)) return true;
-  Log::Warning(fmt::format("NavMeshAgent.SetDestination on '{}': {} is not near the navigation "
-                           "mesh",
+  Log::Warning(fmt::format("NavMeshAgent.SetDestination on '{}': {} is not near the "
+                           "navigation mesh",
                            gameObject().Path(), PointText(point)));
   return false;
 }

@@ -144,10 +144,10 @@ class RecastBake {
     if (cells > settings_.maxCells) {
       config_.cs *= float(std::sqrt(cells / settings_.maxCells) * 1.01);
       rcCalcGridSize(config_.bmin, config_.bmax, config_.cs, &config_.width, &config_.height);
-      Log::Warning(fmt::format("The navigation mesh covers {:.0f} m x {:.0f} m; baked with cells "
-                               "of {:.2f} m",
-                               config_.bmax[0] - config_.bmin[0],
-                               config_.bmax[2] - config_.bmin[2], config_.cs));
+      Log::Warning(fmt::format(
+          "The navigation mesh covers {:.0f} m x {:.0f} m; baked with cells "
+          "of {:.2f} m",
+          config_.bmax[0] - config_.bmin[0], config_.bmax[2] - config_.bmin[2], config_.cs));
     }
     if (config_.width < 1 || config_.height < 1) return Fail("the floors have no area");
     return true;
@@ -160,7 +160,8 @@ class RecastBake {
     config_.walkableRadius = WholeCells(settings_.agentRadius / config_.cs, true);
     config_.maxEdgeLen = int(settings_.maxEdgeLength / config_.cs);
     config_.maxSimplificationError = kMaxSimplificationError;
-    config_.minRegionArea = int(std::max(0.0f, settings_.minRegionArea) / (config_.cs * config_.cs));
+    config_.minRegionArea =
+        int(std::max(0.0f, settings_.minRegionArea) / (config_.cs * config_.cs));
     config_.mergeRegionArea = kMergeRegionCells;
     config_.maxVertsPerPoly = kMaxVerticesPerPolygon;
     config_.detailSampleDist = std::max(0.0f, settings_.detailSampleDistance);
@@ -216,9 +217,11 @@ class RecastBake {
       high = glm::max(high, obstacle.Corner(i));
     }
     const int firstX = std::max(0, int(std::floor((low.x - config_.bmin[0]) / config_.cs)));
-    const int lastX = std::min(config_.width - 1, int(std::floor((high.x - config_.bmin[0]) / config_.cs)));
+    const int lastX =
+        std::min(config_.width - 1, int(std::floor((high.x - config_.bmin[0]) / config_.cs)));
     const int firstZ = std::max(0, int(std::floor((low.z - config_.bmin[2]) / config_.cs)));
-    const int lastZ = std::min(config_.height - 1, int(std::floor((high.z - config_.bmin[2]) / config_.cs)));
+    const int lastZ =
+        std::min(config_.height - 1, int(std::floor((high.z - config_.bmin[2]) / config_.cs)));
     for (int z = firstZ; z <= lastZ; ++z) {
       for (int x = firstX; x <= lastX; ++x) {
         if (!FillColumn(obstacle, x, z)) return false;
@@ -233,9 +236,12 @@ class RecastBake {
     const auto extent = obstacle.VerticalExtent(centreX, centreZ);
     if (!extent || extent->y < config_.bmin[1] || extent->x > config_.bmax[1]) return true;
     const int top = RC_SPAN_MAX_HEIGHT;
-    const int low = std::clamp(int(std::floor((extent->x - config_.bmin[1]) / config_.ch)), 0, top - 1);
-    const int high = std::clamp(int(std::ceil((extent->y - config_.bmin[1]) / config_.ch)), low + 1, top);
-    if (!rcAddSpan(&log_, *solid_, x, z, (unsigned short)low, (unsigned short)high, RC_NULL_AREA, 0)) {
+    const int low =
+        std::clamp(int(std::floor((extent->x - config_.bmin[1]) / config_.ch)), 0, top - 1);
+    const int high =
+        std::clamp(int(std::ceil((extent->y - config_.bmin[1]) / config_.ch)), low + 1, top);
+    if (!rcAddSpan(&log_, *solid_, x, z, (unsigned short)low, (unsigned short)high, RC_NULL_AREA,
+                   0)) {
       return Fail("no memory for an obstacle");
     }
     return true;
@@ -268,8 +274,7 @@ class RecastBake {
       return Fail("the outlines of the walkable area could not be traced");
     }
     polygons_.reset(rcAllocPolyMesh());
-    if (!polygons_ ||
-        !rcBuildPolyMesh(&log_, *contours_, config_.maxVertsPerPoly, *polygons_)) {
+    if (!polygons_ || !rcBuildPolyMesh(&log_, *contours_, config_.maxVertsPerPoly, *polygons_)) {
       return Fail("the walkable area could not be made into polygons");
     }
     if (polygons_->npolys == 0) return Fail("no floor is wide, flat and clear enough to walk on");

@@ -70,15 +70,19 @@ std::optional<Quad> FloorOf(const Matrix4& localToWorld, const NavMeshSurface& s
 }
 
 void WarnLeftOut(const char* type, const GameObject& object) {
-  Log::Warning(fmt::format("{} on '{}' has no area or volume at a finite place; left out of the "
-                           "navigation mesh",
-                           type, object.Path()));
+  Log::Warning(
+      fmt::format("{} on '{}' has no area or volume at a finite place; left out of the "
+                  "navigation mesh",
+                  type, object.Path()));
 }
 
 }  // namespace
 
 OrientedBox::OrientedBox(const Matrix4& localToWorld, const Vector3& min, const Vector3& max)
-    : localToWorld_(localToWorld), worldToLocal_(glm::inverse(localToWorld)), min_(min), max_(max) {}
+    : localToWorld_(localToWorld),
+      worldToLocal_(glm::inverse(localToWorld)),
+      min_(min),
+      max_(max) {}
 
 std::optional<OrientedBox> OrientedBox::Make(const Matrix4& localToWorld, const Vector3& center,
                                              const Vector3& size) {

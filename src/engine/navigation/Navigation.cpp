@@ -19,9 +19,7 @@ Navigation::Navigation(World& world) : world_(world), capacity_(kFirstCapacity) 
   frameStep_ = world_.phase(FramePhase::AfterLateUpdate).Subscribe([this] { Step(); });
 }
 
-Navigation::~Navigation() {
-  world_.phase(FramePhase::AfterLateUpdate).Unsubscribe(frameStep_);
-}
+Navigation::~Navigation() { world_.phase(FramePhase::AfterLateUpdate).Unsubscribe(frameStep_); }
 
 Navigation& Navigation::Of(World& world) {
   if (auto* navigation = world.GetService<Navigation>()) return *navigation;

@@ -37,10 +37,11 @@ TEST_F(NavMeshAgentTest, WalksAroundTheCounterAndStopsAtItsDestination) {
   ASSERT_TRUE(agent.isOnNavMesh());
   ASSERT_TRUE(agent.SetDestination({6, 0, 0}));
   bool enteredCounter = false;
-  const bool arrived = RunUntil([&] { return Arrived(agent); }, 10, [&] {
-    const Vector3 at = Position(agent);
-    enteredCounter |= std::abs(at.x) < 2.3f && std::abs(at.z) < 2.3f;
-  });
+  const bool arrived = RunUntil([&] { return Arrived(agent); }, 10,
+                                [&] {
+                                  const Vector3 at = Position(agent);
+                                  enteredCounter |= std::abs(at.x) < 2.3f && std::abs(at.z) < 2.3f;
+                                });
   ASSERT_TRUE(arrived);
   EXPECT_FALSE(enteredCounter);
   EXPECT_LT(Flat(Position(agent), {6, 0, 0}), 0.05f);
@@ -63,15 +64,17 @@ TEST_F(NavMeshAgentTest, RemainingDistanceIsInfiniteWithoutAPathThenFollowsIt) {
   EXPECT_GT(agent.remainingDistance(), 13) << "around the counter, not through it";
   float previous = agent.remainingDistance();
   bool shrinking = true;
-  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 10, [&] {
-    shrinking &= agent.remainingDistance() <= previous + 0.01f;
-    previous = agent.remainingDistance();
-  }));
+  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 10,
+                       [&] {
+                         shrinking &= agent.remainingDistance() <= previous + 0.01f;
+                         previous = agent.remainingDistance();
+                       }));
   EXPECT_TRUE(shrinking);
   EXPECT_EQ(agent.remainingDistance(), 0);
 }
 
-class StoppingDistanceTest : public NavMeshAgentTest, public ::testing::WithParamInterface<float> {};
+class StoppingDistanceTest : public NavMeshAgentTest,
+                             public ::testing::WithParamInterface<float> {};
 
 TEST_P(StoppingDistanceTest, HaltsWithinTheStoppingDistance) {
   NavMeshAgent& agent = Agent({-6, 0, 6});
@@ -125,8 +128,9 @@ TEST_F(NavMeshAgentTest, DisablingDropsThePathAndEnablingStartsAfreshAtTheTransf
   EXPECT_EQ(agent.remainingDistance(), kInfinity);
   EXPECT_EQ(navigation().agentCount(), 0);
   EXPECT_FALSE(agent.SetDestination({6, 0, 0}));
-  EXPECT_TRUE(Logged(LogLevel::Error, "NavMeshAgent.SetDestination on 'Agent': the agent is not "
-                                      "enabled and active"));
+  EXPECT_TRUE(Logged(LogLevel::Error,
+                     "NavMeshAgent.SetDestination on 'Agent': the agent is not "
+                     "enabled and active"));
   agent.transform().SetPosition({-6, 0, 6});
   agent.SetEnabled(true);
   EXPECT_TRUE(agent.isOnNavMesh());
@@ -173,8 +177,9 @@ TEST_F(NavMeshAgentTest, DestinationsAwayFromTheMeshAreRefusedAndThePathKept) {
   for (const Vector3& away : {Vector3(50, 0, 50), Vector3(0, 8, 6), Vector3(kNaN, 0, 0)}) {
     EXPECT_FALSE(agent.SetDestination(away));
   }
-  EXPECT_TRUE(Logged(LogLevel::Warning, "NavMeshAgent.SetDestination on 'Agent': (50, 0, 50) is "
-                                        "not near the navigation mesh"));
+  EXPECT_TRUE(Logged(LogLevel::Warning,
+                     "NavMeshAgent.SetDestination on 'Agent': (50, 0, 50) is "
+                     "not near the navigation mesh"));
   EXPECT_TRUE(agent.hasPath());
   EXPECT_NEAR(agent.destination().x, 6, 0.01f);
   EXPECT_TRUE(RunUntil([&] { return Arrived(agent); }, 10));
@@ -190,8 +195,9 @@ TEST_F(NavMeshAgentTest, DestinationInsideTheCounterSnapsToItsEdge) {
 
 TEST_F(NavMeshAgentTest, AgentPlacedAwayFromTheMeshStaysOffItUntilWarped) {
   NavMeshAgent& agent = Agent({50, 0, 50});
-  EXPECT_TRUE(Logged(LogLevel::Warning, "NavMeshAgent on 'Agent' at (50, 0, 50) is not close "
-                                        "enough to the navigation mesh"));
+  EXPECT_TRUE(Logged(LogLevel::Warning,
+                     "NavMeshAgent on 'Agent' at (50, 0, 50) is not close "
+                     "enough to the navigation mesh"));
   EXPECT_FALSE(agent.isOnNavMesh());
   EXPECT_FALSE(agent.SetDestination({6, 0, 6}));
   EXPECT_TRUE(Logged(LogLevel::Error, "the agent is not on the navigation mesh"));
@@ -286,10 +292,11 @@ TEST_F(NavMeshAgentTest, RebakeKeepsAgentsWalkingToTheirDestinations) {
   EXPECT_TRUE(agent.isOnNavMesh());
   EXPECT_TRUE(agent.pathPending()) << "planned again on the new mesh";
   bool enteredShelf = false;
-  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 15, [&] {
-    const Vector3 at = Position(agent);
-    enteredShelf |= std::abs(at.x) < 0.8f && std::abs(at.z - 6) < 3.3f;
-  }));
+  ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }, 15,
+                       [&] {
+                         const Vector3 at = Position(agent);
+                         enteredShelf |= std::abs(at.x) < 0.8f && std::abs(at.z - 6) < 3.3f;
+                       }));
   EXPECT_FALSE(enteredShelf);
 }
 
@@ -346,9 +353,11 @@ TEST_F(NavigationFixture, TwoAgentsCrossingInACorridorBothArrive) {
   east.SetDestination({8, 0, 0});
   west.SetDestination({-8, 0, 0});
   float closest = kInfinity;
-  EXPECT_TRUE(RunUntil([&] { return Arrived(east) && Arrived(west); }, 20, [&] {
-    closest = std::min(closest, Flat(east.transform().position(), west.transform().position()));
-  }));
+  EXPECT_TRUE(RunUntil([&] { return Arrived(east) && Arrived(west); }, 20,
+                       [&] {
+                         closest = std::min(closest, Flat(east.transform().position(),
+                                                          west.transform().position()));
+                       }));
   EXPECT_GT(closest, 0.7f) << "they pass, not through each other";
 }
 
@@ -368,10 +377,13 @@ TEST_P(PriorityTest, MoreImportantAgentKeepsItsLine) {
   east.SetDestination({9, 0, 6});
   west.SetDestination({-9, 0, 6});
   float eastDrift = 0, westDrift = 0;
-  ASSERT_TRUE(RunUntil([&] { return Arrived(east) && Arrived(west); }, 20, [&] {
-    eastDrift = std::max(eastDrift, std::abs(east.transform().position().z - 6));
-    westDrift = std::max(westDrift, std::abs(west.transform().position().z - 6));
-  }));
+  ASSERT_TRUE(RunUntil([&] { return Arrived(east) && Arrived(west); }, 20,
+                       [&] {
+                         eastDrift =
+                             std::max(eastDrift, std::abs(east.transform().position().z - 6));
+                         westDrift =
+                             std::max(westDrift, std::abs(west.transform().position().z - 6));
+                       }));
   const bool eastMatters = GetParam().east < GetParam().west;
   EXPECT_LT(eastMatters ? eastDrift : westDrift, 0.1f);
   EXPECT_GT(eastMatters ? westDrift : eastDrift, 0.4f);

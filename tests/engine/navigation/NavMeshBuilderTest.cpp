@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "NavigationFixture.h"
@@ -31,10 +30,9 @@ TEST_F(NavMeshBuilderTest, ObstacleCutsTheFloorWithTheAgentRadiusAsMargin) {
   Obstacle({0, 0, 0}, {4, 1, 4});
   Bake();
   const PointCase cases[] = {
-      {{0, 0, 0}, false},      {{1.9f, 0, 0}, false},  {{2.3f, 0, 0}, false},
-      {{0, 0, -2.3f}, false},  {{2.7f, 0, 0}, true},   {{0, 0, -2.7f}, true},
-      {{6, 0, 6}, true},       {{9.3f, 0, 0}, true},   {{9.7f, 0, 0}, false},
-      {{0, 0, -9.7f}, false},  {{12, 0, 0}, false},
+      {{0, 0, 0}, false},    {{1.9f, 0, 0}, false},  {{2.3f, 0, 0}, false}, {{0, 0, -2.3f}, false},
+      {{2.7f, 0, 0}, true},  {{0, 0, -2.7f}, true},  {{6, 0, 6}, true},     {{9.3f, 0, 0}, true},
+      {{9.7f, 0, 0}, false}, {{0, 0, -9.7f}, false}, {{12, 0, 0}, false},
   };
   for (const PointCase& c : cases) {
     EXPECT_EQ(IsOnMesh(c.point), c.onMesh) << c.point.x << ", " << c.point.z;
@@ -136,7 +134,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct SceneCase {
   const char* name;
-  std::function<void(NavMeshBuilderTest&)> build;
+  void (*build)(NavMeshBuilderTest&);
   bool baked;
   const char* warning;
 };
@@ -153,60 +151,60 @@ TEST_P(BadSceneTest, BakesWhatItCanAndSaysWhatItLeftOut) {
   EXPECT_TRUE(Logged(LogLevel::Warning, GetParam().warning)) << GetParam().warning;
 }
 
-void FullFloor(NavMeshBuilderTest& test) { test.Floor({0, 0, 0}, {10, 0.2f, 10}); }
+void NothingAtAll(NavMeshBuilderTest&) {}
+void OnlyAnObstacle(NavMeshBuilderTest& t) { t.Obstacle({0, 0, 0}, {1, 1, 1}); }
+void FloorWithoutWidth(NavMeshBuilderTest& t) { t.Floor({0, 0, 0}, {0, 0.2f, 10}); }
+void FloorScaledFlat(NavMeshBuilderTest& t) {
+  t.Floor({0, 0, 0}, {10, 0.2f, 10}).transform().SetLocalScale({1, 1, 0});
+}
+void FloorNowhere(NavMeshBuilderTest& t) {
+  t.Floor({0, 0, 0}, {10, 0.2f, 10}).center = {kNaN, 0, 0};
+}
+void FloorOfNoSize(NavMeshBuilderTest& t) {
+  t.Floor({0, 0, 0}, {10, 0.2f, 10}).size = {kNaN, 0.2f, 10};
+}
+void FloorTooSmall(NavMeshBuilderTest& t) { t.Floor({0, 0, 0}, {0.6f, 0.2f, 0.6f}); }
+void FullFloor(NavMeshBuilderTest& t) { t.Floor({0, 0, 0}, {10, 0.2f, 10}); }
+void FloorCovered(NavMeshBuilderTest& t) {
+  FullFloor(t);
+  t.Obstacle({0, 0, 0}, {12, 1, 12});
+}
+void ObstacleWithoutVolume(NavMeshBuilderTest& t) {
+  FullFloor(t);
+  t.Obstacle({0, 0, 0}, {1, 0, 1});
+}
+void ObstacleNowhere(NavMeshBuilderTest& t) {
+  FullFloor(t);
+  t.Obstacle({0, 0, 0}, {1, 1, 1}).center = {0, kNaN, 0};
+}
+void CellsOfNoSize(NavMeshBuilderTest& t) {
+  FullFloor(t);
+  t.navigation().settings.cellSize = 0;
+}
+void FloorsMilesApart(NavMeshBuilderTest& t) {
+  FullFloor(t);
+  t.Floor({0, 1000, 0}, {10, 0.2f, 10}, "High");
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, BadSceneTest,
-    ::testing::Values(
-        SceneCase{"NoSurface", [](auto&) {}, false, "there is no NavMeshSurface"},
-        SceneCase{"OnlyObstacles", [](auto& t) { t.Obstacle({0, 0, 0}, {1, 1, 1}); }, false,
-                  "there is no NavMeshSurface"},
-        SceneCase{"FlatInWidth", [](auto& t) { t.Floor({0, 0, 0}, {0, 0.2f, 10}); }, false,
-                  "NavMeshSurface on 'Floor' has no area"},
-        SceneCase{"ScaledToNothing",
-                  [](auto& t) {
-                    t.Floor({0, 0, 0}, {10, 0.2f, 10}).transform().SetLocalScale({1, 1, 0});
-                  },
-                  false, "NavMeshSurface on 'Floor' has no area"},
-        SceneCase{"NowhereFloor",
-                  [](auto& t) { t.Floor({0, 0, 0}, {10, 0.2f, 10}).center = {kNaN, 0, 0}; },
-                  false, "NavMeshSurface on 'Floor' has no area"},
-        SceneCase{"FloorOfNoSize",
-                  [](auto& t) { t.Floor({0, 0, 0}, {10, 0.2f, 10}).size = {kNaN, 0.2f, 10}; },
-                  false, "NavMeshSurface on 'Floor' has no area"},
-        SceneCase{"TooSmallToStandOn", [](auto& t) { t.Floor({0, 0, 0}, {0.6f, 0.2f, 0.6f}); },
-                  false, "no floor is wide, flat and clear enough"},
-        SceneCase{"CoveredByAnObstacle",
-                  [](auto& t) {
-                    FullFloor(t);
-                    t.Obstacle({0, 0, 0}, {12, 1, 12});
-                  },
-                  false, "no floor is wide, flat and clear enough"},
-        SceneCase{"ObstacleWithoutVolume",
-                  [](auto& t) {
-                    FullFloor(t);
-                    t.Obstacle({0, 0, 0}, {1, 0, 1});
-                  },
-                  true, "NavMeshObstacle on 'Obstacle' has no area or volume"},
-        SceneCase{"ObstacleNowhere",
-                  [](auto& t) {
-                    FullFloor(t);
-                    t.Obstacle({0, 0, 0}, {1, 1, 1}).center = {0, kNaN, 0};
-                  },
-                  true, "NavMeshObstacle on 'Obstacle' has no area or volume"},
-        SceneCase{"BadSettings",
-                  [](auto& t) {
-                    FullFloor(t);
-                    t.navigation().settings.cellSize = 0;
-                  },
-                  false, "settings are not positive finite numbers"},
-        SceneCase{"FloorsMilesApart",
-                  [](auto& t) {
-                    FullFloor(t);
-                    t.Floor({0, 1000, 0}, {10, 0.2f, 10}, "High");
-                  },
-                  false, "the floors span more than"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const SceneCase kScenes[] = {
+    {"NoSurface", NothingAtAll, false, "there is no NavMeshSurface"},
+    {"OnlyObstacles", OnlyAnObstacle, false, "there is no NavMeshSurface"},
+    {"FloorWithoutWidth", FloorWithoutWidth, false, "NavMeshSurface on 'Floor' has no area"},
+    {"FloorScaledFlat", FloorScaledFlat, false, "NavMeshSurface on 'Floor' has no area"},
+    {"FloorNowhere", FloorNowhere, false, "NavMeshSurface on 'Floor' has no area"},
+    {"FloorOfNoSize", FloorOfNoSize, false, "NavMeshSurface on 'Floor' has no area"},
+    {"FloorTooSmall", FloorTooSmall, false, "no floor is wide, flat and clear enough"},
+    {"FloorCovered", FloorCovered, false, "no floor is wide, flat and clear enough"},
+    {"ObstacleWithoutVolume", ObstacleWithoutVolume, true,
+     "NavMeshObstacle on 'Obstacle' has no area or volume"},
+    {"ObstacleNowhere", ObstacleNowhere, true,
+     "NavMeshObstacle on 'Obstacle' has no area or volume"},
+    {"CellsOfNoSize", CellsOfNoSize, false, "settings are not positive finite numbers"},
+    {"FloorsMilesApart", FloorsMilesApart, false, "the floors span more than"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BadSceneTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavMeshBuilderTest, FailedBakeEmptiesTheMeshAndASecondBakeRestoresIt) {
   NavMeshSurface& floor = Floor({0, 0, 0}, {10, 0.2f, 10});

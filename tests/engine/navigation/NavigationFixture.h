@@ -56,8 +56,9 @@ class NavigationFixture : public ::testing::Test {
 
   // Steps frames until `done` holds, calling `watch` after each; false if `seconds` pass
   // first.
-  bool RunUntil(const std::function<bool()>& done, double seconds,
-                const std::function<void()>& watch = [] {}) {
+  bool RunUntil(
+      const std::function<bool()>& done, double seconds,
+      const std::function<void()>& watch = [] {}) {
     for (double t = 0; t < seconds; t += kFrame) {
       world.Step(kFrame);
       watch();
