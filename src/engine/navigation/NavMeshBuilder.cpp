@@ -62,6 +62,13 @@ int WholeCells(float cells, bool roundUp) {
   return int(roundUp ? std::ceil(cells) : std::floor(cells));
 }
 
+// The cell of `coordinate` on a row of `count` cells from `origin`; -1 or `count` when off the
+// row, however far.
+int Cell(float coordinate, float origin, float size, int count) {
+  const float cell = std::floor((coordinate - origin) / size);
+  return int(std::clamp(cell, -1.0f, float(count)));
+}
+
 bool IsPositive(float value) { return std::isfinite(value) && value > 0; }
 
 bool AreUsable(const NavMeshBuildSettings& settings) {
@@ -138,17 +145,19 @@ class RecastBake {
     std::copy_n(ToDetour(high), 3, config_.bmax);
   }
 
+  // Counted in floating point first: a floor kilometres wide would overflow Recast's ints.
   bool FitGrid() {
-    rcCalcGridSize(config_.bmin, config_.bmax, config_.cs, &config_.width, &config_.height);
-    const double cells = double(config_.width) * config_.height;
-    if (cells > settings_.maxCells) {
-      config_.cs *= float(std::sqrt(cells / settings_.maxCells) * 1.01);
-      rcCalcGridSize(config_.bmin, config_.bmax, config_.cs, &config_.width, &config_.height);
-      Log::Warning(fmt::format(
-          "The navigation mesh covers {:.0f} m x {:.0f} m; baked with cells "
-          "of {:.2f} m",
-          config_.bmax[0] - config_.bmin[0], config_.bmax[2] - config_.bmin[2], config_.cs));
+    const double wide = double(config_.bmax[0] - config_.bmin[0]) / config_.cs;
+    const double deep = double(config_.bmax[2] - config_.bmin[2]) / config_.cs;
+    if (!std::isfinite(wide * deep)) return Fail("the floors are too far apart");
+    if (wide * deep > settings_.maxCells) {
+      config_.cs *= float(std::sqrt(wide * deep / settings_.maxCells) * 1.01);
+      Log::Warning(fmt::format("The navigation mesh covers {:.0f} m x {:.0f} m; baked with "
+                               "cells of {:.2f} m",
+                               config_.bmax[0] - config_.bmin[0],
+                               config_.bmax[2] - config_.bmin[2], config_.cs));
     }
+    rcCalcGridSize(config_.bmin, config_.bmax, config_.cs, &config_.width, &config_.height);
     if (config_.width < 1 || config_.height < 1) return Fail("the floors have no area");
     return true;
   }
@@ -216,14 +225,12 @@ class RecastBake {
       low = glm::min(low, obstacle.Corner(i));
       high = glm::max(high, obstacle.Corner(i));
     }
-    const int firstX = std::max(0, int(std::floor((low.x - config_.bmin[0]) / config_.cs)));
-    const int lastX =
-        std::min(config_.width - 1, int(std::floor((high.x - config_.bmin[0]) / config_.cs)));
-    const int firstZ = std::max(0, int(std::floor((low.z - config_.bmin[2]) / config_.cs)));
-    const int lastZ =
-        std::min(config_.height - 1, int(std::floor((high.z - config_.bmin[2]) / config_.cs)));
-    for (int z = firstZ; z <= lastZ; ++z) {
-      for (int x = firstX; x <= lastX; ++x) {
+    const int firstX = Cell(low.x, config_.bmin[0], config_.cs, config_.width);
+    const int lastX = Cell(high.x, config_.bmin[0], config_.cs, config_.width);
+    const int firstZ = Cell(low.z, config_.bmin[2], config_.cs, config_.height);
+    const int lastZ = Cell(high.z, config_.bmin[2], config_.cs, config_.height);
+    for (int z = std::max(firstZ, 0); z <= std::min(lastZ, config_.height - 1); ++z) {
+      for (int x = std::max(firstX, 0); x <= std::min(lastX, config_.width - 1); ++x) {
         if (!FillColumn(obstacle, x, z)) return false;
       }
     }
@@ -235,13 +242,11 @@ class RecastBake {
     const float centreZ = config_.bmin[2] + (float(z) + 0.5f) * config_.cs;
     const auto extent = obstacle.VerticalExtent(centreX, centreZ);
     if (!extent || extent->y < config_.bmin[1] || extent->x > config_.bmax[1]) return true;
-    const int top = RC_SPAN_MAX_HEIGHT;
-    const int low =
-        std::clamp(int(std::floor((extent->x - config_.bmin[1]) / config_.ch)), 0, top - 1);
-    const int high =
-        std::clamp(int(std::ceil((extent->y - config_.bmin[1]) / config_.ch)), low + 1, top);
-    if (!rcAddSpan(&log_, *solid_, x, z, (unsigned short)low, (unsigned short)high, RC_NULL_AREA,
-                   0)) {
+    const int low = Cell(extent->x, config_.bmin[1], config_.ch, RC_SPAN_MAX_HEIGHT);
+    const int high = Cell(extent->y, config_.bmin[1], config_.ch, RC_SPAN_MAX_HEIGHT) + 1;
+    const auto bottom = (unsigned short)std::clamp(low, 0, RC_SPAN_MAX_HEIGHT - 1);
+    const auto top = (unsigned short)std::clamp(high, bottom + 1, RC_SPAN_MAX_HEIGHT);
+    if (!rcAddSpan(&log_, *solid_, x, z, bottom, top, RC_NULL_AREA, 0)) {
       return Fail("no memory for an obstacle");
     }
     return true;

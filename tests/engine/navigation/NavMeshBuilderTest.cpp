@@ -177,6 +177,18 @@ void ObstacleNowhere(NavMeshBuilderTest& t) {
   FullFloor(t);
   t.Obstacle({0, 0, 0}, {1, 1, 1}).center = {0, kNaN, 0};
 }
+void FloorOfAGalaxy(NavMeshBuilderTest& t) {
+  t.Floor({0, 0, 0}, {1e20f, 0.2f, 1e20f});
+  t.navigation().settings.maxCells = 10'000;
+}
+void FloorsFarApart(NavMeshBuilderTest& t) {
+  t.Floor({-2e38f, 0, 0}, {1e38f, 0.2f, 1e38f});
+  t.Floor({2e38f, 0, 0}, {1e38f, 0.2f, 1e38f}, "Far");
+}
+void ObstacleOfAGalaxy(NavMeshBuilderTest& t) {
+  FullFloor(t);
+  t.Obstacle({0, 0, 0}, {1e30f, 1e30f, 1e30f});
+}
 void CellsOfNoSize(NavMeshBuilderTest& t) {
   FullFloor(t);
   t.navigation().settings.cellSize = 0;
@@ -199,6 +211,9 @@ const SceneCase kScenes[] = {
      "NavMeshObstacle on 'Obstacle' has no area or volume"},
     {"ObstacleNowhere", ObstacleNowhere, true,
      "NavMeshObstacle on 'Obstacle' has no area or volume"},
+    {"FloorOfAGalaxy", FloorOfAGalaxy, false, "baked with cells of"},
+    {"FloorsFarApart", FloorsFarApart, false, "the floors are too far apart"},
+    {"ObstacleOfAGalaxy", ObstacleOfAGalaxy, false, "no floor is wide, flat and clear enough"},
     {"CellsOfNoSize", CellsOfNoSize, false, "settings are not positive finite numbers"},
     {"FloorsMilesApart", FloorsMilesApart, false, "the floors span more than"},
 };
