@@ -107,8 +107,8 @@ bool Crowd::AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent&
   const float clearance = walker.params.radius + other.params.radius + kClearance;
   for (const float* own : {walker.dvel, walker.vel}) {
     const Vector2 closing(other.vel[0] - own[0], other.vel[2] - own[2]);
-    const float speed = glm::dot(closing, closing);
-    const float meet = speed > 1e-6f ? -glm::dot(offset, closing) / speed : 0.0f;
+    const float closingSquared = glm::dot(closing, closing);
+    const float meet = closingSquared > 1e-6f ? -glm::dot(offset, closing) / closingSquared : 0;
     const float within = std::clamp(meet, 0.0f, kHorizon);
     if (glm::length(offset + closing * within) < clearance) return true;
   }

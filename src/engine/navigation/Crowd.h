@@ -13,9 +13,11 @@ namespace engine {
 // slot. It also keeps each slot's avoidance priority, 0 the most important and 99 the least,
 // and turns it into steering. DetourCrowd's velocity sampling weighs every neighbour alike, so
 // the choice is made per agent and frame, from the neighbours the crowd found the frame
-// before: an agent samples around the others only while one of them is at least as important
-// as itself. With only less important agents about it keeps its line, and they, each seeing a
-// more important agent, step around it; equals both give way.
+// before: an agent samples velocities around the others only while one of them is at least
+// as important as itself and would otherwise come too close within the avoidance horizon.
+// With only less important agents about it keeps its line, and they, each seeing a more
+// important agent, step around it; equals both give way. Separation steering is off: in a
+// crowded aisle it only slows everyone down.
 class Crowd {
  public:
   // Null when DetourCrowd cannot be set up on the mesh.

@@ -12,8 +12,10 @@ class CrowdMember;
 // Walks its object over the navigation mesh to a destination, steered by the crowd among the
 // other agents. While enabled and active it is in the crowd at its transform's position; the
 // crowd moves it once per frame after LateUpdate, by the frame's scaled time, and writes the
-// position and rotation back. Disabling it, or deactivating its object, takes it out of the
-// crowd and drops its path; enabled again it starts where its transform is, with no path.
+// position and rotation back; setting the transform's position meanwhile puts it there, on
+// its way still. Disabling it, or deactivating its object, takes it out of the crowd and
+// drops its path; enabled again it starts where its transform is, with no path. Agents give
+// way to those of a lower `avoidancePriority` number and walk their line past higher ones.
 class NavMeshAgent final : public Behaviour {
  public:
   float speed = 3.5f;          // metres per second at most
@@ -27,11 +29,12 @@ class NavMeshAgent final : public Behaviour {
   bool updatePosition = true;
   bool updateRotation = true;
 
-  // Asks for a path to the mesh point nearest `point`; it is planned over the next frames
-  // (`pathPending`) and walked once found. False, with an error, while the agent is disabled
-  // or off the mesh, and with a warning when `point` is not near the mesh.
+  // Asks for a path to the mesh point nearest `point`. The crowd plans it at the end of the
+  // frame, or over a few frames for a long way, with `pathPending` set meanwhile; the agent
+  // sets off once it has it. False, with an error, while the agent is disabled or off the
+  // mesh, and with a warning when `point` is not near the mesh.
   bool SetDestination(const Vector3& point);
-  // Drops the path; the agent slows to a halt.
+  // Drops the path; the agent slows to a halt. An error while disabled or off the mesh.
   void ResetPath();
   // Moves the agent to the mesh point nearest `point` at once, without a path. False, with a
   // warning, when no point of the mesh is near.

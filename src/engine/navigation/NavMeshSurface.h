@@ -12,7 +12,7 @@ namespace engine {
 class NavMeshSurface final : public Component {
  public:
   Vector3 center{0, 0, 0};
-  Vector3 size{1, 1, 1};
+  Vector3 size{1, 1, 1};  // a negative side counts as its length
 
   void Describe(Inspector& inspector) override;
 };

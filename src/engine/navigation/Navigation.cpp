@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int kFirstCapacity = 32;
+// DetourCrowd sizes its grid of neighbours by the largest agent; cells of three times this
+// suit agents of the baked radius looking a few metres about.
+constexpr float kCrowdRadiusPerAgentRadius = 2;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ bool Navigation::Bake() {
 void Navigation::RebuildCrowd(int capacity) {
   capacity_ = capacity;
   crowd_.reset();
-  crowd_ = Crowd::Create(mesh_, capacity_, 2 * settings.agentRadius);
+  crowd_ = Crowd::Create(mesh_, capacity_, kCrowdRadiusPerAgentRadius * settings.agentRadius);
   for (auto& member : members_) member->Rejoin(crowd_.get());
 }
 
