@@ -37,9 +37,10 @@ bool NavMeshAgent::CanPlan(std::string_view call) const {
 bool NavMeshAgent::SetDestination(const Vector3& point) {
   if (!CanPlan("SetDestination")) return false;
   if (membership_.member->RequestDestination(point)) return true;
-  Log::Warning(fmt::format("NavMeshAgent.SetDestination on '{}': {} is not near the "
-                           "navigation mesh",
-                           gameObject().Path(), PointText(point)));
+  Log::Warning(
+      fmt::format("NavMeshAgent.SetDestination on '{}': {} is not near the "
+                  "navigation mesh",
+                  gameObject().Path(), PointText(point)));
   return false;
 }
 

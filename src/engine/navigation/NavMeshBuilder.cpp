@@ -152,10 +152,10 @@ class RecastBake {
     if (!std::isfinite(wide * deep)) return Fail("the floors are too far apart");
     if (wide * deep > settings_.maxCells) {
       config_.cs *= float(std::sqrt(wide * deep / settings_.maxCells) * 1.01);
-      Log::Warning(fmt::format("The navigation mesh covers {:.0f} m x {:.0f} m; baked with "
-                               "cells of {:.2f} m",
-                               config_.bmax[0] - config_.bmin[0],
-                               config_.bmax[2] - config_.bmin[2], config_.cs));
+      Log::Warning(fmt::format(
+          "The navigation mesh covers {:.0f} m x {:.0f} m; baked with "
+          "cells of {:.2f} m",
+          config_.bmax[0] - config_.bmin[0], config_.bmax[2] - config_.bmin[2], config_.cs));
     }
     rcCalcGridSize(config_.bmin, config_.bmax, config_.cs, &config_.width, &config_.height);
     if (config_.width < 1 || config_.height < 1) return Fail("the floors have no area");

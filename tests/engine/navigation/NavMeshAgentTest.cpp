@@ -154,6 +154,46 @@ TEST_F(NavMeshAgentTest, OffAndOnInOneFrameTakesANewDestinationAtOnce) {
   EXPECT_LT(Flat(Position(agent), {-6, 0, -6}), 0.05f);
 }
 
+// Like a customer: on every enable it switches its agent off and on and sets off at once,
+// though it comes before the agent on its object.
+class Restarter : public Behaviour {
+ public:
+  Vector3 target{6, 0, -6};
+  bool accepted = false;
+
+  void OnEnable() override {
+    auto* agent = GetComponent<NavMeshAgent>();
+    if (!agent) return;
+    agent->SetEnabled(false);
+    agent->SetEnabled(true);
+    accepted = agent->SetDestination(target);
+  }
+};
+
+TEST_F(NavMeshAgentTest, BehaviourBeforeTheAgentCanRestartItWhenTheObjectComesBack) {
+  GameObject& customer = world.CreateGameObject("Customer");
+  customer.transform().SetPosition({-6, 0, -6});
+  Restarter& restarter = customer.AddComponent<Restarter>();
+  NavMeshAgent& agent = customer.AddComponent<NavMeshAgent>();
+  customer.SetActive(false);
+  customer.SetActive(true);
+  EXPECT_TRUE(restarter.accepted);
+  EXPECT_EQ(navigation().agentCount(), 1);
+  EXPECT_TRUE(RunUntil([&] { return Arrived(agent); }, 10));
+  EXPECT_LT(Flat(Position(agent), restarter.target), 0.05f);
+}
+
+TEST_F(NavMeshAgentTest, DestroyedAgentLeavesTheCrowd) {
+  NavMeshAgent& agent = Walker({-6, 0, 6}, {6, 0, 6});
+  NavMeshAgent& other = Walker({-6, 0, -6}, {6, 0, -6}, "Other");
+  world.Destroy(agent.gameObject());
+  Frames(1);
+  EXPECT_EQ(navigation().agentCount(), 1);
+  world.Destroy(other);
+  Frames(1);
+  EXPECT_EQ(navigation().agentCount(), 0);
+}
+
 TEST_F(NavMeshAgentTest, AgentOfAnInactiveObjectLeavesTheCrowd) {
   NavMeshAgent& standing = Agent({0, 0, 6}, "Standing");
   Frames(1);
