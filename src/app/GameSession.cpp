@@ -74,7 +74,8 @@ void GameSession::ApplySettings() {
 void GameSession::CreateWorld() {
   world_ = std::make_unique<engine::World>();
   // Headless runs repeat exactly unless told otherwise; a played game differs each time.
-  const int seed = options_.seed.value_or(options_.headless ? 0 : int(std::random_device{}()));
+  const bool repeatable = options_.headless || options_.screenshotPath;
+  const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
   auto& preferences = world_->AddService(
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock()));
@@ -86,22 +87,24 @@ void GameSession::CreateWorld() {
 }
 
 int GameSession::RunHeadless() {
-  const std::string scene = options_.scene.value_or(options_.execPath ? "" : "Demo");
-  if (!scene.empty()) {
-    if (!world_->scenes().IsRegistered(scene)) {
-      PrintLine("error: no scene named '" + scene + "'");
-      return 2;
-    }
-    world_->scenes().LoadScene(scene);
-    world_->Step(0);  // the load completes at the end of this first frame
-  }
-  return options_.execPath ? RunScript() : RunUntilQuit();
+  if (!LoadStartScene("Demo")) return 2;
+  return options_.execPath ? RunScript([this] { world_->Step(options_.frameSeconds); }) : RunUntilQuit();
 }
 
-int GameSession::RunScript() {
-  engine::ScriptRunner runner(
-      console_, [this] { world_->Step(options_.frameSeconds); }, options_.frameSeconds,
-      [this] { return world_->hasQuit(); });
+bool GameSession::LoadStartScene(const std::string& fallback) {
+  const std::string scene = options_.scene.value_or(options_.execPath ? "" : fallback);
+  if (scene.empty()) return true;
+  if (!world_->scenes().IsRegistered(scene)) {
+    PrintLine("error: no scene named '" + scene + "'");
+    return false;
+  }
+  world_->scenes().LoadScene(scene);
+  world_->Step(0);  // the load completes at the end of this first frame
+  return true;
+}
+
+int GameSession::RunScript(const std::function<void()>& stepFrame) {
+  engine::ScriptRunner runner(console_, stepFrame, options_.frameSeconds, [this] { return world_->hasQuit(); });
   if (*options_.execPath == "-") return runner.Run(std::cin);
   std::ifstream script(*options_.execPath);
   if (!script) {

@@ -1,0 +1,54 @@
+#include "platform/render/SpriteLook.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "platform/render/SceneFrame.h"
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return lower;
+}
+
+void WarnOnce(const std::string& sprite) {
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  const std::lock_guard lock(mutex);
+  if (warned.insert(sprite).second) {
+    Log::Warning(fmt::format("No picture named '{}': it is drawn as a panel", sprite));
+  }
+}
+
+}  // namespace
+
+UiShape UiShapeOf(std::string_view sprite) {
+  if (sprite.empty()) return UiShape::Panel;
+  const std::string name = Lower(sprite);
+  if (name == "panel") return UiShape::Panel;
+  if (name == "square") return UiShape::Square;
+  if (name == "circle") return UiShape::Circle;
+  if (name == "ring") return UiShape::Ring;
+  if (name == "arrow") return UiShape::Arrow;
+  WarnOnce(std::string(sprite));
+  return UiShape::Panel;
+}
+
+int SpriteMeshOf(std::string_view sprite) {
+  const std::string name = Lower(sprite);
+  if (name == "arrow") return kArrowMesh;
+  if (name == "circle") return int(MeshShape::Disc);
+  return int(MeshShape::Quad);
+}
+
+}  // namespace engine
