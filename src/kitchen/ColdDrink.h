@@ -21,11 +21,17 @@ class ColdDrink : public engine::Behaviour {
   void PickUp(engine::Transform& handTransform, float handDistance);
   void PlaceOnCounter(engine::Transform& counterTransform);
 
+  // Only a drink at its starting place can be taken: one on a counter or in a customer's
+  // hand is already part of an order.
+  bool isAtStartingPlace() const { return atStartingPlace_; }
+  void LeaveStartingPlace() { atStartingPlace_ = false; }
+
   void Describe(engine::Inspector& inspector) override;
 
  private:
   engine::Vector3 originalPosition_{0, 0, 0};     // world
   engine::Quaternion originalRotation_{1, 0, 0, 0};  // world
+  bool atStartingPlace_ = true;
 };
 
 }  // namespace game

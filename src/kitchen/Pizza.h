@@ -18,17 +18,28 @@ class Pizza : public engine::Behaviour {
   engine::Vector3 lastLocalPos{0, 0, 0};
   engine::Vector3 lastLocalRot{0, 0, 0};  // Euler degrees
 
+  // Remembers its place unless a pick-up already did (a copy is picked up as it is made).
   void Start() override;
 
   void SaveTransform();
   // Back under the remembered parent, at the remembered local pose, at once.
   void RestoreTransform();
 
+  // Put down by the hands and not back in its place yet; a carrier stays so until it is
+  // destroyed. Such a pizza cannot be picked up: a dough would take the pan for its home,
+  // and a carrier would bake or sell a second time.
+  bool isPutDown() const { return putDown_; }
+  void MarkPutDown() { putDown_ = true; }
+
   // A carrier that is neither a supply dough nor below toppings may go into the oven and
   // is refused by making pans.
   bool IsReadyForOven() const { return state > pizzaState::Cheese; }
 
   void Describe(engine::Inspector& inspector) override;
+
+ private:
+  bool remembered_ = false;
+  bool putDown_ = false;
 };
 
 }  // namespace game

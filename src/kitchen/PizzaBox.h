@@ -19,11 +19,17 @@ class PizzaBox : public engine::Behaviour {
   // Into the customer's hand, stacked at its handPizzaDistance.
   void PlaceOnHand(CustomerNPC* customer);
 
+  // Only a box at its starting place can be taken: one on a counter or in a customer's
+  // hand is already part of an order.
+  bool isAtStartingPlace() const { return atStartingPlace_; }
+  void LeaveStartingPlace() { atStartingPlace_ = false; }
+
   void Describe(engine::Inspector& inspector) override;
 
  private:
   engine::Vector3 originalPosition_{0, 0, 0};     // world
   engine::Quaternion originalRotation_{1, 0, 0, 0};  // world
+  bool atStartingPlace_ = true;
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -36,10 +38,22 @@ class PizzaPan : public engine::Behaviour {
   // Runs the cutter along its path; packs into a held box when it is done.
   void CutPizza();
 
+  // A pizza put down on the pan takes its place there a moment later. Until then the pan
+  // counts as holding it, so a second pizza cannot land on it meanwhile.
+  bool HoldsPizza() const { return isPlaced || pizzaArriving_; }
+  void ExpectPizza() { pizzaArriving_ = true; }
+  // Whether a pizza was on its way; it has arrived now.
+  bool TakeArrivingPizza() { return std::exchange(pizzaArriving_, false); }
+
   void Describe(engine::Inspector& inspector) override;
 
  private:
   void OnCutFinished();
+
+  bool pizzaArriving_ = false;
+  engine::Sequence cutSequence_;  // the cut last started
+  engine::Vector3 cutterRestPosition_{0, 0, 0};
+  engine::Vector3 cutterRestAngles_{0, 0, 0};
 };
 
 }  // namespace game

@@ -97,13 +97,13 @@ class SelectableItem : public engine::Behaviour {
 
   Binding ChooseBinding() const;
   engine::Button* ButtonFor(ActionButton button) const;
-  void ShowColdDrinkAdIcon();
   void UpdateIngredientAdIcon();
   void SetAdIconShown(bool shown) const;
   void ClearListeners();
   void HideButton(const engine::Ref<engine::Button>& button) const;
   void ShowMyPan(bool shown) const;
   bool IsColdDrinkLocked() const;
+  void LiftFinishedPizza(PizzaPan& pan);
 };
 
 }  // namespace game

@@ -54,7 +54,6 @@ class GamePLayManager : public engine::Behaviour {
   static constexpr float kSkipOvenButtonSeconds = 10;
 
   void Awake() override;
-  void OnDestroy() override;
 
   void ShowSkipOvenButton();
   engine::Routine ShowSkipOvenTimeButtonForTime();
