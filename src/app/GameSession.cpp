@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/console/EngineCommands.h"
+#include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -79,6 +80,7 @@ void GameSession::CreateWorld() {
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock()));
   scenes::RegisterScenes(world_->scenes());
   engine::RegisterEngineCommands(console_, *world_);
+  engine::RegisterInputCommands(console_, *world_);
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
 }

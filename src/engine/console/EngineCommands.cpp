@@ -7,7 +7,10 @@
 #include "engine/console/Console.h"
 #include "engine/console/FieldPrinter.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -82,6 +85,24 @@ Outcome Inspect(Console& console, World& world, const CommandArgs& args) {
   return Outcome::Done();
 }
 
+// What the centre ray of the camera drawn last (the one on screen) hits.
+Outcome RayCommand(Console& console, World& world) {
+  const std::vector<Camera*> cameras = Camera::AllInDrawOrder(world);
+  if (cameras.empty()) return Outcome::Fail("no camera is on");
+  const Camera& camera = *cameras.back();
+  const Ray ray = camera.ViewportPointToRay({0.5f, 0.5f});
+  RaycastHit hit;
+  if (!Physics::Raycast(world, ray.origin, ray.direction, hit)) {
+    console.Print("ray from " + camera.gameObject().Path() + " hits nothing");
+    return Outcome::Done();
+  }
+  console.Print("ray from " + camera.gameObject().Path() + " hits " + hit.gameObject()->Path() +
+                " at " + Format(Culture::Get("en-US"), "({0:F2}, {1:F2}, {2:F2})", hit.point.x,
+                                hit.point.y, hit.point.z) +
+                " distance " + Format(Culture::Get("en-US"), "{0:F2}", hit.distance));
+  return Outcome::Done();
+}
+
 }  // namespace
 
 void RegisterEngineCommands(Console& console, World& world) {
@@ -103,6 +124,9 @@ void RegisterEngineCommands(Console& console, World& world) {
   });
   console.Register("objects", "[TEXT]", [&console, &world](const CommandArgs& args) {
     return Objects(console, world, args);
+  });
+  console.Register("ray", "", [&console, &world](const CommandArgs& args) {
+    return args.count() == 0 ? RayCommand(console, world) : Outcome::Fail("usage: ray");
   });
   console.Register("inspect", "PATH", [&console, &world](const CommandArgs& args) {
     return Inspect(console, world, args);

@@ -125,8 +125,16 @@ void SceneManager::UnloadAllBut(const Scene& keep) {
   });
 }
 
+// Takes the roots out first: erasing each from the front would make a big scene's teardown
+// quadratic. Objects made while the scene goes are taken in the next round.
 void SceneManager::DestroyRoots(Scene& scene) {
-  while (!scene.roots_.empty()) world_.DestroyNow(*scene.roots_.front());
+  while (!scene.roots_.empty()) {
+    std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+    scene.roots_.clear();
+    for (const Ref<GameObject>& root : roots) {
+      if (root) world_.DestroyNow(*root);  // one hook may have taken another root with it
+    }
+  }
 }
 
 void SceneManager::DestroyAll() {

@@ -1,13 +1,45 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+namespace {
 
-Input::Input(World& world) {
-  world.phase(FramePhase::Input).Subscribe([this] { BeginFrame(); });
+PointerPhase PointerPhaseOf(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began: return PointerPhase::Began;
+    case TouchPhase::Moved: return PointerPhase::Moved;
+    case TouchPhase::Stationary: return PointerPhase::Stationary;
+    case TouchPhase::Ended: return PointerPhase::Ended;
+    case TouchPhase::Canceled: return PointerPhase::Cancelled;
+  }
+  return PointerPhase::Cancelled;
+}
+
+bool IsFinite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void WarnNotANumber(int fingerId, std::string_view what, std::string_view instead) {
+  Log::Warning(fmt::format("Finger {} {} at a position that is not a number; {}.", fingerId, what,
+                           instead));
+}
+
+bool IsLifted(TouchPhase phase) {
+  return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
+}  // namespace
+
+Input::Input(World& world) : world_(world) {
+  world.phase(FramePhase::Input).Subscribe([this] { RunInputPhase(); });
 }
 
 Input& Input::Of(World& world) {
@@ -22,15 +54,42 @@ const Touch* Input::FindTouch(int fingerId) const {
   return nullptr;
 }
 
+bool Input::IsFingerReportedDown(int fingerId) const {
+  const Finger* finger = FindFinger(fingerId);
+  bool down = finger && !IsLifted(finger->phase);
+  for (const FingerReport& report : reports_) {
+    if (report.fingerId != fingerId) continue;
+    if (report.report == Report::Down) down = true;
+    if (report.report == Report::Up || report.report == Report::Cancel) down = false;
+  }
+  return down;
+}
+
+int Input::FreeFingerId() const {
+  int id = 0;
+  while (IsFingerReportedDown(id)) ++id;
+  return id;
+}
+
 void Input::FingerDown(int fingerId, Vector2 position) {
+  if (!IsFinite(position)) {
+    WarnNotANumber(fingerId, "went down", "it stays up");
+    return;
+  }
   reports_.push_back({fingerId, Report::Down, position});
 }
 
 void Input::FingerMove(int fingerId, Vector2 position) {
+  if (!IsFinite(position)) {
+    WarnNotANumber(fingerId, "moved", "it stays where it was");
+    return;
+  }
   reports_.push_back({fingerId, Report::Move, position});
 }
 
+// A lift is never lost, or the finger would stay down for good.
 void Input::FingerUp(int fingerId, Vector2 position) {
+  if (!IsFinite(position)) WarnNotANumber(fingerId, "lifted", "it lifts where it was");
   reports_.push_back({fingerId, Report::Up, position});
 }
 
@@ -38,13 +97,27 @@ void Input::FingerCancel(int fingerId) { reports_.push_back({fingerId, Report::C
 
 void Input::KeyChanged(Key key, bool down) { keysReported_[std::size_t(key)] = down; }
 
+void Input::RunInputPhase() {
+  beforeFrame_.Raise();
+  BeginFrame();
+  DeliverTouchesToInterface();
+}
+
+// The event system lays the interface out before it looks for what lies under a pointer.
+void Input::DeliverTouchesToInterface() const {
+  UiSystem* ui = world_.GetService<UiSystem>();
+  if (!ui) return;
+  EventSystem& events = ui->eventSystem();
+  for (const Touch& touch : touches_) {
+    events.Process({touch.fingerId, touch.position, PointerPhaseOf(touch.phase)});
+  }
+}
+
 void Input::BeginFrame() {
   keysBefore_ = keys_;
   keys_ = keysReported_;
 
-  std::erase_if(fingers_, [](const Finger& finger) {
-    return finger.phase == TouchPhase::Ended || finger.phase == TouchPhase::Canceled;
-  });
+  std::erase_if(fingers_, [](const Finger& finger) { return IsLifted(finger.phase); });
   for (Finger& finger : fingers_) {
     finger.previous = finger.position;
     finger.phase = TouchPhase::Stationary;
@@ -76,10 +149,13 @@ Input::Finger* Input::FindFinger(int fingerId) {
   return nullptr;
 }
 
+const Input::Finger* Input::FindFinger(int fingerId) const {
+  return const_cast<Input*>(this)->FindFinger(fingerId);
+}
+
 bool Input::Apply(const FingerReport& report) {
   Finger* finger = FindFinger(report.fingerId);
-  const bool settled = finger && finger->phase != TouchPhase::Began &&
-                       finger->phase != TouchPhase::Ended && finger->phase != TouchPhase::Canceled;
+  const bool settled = finger && finger->phase != TouchPhase::Began && !IsLifted(finger->phase);
   switch (report.report) {
     case Report::Down:
       if (finger) return settled;  // already down: nothing new, once it has settled
@@ -98,7 +174,7 @@ bool Input::Apply(const FingerReport& report) {
       if (!finger) return true;
       if (!settled) return false;
       if (report.report == Report::Up) {
-        finger->position = report.position;
+        if (IsFinite(report.position)) finger->position = report.position;
         finger->phase = TouchPhase::Ended;
       } else {
         finger->phase = TouchPhase::Canceled;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
@@ -25,6 +26,11 @@ struct Touch {
 // turns those reports into this frame's state. Each finger moves one phase per frame, so
 // a press and release that fall between the same two frames are seen as Began, then Ended
 // a frame later. The mouse's left button is finger 0.
+//
+// In the input phase of each frame, in this order: the sources that report on the frame's
+// own clock (`beforeFrame`), then this frame's state, then every touch handed to the
+// interface's event system as the pointer of the same id, so interface clicks land in the
+// input phase. A world without an interface skips the last step.
 class Input {
  public:
   static constexpr int kMouseFinger = 0;
@@ -43,12 +49,22 @@ class Input {
   bool GetKeyDown(Key key) const { return keys_[std::size_t(key)] && !keysBefore_[std::size_t(key)]; }
   bool GetKeyUp(Key key) const { return !keys_[std::size_t(key)] && keysBefore_[std::size_t(key)]; }
 
-  // Reports, applied at the next frame.
+  // Whether the finger is down once the reports still waiting have been read.
+  bool IsFingerReportedDown(int fingerId) const;
+  // The lowest finger id that is neither down nor reported down.
+  int FreeFingerId() const;
+
+  // Reports, applied at the next frame. A position that is not a number is refused with a
+  // warning, except by a lift, which then lifts the finger where it was.
   void FingerDown(int fingerId, Vector2 position);
   void FingerMove(int fingerId, Vector2 position);
   void FingerUp(int fingerId, Vector2 position);
   void FingerCancel(int fingerId);
   void KeyChanged(Key key, bool down);
+
+  // Raised at the start of each frame's input phase, before the reports are read: what
+  // reports here is seen in this very frame, with this frame's clock already set.
+  Event<>& beforeFrame() { return beforeFrame_; }
 
   // Turns the reports into this frame's state; the world calls it first thing each frame.
   void BeginFrame();
@@ -67,10 +83,15 @@ class Input {
     TouchPhase phase;
   };
 
+  void RunInputPhase();
+  void DeliverTouchesToInterface() const;
   Finger* FindFinger(int fingerId);
+  const Finger* FindFinger(int fingerId) const;
   // False when the report must wait for a later frame.
   bool Apply(const FingerReport& report);
 
+  World& world_;
+  Event<> beforeFrame_;
   std::deque<FingerReport> reports_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;

@@ -4,14 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Ray.h"
 
 namespace engine {
-
-struct Ray {
-  Vector3 origin{0, 0, 0};
-  Vector3 direction{0, 0, 1};  // unit length
-  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // A view into the world: it looks along its transform's +Z. Cameras draw in order of
 // `depth`, lowest first, so a security camera with a higher depth draws over the player's.

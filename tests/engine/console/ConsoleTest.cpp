@@ -7,6 +7,8 @@
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -137,6 +139,23 @@ TEST_F(ConsoleTest, SceneCommandLoadsBeforeTheNextLine) {
   world.scenes().Register("Game", [](World& w) { w.CreateGameObject("Oven"); });
   EXPECT_EQ(Run("scene\nscene Game\nscene\nobjects Oven\n"), 0);
   EXPECT_EQ(output, (std::vector<std::string>{"scene = Untitled", "scene = Game", "Oven active"}));
+}
+
+TEST_F(ConsoleTest, RayReportsWhatTheCameraOnScreenLooksAt) {
+  EXPECT_EQ(Run("ray\n"), 2);
+  EXPECT_EQ(output.back(), "error: no camera is on");
+  output.clear();
+  GameObject& eye = world.CreateGameObject("Eye");
+  eye.AddComponent<Camera>();
+  GameObject& oven = world.CreateGameObject("Oven");
+  oven.transform().SetPosition({0, 0, 3});
+  oven.AddComponent<BoxCollider>();
+  EXPECT_EQ(Run("ray\n"), 0);
+  oven.SetActive(false);
+  EXPECT_EQ(Run("ray\n"), 0);
+  EXPECT_EQ(output, (std::vector<std::string>{
+                        "ray from Eye hits Oven at (0.00, 0.00, 2.50) distance 2.20",
+                        "ray from Eye hits nothing"}));
 }
 
 }  // namespace

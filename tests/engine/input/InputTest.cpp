@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -81,6 +84,50 @@ TEST_F(InputTest, KeysAreDownForAFrameAtTheirChange) {
   EXPECT_TRUE(input.GetKeyUp(Key::W));
   EXPECT_EQ(KeyFromName("space"), Key::Space);
   EXPECT_EQ(KeyFromName("Tab"), std::nullopt);
+}
+
+TEST_F(InputTest, FingersCountAsDownFromTheirReportUntilTheirLiftIsReported) {
+  EXPECT_EQ(input.FreeFingerId(), 0);
+  input.FingerDown(0, {1, 1});
+  EXPECT_TRUE(input.IsFingerReportedDown(0)) << "reported, not yet read";
+  EXPECT_EQ(input.FreeFingerId(), 1);
+  input.FingerDown(1, {2, 2});
+  Frame();
+  EXPECT_EQ(input.FreeFingerId(), 2);
+  input.FingerUp(0, {1, 1});
+  EXPECT_FALSE(input.IsFingerReportedDown(0)) << "still on the screen until the next frame";
+  EXPECT_EQ(input.FreeFingerId(), 0);
+  input.FingerCancel(1);
+  Frame();
+  EXPECT_FALSE(input.IsFingerReportedDown(1));
+}
+
+TEST_F(InputTest, PositionsThatAreNotNumbersAreRefusedButALiftStillLifts) {
+  LogCapture log;
+  const float nan = std::nanf("");
+  input.FingerDown(1, {nan, 0});
+  input.FingerDown(2, {5, 5});
+  Frame();
+  EXPECT_EQ(input.touchCount(), 1);
+  input.FingerMove(2, {nan, nan});
+  Frame();
+  EXPECT_EQ(PhaseOf(2), TouchPhase::Stationary);
+  input.FingerUp(2, {nan, 1});
+  Frame();
+  EXPECT_EQ(PhaseOf(2), TouchPhase::Ended);
+  EXPECT_EQ(input.FindTouch(2)->position, Vector2(5, 5));
+  EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST_F(InputTest, WhatReportsBeforeTheFrameIsSeenInThatFrame) {
+  int framesSeen = -1;
+  input.beforeFrame().Subscribe([&] {
+    framesSeen = world.time().frameCount();
+    input.FingerDown(4, {3, 3});
+  });
+  Frame();
+  EXPECT_EQ(framesSeen, 1) << "the frame's clock is set first";
+  EXPECT_EQ(PhaseOf(4), TouchPhase::Began);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Collider::OnEnable() { PhysicsWorld::Of(world()).Add(*this); }
+
+void Collider::OnDisable() {
+  if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) physics->Remove(*this);
+}
+
+void Collider::Describe(Inspector& inspector) {
+  inspector.Field("isTrigger", isTrigger);
+  inspector.Field("center", center);
+}
+
+}  // namespace engine

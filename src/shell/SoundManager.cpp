@@ -1,0 +1,138 @@
+#include "shell/SoundManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "progress/PlayerPreferenceManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFullyPositional = 1;
+// What the preferences hold on a first launch.
+constexpr float kStoredVolumeDefault = 1;
+
+bool RefusedAsNotANumber(float value, std::string_view what) {
+  if (!std::isnan(value)) return false;
+  engine::Log::Warning(fmt::format("SoundManager: the {} must be a number; kept as it was", what));
+  return true;
+}
+
+}  // namespace
+
+void SoundManager::Awake() {
+  if (Instance && !IsRegistered()) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::Start() {
+  // A copy that is on its way out leaves the registered manager's volumes alone.
+  if (!IsRegistered()) return;
+  LoadStoredVolumes();
+  if (musicSource) musicSource->volume = musicVolume;
+  if (sfxSourcePrefab) sfxSourcePrefab->volume = sfxVolume;
+  WarnIfTemplateSharesThisObject();
+}
+
+void SoundManager::WarnIfTemplateSharesThisObject() const {
+  if (!sfxSourcePrefab || &sfxSourcePrefab->gameObject() != &gameObject()) return;
+  engine::Log::Warning(fmt::format(
+      "SoundManager on \"{}\": the effect template shares the manager's object, so every "
+      "positioned effect would copy the manager too and be lost; give the template an object "
+      "of its own",
+      gameObject().Path()));
+}
+
+void SoundManager::LoadStoredVolumes() {
+  float storedMusic = kStoredVolumeDefault;
+  float storedSound = kStoredVolumeDefault;
+  if (const auto* preferences = world().GetService<PlayerPreferenceManager>()) {
+    storedMusic = preferences->MusicVolume();
+    storedSound = preferences->SoundVolume();
+  } else {
+    engine::Log::Warning(
+        "SoundManager: no player preferences; playing at the first-launch volumes");
+  }
+  musicVolume = ClampMusicVolume(storedMusic);
+  sfxVolume = engine::Mathf::Clamp01(storedSound);
+}
+
+float SoundManager::ClampMusicVolume(float value) const {
+  return engine::Mathf::Clamp(value, 0.0f, std::fmax(maxMusicVolume, 0.0f));
+}
+
+void SoundManager::PlayMusic(SoundClip clip, bool loop) {
+  if (!musicSource || !clip || musicSource->clip == clip) return;
+  musicSource->clip = std::move(clip);
+  musicSource->loop = loop;
+  musicSource->volume = musicVolume;
+  musicSource->Play();
+}
+
+void SoundManager::StopMusic() {
+  if (musicSource) musicSource->Stop();
+}
+
+void SoundManager::PlaySFX(SoundClip clip) {
+  if (!clip || !sfxSourcePrefab) return;
+  // The template's own volume is the effect volume, brought up to date for each effect.
+  sfxSourcePrefab->volume = sfxVolume;
+  sfxSourcePrefab->PlayOneShot(std::move(clip));
+}
+
+void SoundManager::PlaySFXAtPosition(SoundClip clip, engine::Vector3 position) {
+  if (!clip || !sfxSourcePrefab) return;
+  engine::World& world = this->world();
+  auto& effect = world.Instantiate(*sfxSourcePrefab);
+  effect.transform().SetPositionAndRotation(position, engine::kIdentity);
+  effect.clip = std::move(clip);
+  effect.volume = sfxVolume;
+  effect.spatialBlend = kFullyPositional;
+  effect.minDistance = sfxMinDistance;
+  effect.maxDistance = sfxMaxDistance;
+  effect.Play();
+  world.Destroy(effect.gameObject(), kPositionedEffectLifetime);
+}
+
+void SoundManager::PlayButtonSound(SoundClip clip) {
+  if (!clip || !uiSfxSource) return;
+  // The interface source keeps the level the scene gave it; the effect volume scales it.
+  uiSfxSource->PlayOneShot(std::move(clip), sfxVolume);
+}
+
+void SoundManager::SetMusicVolume(float value) {
+  if (RefusedAsNotANumber(value, "music volume")) return;
+  musicVolume = ClampMusicVolume(value);
+  if (musicSource) musicSource->volume = musicVolume;
+}
+
+void SoundManager::SetSFXVolume(float value) {
+  if (RefusedAsNotANumber(value, "effect volume")) return;
+  sfxVolume = engine::Mathf::Clamp01(value);
+}
+
+void SoundManager::SetSFXRange(float min, float max) {
+  sfxMinDistance = min;
+  sfxMaxDistance = max;
+}
+
+void SoundManager::Describe(engine::Inspector& inspector) {
+  inspector.Field("musicSource", musicSource);
+  inspector.Field("uiSfxSource", uiSfxSource);
+  inspector.Field("musicVolume", musicVolume);
+  inspector.Field("sfxSourcePrefab", sfxSourcePrefab);
+  inspector.Field("sfxVolume", sfxVolume);
+  inspector.Field("sfxMinDistance", sfxMinDistance);
+  inspector.Field("sfxMaxDistance", sfxMaxDistance);
+  inspector.Field("maxMusicVolume", maxMusicVolume);
+}
+
+}  // namespace game
