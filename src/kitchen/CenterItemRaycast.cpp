@@ -44,6 +44,8 @@ void CenterItemRaycast::Aim(SelectableItem* item) {
   item->OnSelect();
 }
 
+SelectableItem* CenterItemRaycast::currentItem() const { return currentItem_.Get(); }
+
 void CenterItemRaycast::DeselectCurrent() {
   if (currentItem_) currentItem_->OnDeselect();
   currentItem_ = nullptr;

@@ -15,7 +15,7 @@ class CenterItemRaycast : public engine::Behaviour {
   void FixedUpdate() override;
   void DeselectCurrent();
 
-  SelectableItem* currentItem() const { return currentItem_.Get(); }
+  SelectableItem* currentItem() const;
 
   void Describe(engine::Inspector& inspector) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "guidance/TutorialArrow.h"
 #include "kitchen/KitchenSupport.h"
 #include "kitchen/PizzaHolder.h"
 

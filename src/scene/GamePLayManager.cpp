@@ -13,10 +13,6 @@ namespace {
 // The countdown box shows over the last seconds of the wait.
 constexpr float kCountdownSeconds = 5;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool AutoAdsWanted() {
   const bool enabled = FirebaseData::Instance && FirebaseData::Instance->enableAutoAd();
   const bool removed = AdsManager::Instance && AdsManager::Instance->AreAdsRemoved();
