@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// The game's one way to ads. No ad network is connected yet: rewarded requests find no ad,
+// show nothing and drop their callback, and interstitial requests show nothing.
+class AdsManager : public engine::Behaviour {
+ public:
+  using RewardCallback = std::function<void()>;
+
+  // The first manager of the run; it survives scene loads and a later one removes itself.
+  static inline engine::Ref<AdsManager> Instance;
+
+  void Awake() override;
+
+  // Reports a connection without looking at the network, so callers never refuse offline.
+  bool HasInternet() const { return true; }
+  // Whether an ad-free period runs; none can be bought yet.
+  bool AreAdsRemoved() const { return false; }
+  // Shows a rewarded ad and runs `onReward` once the reward is earned; with no ad ready
+  // nothing is shown and the callback is dropped.
+  virtual void ShowRewardedWithMediation(RewardCallback onReward);
+  // Shows a paced interstitial when one is ready.
+  virtual void ShowInterstitialWithMediation();
+};
+
+}  // namespace game

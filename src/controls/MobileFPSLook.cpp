@@ -1,0 +1,57 @@
+#include "controls/MobileFPSLook.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+void MobileFPSLook::Update() { HandleTouchLook(); }
+
+void MobileFPSLook::HandleTouchLook() {
+  for (const engine::Touch& touch : engine::Input::Of(world()).touches()) HandleTouch(touch);
+}
+
+void MobileFPSLook::HandleTouch(const engine::Touch& touch) {
+  using engine::TouchPhase;
+  if (touch.phase == TouchPhase::Began) {
+    if (lookFingerId_ == kNoFinger && IsPointerOverPanel(touch.position)) {
+      lookFingerId_ = touch.fingerId;
+      lastPos_ = touch.position;
+      isDragging_ = true;
+    }
+    return;
+  }
+  if (touch.fingerId != lookFingerId_) return;
+  if (touch.phase == TouchPhase::Moved) {
+    const engine::Vector2 delta = touch.position - lastPos_;
+    lastPos_ = touch.position;
+    RotateCamera(delta);
+  } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+    lookFingerId_ = kNoFinger;
+    isDragging_ = false;
+  }
+}
+
+bool MobileFPSLook::IsPointerOverPanel(engine::Vector2 screenPos) const {
+  return lookPanel && engine::RectangleContainsScreenPoint(*lookPanel, screenPos);
+}
+
+void MobileFPSLook::RotateCamera(engine::Vector2 delta) {
+  xRotation_ = engine::Mathf::Clamp(xRotation_ - delta.y * sensitivity, -kPitchLimit, kPitchLimit);
+  transform().SetLocalRotation(engine::Rotations::AngleAxis(xRotation_, engine::Vectors::right));
+  if (player) player->Rotate(engine::Vectors::up, delta.x * sensitivity);
+}
+
+void MobileFPSLook::Describe(engine::Inspector& inspector) {
+  inspector.Field("sensitivity", sensitivity);
+  inspector.Field("player", player);
+  inspector.Field("lookPanel", lookPanel);
+  inspector.Field("xRotation", xRotation_);
+  inspector.Field("lastPos", lastPos_);
+  inspector.Field("isDragging", isDragging_);
+  inspector.Field("lookFingerId", lookFingerId_);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "customers/orderdata.h"
+
+namespace game {
+
+void orderdata::Describe(engine::Inspector& inspector) {
+  inspector.Field("npcImage", npcImage);
+  inspector.Field("pizzaText", pizzaText);
+  inspector.Field("SodaText", SodaText);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "kitchen/DoorSwing.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
+#include "guidance/TutorialArrow.h"
+#include "scene/GamePLayManager.h"
+#include "shell/GameSounds.h"
+#include "shell/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kTutorialDoorStep = 0;
+
+TutorialArrow* Tutorial() {
+  GamePLayManager* registry = GamePLayManager::instance.Get();
+  return registry ? registry->tutorialArrow.Get() : nullptr;
+}
+
+void PlayAt(const SoundClip& clip, const engine::Transform& where) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFXAtPosition(clip, where.position());
+}
+
+}  // namespace
+
+void DoorSwing::Toggle(engine::Transform& door, bool& isOpen, float openAngle, float duration) {
+  engine::TweenManager& tweens = door.world().tweens();
+  tweens.KillAll(door);
+  const engine::Vector3 swingTo{0, isOpen ? 0 : openAngle, 0};
+  tweens.LocalRotate(door, swingTo, duration).SetEase(engine::Ease::InOutSine);
+
+  // The tutorial's first step is done by shutting the door it asked to be opened.
+  TutorialArrow* tutorial = Tutorial();
+  const bool completesFirstStep =
+      isOpen && tutorial && tutorial->currentIndex == kTutorialDoorStep;
+  if (completesFirstStep) {
+    PlayAt(GameSounds::doorOpen, door);
+    engine::Log::Error("Tutorial Arrow Advanced");
+    tutorial->NextTarget(kTutorialDoorStep);
+  } else {
+    PlayAt(GameSounds::doorClosed, door);
+    if (tutorial) tutorial->arrowOffset = TutorialArrow::kSideOffset;
+  }
+
+  engine::Log::Info(isOpen ? "Door Closed" : "Door Opened");
+  isOpen = !isOpen;
+}
+
+}  // namespace game

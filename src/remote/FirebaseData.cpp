@@ -1,0 +1,20 @@
+#include "remote/FirebaseData.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void FirebaseData::Awake() {
+  if (Instance && Instance != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void FirebaseData::SetValue(std::string_view id, Value value) {
+  remoteValues.insert_or_assign(std::string(id), std::move(value));
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "scene/GamePLayManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "engine/core/World.h"
+#include "remote/FirebaseData.h"
+
+namespace game {
+namespace {
+
+// The countdown box shows over the last seconds of the wait.
+constexpr float kCountdownSeconds = 5;
+
+bool AutoAdsWanted() {
+  const bool enabled = FirebaseData::Instance && FirebaseData::Instance->enableAutoAd();
+  const bool removed = AdsManager::Instance && AdsManager::Instance->AreAdsRemoved();
+  return enabled && !removed;
+}
+
+}  // namespace
+
+void GamePLayManager::Awake() {
+  if (!instance) instance = this;
+}
+
+void GamePLayManager::ShowSkipOvenButton() { StartCoroutine(ShowSkipOvenTimeButtonForTime()); }
+
+engine::Routine GamePLayManager::ShowSkipOvenTimeButtonForTime() {
+  if (SkipOvenTimeButton) SkipOvenTimeButton->gameObject().SetActive(true);
+  co_await engine::WaitForSeconds{kSkipOvenButtonSeconds};
+  if (SkipOvenTimeButton) SkipOvenTimeButton->gameObject().SetActive(false);
+}
+
+void GamePLayManager::ResetAutoAdTimer() {
+  if (autoAdCoroutine_) {
+    StopCoroutine(autoAdCoroutine_);
+    autoAdCoroutine_ = {};
+  }
+  if (AutoAdsWanted()) autoAdCoroutine_ = StartCoroutine(AutoShowInterstitialAd());
+  ShowTimerParent(false);
+}
+
+engine::Routine GamePLayManager::AutoShowInterstitialAd() {
+  while (true) {
+    waitTime = AutoAdWait();
+    // However short the wait, one frame passes per cycle.
+    if (waitTime <= 0) co_await engine::NextFrame{};
+    while (waitTime > 0) {
+      waitTime -= world().time().deltaTime();
+      if (waitTime <= kCountdownSeconds) {
+        ShowTimerParent(true);
+        if (timerText) timerText->text = "Ad Start in " + std::to_string(int(std::ceil(waitTime)));
+      } else {
+        ShowTimerParent(false);
+      }
+      co_await engine::NextFrame{};
+    }
+    ShowTimerParent(false);
+    const bool enabled = FirebaseData::Instance && FirebaseData::Instance->enableAutoAd();
+    if (enabled && AdsManager::Instance) AdsManager::Instance->ShowInterstitialWithMediation();
+  }
+}
+
+// The launch number picks the wait; launches are not counted yet, so every run reads the
+// first launch's value.
+float GamePLayManager::AutoAdWait() const {
+  return FirebaseData::Instance ? float(FirebaseData::Instance->autoAd_Time_S1()) : 0.0f;
+}
+
+void GamePLayManager::ShowTimerParent(bool shown) const {
+  if (timerParent && timerParent->activeSelf() != shown) timerParent->SetActive(shown);
+}
+
+void GamePLayManager::Describe(engine::Inspector& inspector) {
+  inspector.Field("taskButton", taskButton);
+  inspector.Field("pickButton", pickButton);
+  inspector.Field("dropButton", dropButton);
+  inspector.Field("myPan", myPan);
+  inspector.Field("tutorialArrow", tutorialArrow);
+  inspector.Field("orderPanelPrefab", orderPanelPrefab);
+  inspector.Field("orderPanelParent", orderPanelParent);
+  inspector.Field("timerText", timerText);
+  inspector.Field("timerParent", timerParent);
+  inspector.Field("adIcon", adIcon);
+  inspector.Field("buyButton", buyButton);
+  inspector.Field("spawner", spawner);
+  inspector.Field("gamePlay", gamePlay);
+  inspector.Field("removeAdsPanel", removeAdsPanel);
+  inspector.Field("camera", camera);
+  inspector.Field("canvas", canvas);
+  inspector.Field("pizzaClaimButton", pizzaClaimButton);
+  inspector.Field("SkipOvenTimeButton", SkipOvenTimeButton);
+  inspector.Field("CutScene", CutScene);
+  inspector.Field("waitTime", waitTime);
+}
+
+}  // namespace game

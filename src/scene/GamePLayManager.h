@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class NPCSpawner;
+class TutorialArrow;
+class orderdata;
+
+// The game scene's controller and its registry: every component of the scene reaches the
+// shared buttons, the tutorial arrow, the spawner and the order panel set-up through
+// `instance`. It also shows the skip-oven button while a pizza bakes and keeps the wait of
+// the automatic interstitials.
+class GamePLayManager : public engine::Behaviour {
+ public:
+  // The first live controller of the scene; a second one stays unregistered.
+  static inline engine::Ref<GamePLayManager> instance;
+
+  // The three action buttons shared by every kitchen item.
+  engine::Ref<engine::Button> taskButton;
+  engine::Ref<engine::Button> pickButton;
+  engine::Ref<engine::Button> dropButton;
+  // Shown while the player carries a pizza.
+  engine::Ref<engine::GameObject> myPan;
+  engine::Ref<TutorialArrow> tutorialArrow;
+  engine::Ref<orderdata> orderPanelPrefab;
+  engine::Ref<engine::Transform> orderPanelParent;
+  // The countdown before an automatic interstitial.
+  engine::Ref<engine::Text> timerText;
+  engine::Ref<engine::GameObject> timerParent;
+  // Shown beside an action button when the action costs a rewarded ad.
+  engine::Ref<engine::GameObject> adIcon;
+  engine::Ref<engine::GameObject> buyButton;
+
+ private:
+  engine::RoutineHandle autoAdCoroutine_;
+
+ public:
+  engine::Ref<NPCSpawner> spawner;
+  engine::Ref<engine::GameObject> gamePlay;
+  engine::Ref<engine::GameObject> removeAdsPanel;
+  engine::Ref<engine::GameObject> camera;
+  engine::Ref<engine::GameObject> canvas;
+  engine::Ref<engine::GameObject> pizzaClaimButton;
+  engine::Ref<engine::Button> SkipOvenTimeButton;
+  engine::Ref<engine::GameObject> CutScene;
+  float waitTime = 0;  // seconds left before the next automatic interstitial
+
+  static constexpr float kSkipOvenButtonSeconds = 10;
+
+  void Awake() override;
+
+  void ShowSkipOvenButton();
+  engine::Routine ShowSkipOvenTimeButtonForTime();
+  // Starts the automatic-interstitial wait over.
+  void ResetAutoAdTimer();
+
+  void Describe(engine::Inspector& inspector) override;
+
+ private:
+  engine::Routine AutoShowInterstitialAd();
+  float AutoAdWait() const;
+  void ShowTimerParent(bool shown) const;
+};
+
+}  // namespace game
