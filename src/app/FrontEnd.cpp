@@ -9,9 +9,12 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/audio/OpenAlAudioDevice.h"
 #include "platform/render/GlRenderDevice.h"
 #include "platform/render/InterfaceFont.h"
 
@@ -54,19 +57,22 @@ FrontEnd::Opened FrontEnd::Open(GameSession& session, bool offscreen) {
 
 FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
     : session_(session), window_(std::move(window)) {
-  PlugDevices();
+  PlugDevices(!window_->offscreen());
   RegisterCommands();
   events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
 }
 
 FrontEnd::~FrontEnd() {
-  // The renderer's GL objects die with the context: unplug it first.
+  // The renderer's GL objects die with the context, and the sound card goes with the
+  // front end: unplug both first.
   engine::RenderSystem::Of(session_.world()).SetDevice(nullptr);
+  engine::AudioSystem::Of(session_.world()).SetDevice(std::make_unique<engine::NullAudioDevice>());
 }
 
-void FrontEnd::PlugDevices() {
+void FrontEnd::PlugDevices(bool sound) {
   engine::World& world = session_.world();
   engine::UiSystem::Of(world).SetFont(engine::LoadInterfaceFont());
+  if (sound) engine::AudioSystem::Of(world).SetDevice(engine::OpenAudioDevice());
   engine::Window& window = *window_;
   auto renderer = std::make_unique<engine::GlRenderDevice>([&window] { return window.drawableSize(); });
   if (!renderer->valid()) engine::Log::Error("The renderer could not be built: frames show only the background");

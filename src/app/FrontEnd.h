@@ -25,7 +25,7 @@ class FrontEnd {
     std::unique_ptr<FrontEnd> frontEnd;
     std::string error;  // why there is no window
   };
-  // A visible window, or with `offscreen` SDL's offscreen driver.
+  // A visible window with sound, or with `offscreen` SDL's offscreen driver and no sound.
   static Opened Open(GameSession& session, bool offscreen);
   ~FrontEnd();
   FrontEnd(const FrontEnd&) = delete;
@@ -42,7 +42,7 @@ class FrontEnd {
 
  private:
   FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window);
-  void PlugDevices();
+  void PlugDevices(bool sound);
   void RegisterCommands();
   bool PlayFrame(double seconds);
   void SaveScreenshotInDataFolder();

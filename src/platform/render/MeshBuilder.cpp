@@ -147,7 +147,7 @@ MeshData Arrow() {
   const std::uint16_t s0 = builder.Vertex({-0.16f, 0.5f, 0}, normal), s1 = builder.Vertex({0.16f, 0.5f, 0}, normal);
   const std::uint16_t s2 = builder.Vertex({0.16f, -0.05f, 0}, normal), s3 = builder.Vertex({-0.16f, -0.05f, 0}, normal);
   builder.Quad(s0, s1, s2, s3, normal);
-  builder.Triangle(builder.Vertex({-0.42f, -0.05f, 0}, normal), builder.Vertex({0.42f, -0.05f, 0}, normal),
+  builder.Triangle(builder.Vertex({-0.5f, -0.05f, 0}, normal), builder.Vertex({0.5f, -0.05f, 0}, normal),
                    builder.Vertex({0, -0.5f, 0}, normal), normal);
   return builder.Take(false);
 }
