@@ -3,6 +3,7 @@
 #include <GL/glcorearb.h>
 
 #include <cstddef>
+#include <string>
 
 #include "platform/render/GlyphAtlas.h"
 
@@ -29,13 +30,21 @@ void main() {
 }
 )";
 
-// Shapes: 0 panel, 1 glyph, 2 circle, 3 ring, 4 arrow, 5 square (see SpriteLook.h).
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kGlyphShader = R"(#version 330 core
+in vec2 vLocal;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r); }
+)";
+
+// Shapes: 0 panel, 2 circle, 3 ring, 4 arrow, 5 square (see SpriteLook.h). The sector test
+// of radial fills is compiled in only where it is needed.
+constexpr const char* kShapeShader = R"(
 in vec2 vLocal;
 in vec4 vColor;
 flat in vec4 vShape;
 flat in vec4 vFill;
-uniform sampler2D uAtlas;
 out vec4 fragColor;
 const float kTau = 6.28318530718;
 
@@ -57,7 +66,6 @@ float UpArrow(vec2 p, vec2 halfSize) {
 
 // Whether the point lies in the shown share of a radial fill.
 bool InRadialFill(vec2 p) {
-  if (vFill.x >= 1.0) return true;
   // The origin: 0 bottom, 1 right, 2 top, 3 left.
   float start = vFill.y < 0.5 ? -kTau / 4.0 : vFill.y < 1.5 ? 0.0 : vFill.y < 2.5 ? kTau / 4.0 : kTau / 2.0;
   float turned = atan(p.y, p.x) - start;
@@ -67,27 +75,34 @@ bool InRadialFill(vec2 p) {
 
 void main() {
   int shape = int(vShape.x + 0.5);
-  if (shape == 1) {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r);
-    return;
-  }
   vec2 halfSize = max(vShape.yz, vec2(1e-3));
   float distance;
   if (shape == 2) distance = Ellipse(vLocal, halfSize);
   else if (shape == 3) distance = abs(Ellipse(vLocal, halfSize) + vShape.w * 0.5) - vShape.w * 0.5;
   else if (shape == 4) distance = UpArrow(vLocal, halfSize);
-  else if (shape == 5) distance = RoundedBox(vLocal, halfSize, 0.0);
-  else distance = RoundedBox(vLocal, halfSize, vShape.w);
+  else distance = RoundedBox(vLocal, halfSize, shape == 5 ? 0.0 : vShape.w);
   float coverage = clamp(0.5 - distance, 0.0, 1.0);
+#ifdef RADIAL
   if (!InRadialFill(vLocal)) coverage = 0.0;
-  if (coverage <= 0.0) discard;
+#endif
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
 
+const std::string kShapeSource = std::string("#version 330 core\n") + kShapeShader;
+const std::string kSectorSource = std::string("#version 330 core\n#define RADIAL\n") + kShapeShader;
+
 }  // namespace
 
-GlInterfaceRenderer::GlInterfaceRenderer() : program_("interface", kVertexShader, kFragmentShader) {
+GlInterfaceRenderer::Painter::Painter(const char* name, const char* fragmentSource)
+    : program(name, kVertexShader, fragmentSource),
+      screen(program.Uniform("uScreen")),
+      atlas(program.Uniform("uAtlas")) {}
+
+GlInterfaceRenderer::GlInterfaceRenderer()
+    : glyphs_("interface glyph", kGlyphShader),
+      shapes_("interface shape", kShapeSource.c_str()),
+      sectors_("interface sector", kSectorSource.c_str()) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &buffer_);
@@ -106,8 +121,6 @@ GlInterfaceRenderer::GlInterfaceRenderer() : program_("interface", kVertexShader
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, fill)));
   glBindVertexArray(0);
   glGenTextures(1, &atlasTexture_);
-  screenUniform_ = program_.Uniform("uScreen");
-  atlasUniform_ = program_.Uniform("uAtlas");
 }
 
 GlInterfaceRenderer::~GlInterfaceRenderer() {
@@ -136,13 +149,20 @@ void GlInterfaceRenderer::SyncAtlas(GlyphAtlas& atlas) {
                   atlas.pixels().data() + std::size_t(rows.begin) * std::size_t(atlasSize_));
 }
 
-void GlInterfaceRenderer::Draw(const std::vector<UiVertex>& vertices, Vector2 screenSize, GlyphAtlas& atlas) {
-  if (!program_.valid()) return;
+GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(UiPaint paint) {
+  switch (paint) {
+    case UiPaint::Glyph: return glyphs_;
+    case UiPaint::RadialShape: return sectors_;
+    case UiPaint::Shape: break;
+  }
+  return shapes_;
+}
+
+void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas) {
+  if (!valid()) return;
   SyncAtlas(atlas);
+  const std::vector<UiVertex>& vertices = batch.vertices();
   if (vertices.empty()) return;
-  program_.Use();
-  glUniform2f(screenUniform_, screenSize.x, screenSize.y);
-  glUniform1i(atlasUniform_, 0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
@@ -150,7 +170,13 @@ void GlInterfaceRenderer::Draw(const std::vector<UiVertex>& vertices, Vector2 sc
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+  for (const UiRun& run : batch.runs()) {
+    Painter& painter = PainterFor(run.paint);
+    painter.program.Use();
+    glUniform2f(painter.screen, screenSize.x, screenSize.y);
+    glUniform1i(painter.atlas, 0);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 class GlyphAtlas;
 
-// Paints an InterfaceBatch over the frame in one draw call: shapes cut out with signed
+// Paints an InterfaceBatch over the frame, a draw call per run: shapes cut out with signed
 // distances (one pixel of anti-aliasing at every edge, radial fills as sectors), glyphs
 // from the atlas texture, which it keeps in step with the atlas's changed rows.
 class GlInterfaceRenderer {
@@ -20,19 +20,28 @@ class GlInterfaceRenderer {
   GlInterfaceRenderer(const GlInterfaceRenderer&) = delete;
   GlInterfaceRenderer& operator=(const GlInterfaceRenderer&) = delete;
 
-  bool valid() const { return program_.valid(); }
-  void Draw(const std::vector<UiVertex>& vertices, Vector2 screenSize, GlyphAtlas& atlas);
+  bool valid() const {
+    return glyphs_.program.valid() && shapes_.program.valid() && sectors_.program.valid();
+  }
+  void Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas);
 
  private:
+  struct Painter {
+    Painter(const char* name, const char* fragmentSource);
+    GlProgram program;
+    int screen;
+    int atlas;
+  };
   void SyncAtlas(GlyphAtlas& atlas);
+  Painter& PainterFor(UiPaint paint);
 
-  GlProgram program_;
+  Painter glyphs_;
+  Painter shapes_;
+  Painter sectors_;
   unsigned vao_ = 0;
   unsigned buffer_ = 0;
   unsigned atlasTexture_ = 0;
   int atlasSize_ = 0;
-  int screenUniform_ = -1;
-  int atlasUniform_ = -1;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ void GlRenderDevice::DrawInterface(World& world, const FrameView& frame) {
   const Vector2 screen(float(ui.screen().width), float(ui.screen().height));
   atlas_.BeginFrame();
   batch_.Build(*frame.interface, screen, font ? *font : fallbackFont_, atlas_);
-  interface_.Draw(batch_.vertices(), screen, atlas_);
+  interface_.Draw(batch_, screen, atlas_);
 }
 
 void GlRenderDevice::Present() {
@@ -76,6 +76,8 @@ void GlRenderDevice::Present() {
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void GlRenderDevice::Finish() const { glFinish(); }
 
 Picture GlRenderDevice::ReadLastFrame() const {
   Picture picture;

@@ -37,6 +37,9 @@ class GlRenderDevice final : public RenderDevice {
   // Copies the last frame to the window's own framebuffer, ready to swap.
   void Present();
   Picture ReadLastFrame() const;
+  // Waits until every command so far has been carried out: frame times mean nothing
+  // without it, as a driver may queue whole frames.
+  void Finish() const;
   int framesDrawn() const { return framesDrawn_; }
 
  private:

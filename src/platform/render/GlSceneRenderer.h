@@ -7,6 +7,7 @@
 #include "engine/ui/Color.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/SceneFrame.h"
+#include "platform/render/SceneGeometry.h"
 
 namespace engine {
 
@@ -19,10 +20,11 @@ struct AmbientLight {
   Color ground{0.16f, 0.12f, 0.10f, 1};
 };
 
-// Draws one camera's SceneFrame: the procedural meshes, one VBO each, drawn instanced with
-// per-object colour and emission, lit by the ambient light and up to kMaxLights lights;
-// then each outlined object's silhouette marked in the stencil buffer and its grown shell
-// drawn outside it; then transparent meshes and sprites, blended, farthest first.
+// Draws one camera's SceneFrame: the procedural meshes placed in world space (see
+// SceneGeometry), with per-object colour and emission, lit at their vertices by the ambient
+// light and up to kMaxLights lights; then each outlined object's silhouette marked in the stencil buffer and
+// its grown shell drawn outside it; then transparent meshes and sprites, blended, farthest
+// first. Solids are drawn with back faces culled, flat shapes from both sides.
 class GlSceneRenderer {
  public:
   GlSceneRenderer();
@@ -34,41 +36,35 @@ class GlSceneRenderer {
   void Draw(const SceneFrame& frame, const CameraView& view, const AmbientLight& ambient);
 
  private:
-  struct Mesh {
-    unsigned vao = 0;
-    unsigned vertices = 0;
-    unsigned indices = 0;
-    int indexCount = 0;
-    bool closed = true;
-  };
-  struct Batch {
-    int mesh;
-    int first;
-    int count;
+  // A stream of solids and one of flat shapes, so culling can tell them apart.
+  struct Pass {
+    SceneStream solids;
+    SceneStream flats;
+    void clear();
   };
 
-  void Upload(const SceneFrame& frame);
-  int Append(const MeshInstance* instances, std::size_t count);
+  void Build(const SceneFrame& frame);
+  void Add(int mesh, const MeshInstance& instance, Pass& pass) const;
   void SetCamera(const CameraView& view, const AmbientLight& ambient, const std::vector<SceneLight>& lights);
-  void DrawBatch(const Batch& batch);
-  void DrawOpaque();
+  void DrawStream(const SceneStream& stream, bool cull);
+  void DrawPass(const Pass& pass);
   void DrawOutlines();
-  void DrawTransparent();
 
   GlProgram program_;
-  std::array<Mesh, kMeshCount> meshes_;
-  unsigned instanceBuffer_ = 0;
-  std::size_t instanceCapacity_ = 0;
-  std::vector<MeshInstance> instances_;
-  std::vector<Batch> opaque_;
-  std::vector<Batch> transparent_;
-  struct OutlineBatches {
-    std::vector<Batch> parts;
-    std::vector<Batch> shells;
+  SceneGeometry geometry_;
+  unsigned vao_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  Pass opaque_;
+  Pass transparent_;
+  struct OutlinePasses {
+    Pass parts;
+    Pass shells;
   };
-  std::vector<OutlineBatches> outlines_;
+  std::vector<OutlinePasses> outlines_;
+  std::size_t outlineCount_ = 0;
   struct Uniforms {
-    int viewProjection, cameraPosition, skyAmbient, groundAmbient, lightCount, lightPosition,
+    int viewProjection, skyAmbient, groundAmbient, lightCount, lightPosition,
         lightColor, lightDirection, unlit;
   } uniforms_{};
 };

@@ -63,6 +63,7 @@ Color ControlTint(const Image& image, Color color) {
 void InterfaceBatch::Build(const std::vector<UiDrawItem>& items, Vector2 screenSize, const InterfaceFont& font,
                            GlyphAtlas& atlas) {
   vertices_.clear();
+  runs_.clear();
   screen_ = screenSize;
   font_ = &font;
   atlas_ = &atlas;
@@ -74,12 +75,16 @@ void InterfaceBatch::Build(const std::vector<UiDrawItem>& items, Vector2 screenS
 }
 
 void InterfaceBatch::AddImage(const Image& image, const UiDrawItem& item) {
-  const UiShape shape = UiShapeOf(image.sprite);
+  UiShape shape = UiShapeOf(image.sprite);
   const Rect rect = image.FilledRect(item.screenRect);
   if (rect.IsEmpty()) return;
   const Color color = ControlTint(image, WithAlpha(image.color, item.alpha));
   const float halfSize = std::min(rect.width, rect.height) / 2;
-  const float radius = shape == UiShape::Panel ? PanelRadius(rect, screen_)
+  // A round picture stretched long, such as a coin counter's backing, reads as a pill.
+  const bool pill = shape == UiShape::Circle && std::max(rect.width, rect.height) > 1.25f * 2 * halfSize;
+  if (pill) shape = UiShape::Panel;
+  const float radius = pill                     ? halfSize
+                       : shape == UiShape::Panel ? PanelRadius(rect, screen_)
                        : shape == UiShape::Ring ? std::max(1.5f, halfSize * kRingWidthShare)
                                                 : 0;
   AddShape(rect, color, shape, radius, RadialFill(image));
@@ -131,6 +136,11 @@ void InterfaceBatch::AddShape(const Rect& rect, const Color& color, UiShape shap
 
 void InterfaceBatch::AddQuad(const Vector2 (&corners)[4], const Vector2 (&locals)[4], const Color& color,
                              const Vector4& shape, const Vector4& fill) {
+  const UiPaint paint = shape.x == float(UiShape::Glyph) ? UiPaint::Glyph
+                        : fill.x < 1                     ? UiPaint::RadialShape
+                                                         : UiPaint::Shape;
+  if (runs_.empty() || runs_.back().paint != paint) runs_.push_back({paint, int(vertices_.size()), 0});
+  runs_.back().count += 6;
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     vertices_.push_back({corners[corner], locals[corner], color, shape, fill});
   }

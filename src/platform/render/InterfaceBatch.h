@@ -28,14 +28,27 @@ struct UiVertex {
   Vector4 fill;
 };
 
-// Turns the interface's draw list into triangles, bottom first, in one stream that one draw
-// call paints: panels and pictures as shapes the shader cuts out, texts as glyph quads from
-// the atlas. Controls look pressed while held and faded while not interactable.
+// Which shader paints a quad: each is as small as its work, since a software rasteriser
+// pays for every instruction at every pixel.
+enum class UiPaint { Glyph, Shape, RadialShape };
+
+// Consecutive quads painted alike, drawn in one call.
+struct UiRun {
+  UiPaint paint;
+  int first;  // vertex
+  int count;
+};
+
+// Turns the interface's draw list into triangles, bottom first, in one stream: panels and
+// pictures as shapes the shader cuts out, texts as glyph quads from the atlas, split into
+// runs by how they are painted. Controls look pressed while held and faded while not
+// interactable.
 class InterfaceBatch {
  public:
   void Build(const std::vector<UiDrawItem>& items, Vector2 screenSize, const InterfaceFont& font,
              GlyphAtlas& atlas);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<UiRun>& runs() const { return runs_; }
 
  private:
   void AddImage(const Image& image, const UiDrawItem& item);
@@ -45,6 +58,7 @@ class InterfaceBatch {
                const Vector4& shape, const Vector4& fill);
 
   std::vector<UiVertex> vertices_;
+  std::vector<UiRun> runs_;
   Vector2 screen_{0, 0};
   const InterfaceFont* font_ = nullptr;
   GlyphAtlas* atlas_ = nullptr;

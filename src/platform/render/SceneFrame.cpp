@@ -76,13 +76,8 @@ class Collector {
   }
 
   SceneFrame Finish() {
-    for (auto& list : nearFirst_) {
-      std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
-    for (int mesh = 0; mesh < kMeshCount; ++mesh) {
-      frame_.opaque[mesh].reserve(nearFirst_[mesh].size());
-      for (auto& [depth, instance] : nearFirst_[mesh]) frame_.opaque[mesh].push_back(instance);
-    }
+    std::sort(frame_.opaque.begin(), frame_.opaque.end(),
+              [](const PlacedInstance& a, const PlacedInstance& b) { return a.depth < b.depth; });
     std::stable_sort(frame_.transparent.begin(), frame_.transparent.end(),
                      [](const PlacedInstance& a, const PlacedInstance& b) { return a.depth > b.depth; });
     ChooseLights();
@@ -101,7 +96,7 @@ class Collector {
     const float depth = DepthOf(mesh.transform());
     const int shape = int(mesh.shape);
     if (mesh.material.transparent) frame_.transparent.push_back({shape, instance, depth});
-    else nearFirst_[shape].emplace_back(depth, instance);
+    else frame_.opaque.push_back({shape, instance, depth});
   }
 
   // Unlit, turned to the camera, sized in metres by `size` times the object's scale.
@@ -179,7 +174,6 @@ class Collector {
   Quaternion cameraRotation_;
   float metresPerPixel_;  // at one metre from the eye
   float outlineWidth_;
-  std::array<std::vector<std::pair<float, MeshInstance>>, kMeshCount> nearFirst_;
   std::vector<SceneLight> lights_;
   SceneFrame frame_;
 };

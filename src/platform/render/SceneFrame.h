@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,11 +49,11 @@ struct SceneLight {
   Vector4 direction;  // where it shines; w: cosine of a spot's half angle
 };
 
-// One camera's view of the world's renderers, sorted for drawing: opaque meshes by shape,
-// nearest first (so hidden pixels are rejected early), transparent ones and sprites
-// farthest first.
+// One camera's view of the world's renderers, sorted for drawing: opaque meshes nearest
+// first (so hidden pixels fail the depth test early), transparent ones and sprites farthest
+// first.
 struct SceneFrame {
-  std::array<std::vector<MeshInstance>, kMeshCount> opaque;
+  std::vector<PlacedInstance> opaque;
   std::vector<PlacedInstance> transparent;
   std::vector<OutlineGroup> outlines;
   std::vector<SceneLight> lights;

@@ -33,13 +33,24 @@ void WarnOnce(const std::string& sprite) {
 }  // namespace
 
 UiShape UiShapeOf(std::string_view sprite) {
-  if (sprite.empty()) return UiShape::Panel;
+  static const std::pair<std::string_view, UiShape> kPictures[] = {
+      {"", UiShape::Panel},
+      {"panel", UiShape::Panel},
+      {"message_box", UiShape::Panel},
+      {"oven_icon", UiShape::Panel},
+      {"square", UiShape::Square},
+      {"circle", UiShape::Circle},
+      {"crosshair", UiShape::Circle},
+      {"coin", UiShape::Circle},
+      {"joystick_base", UiShape::Circle},
+      {"joystick_handle", UiShape::Circle},
+      {"ring", UiShape::Ring},
+      {"arrow", UiShape::Arrow},
+  };
   const std::string name = Lower(sprite);
-  if (name == "panel") return UiShape::Panel;
-  if (name == "square") return UiShape::Square;
-  if (name == "circle") return UiShape::Circle;
-  if (name == "ring") return UiShape::Ring;
-  if (name == "arrow") return UiShape::Arrow;
+  for (const auto& [known, shape] : kPictures) {
+    if (name == known) return shape;
+  }
   WarnOnce(std::string(sprite));
   return UiShape::Panel;
 }

@@ -41,13 +41,19 @@ TEST_F(InterfaceBatchTest, AnImageIsOneQuadOfItsShapeOverItsScreenRectangle) {
 TEST_F(InterfaceBatchTest, SpriteNamesChooseTheShape) {
   const std::pair<const char*, UiShape> names[] = {
       {"", UiShape::Panel}, {"circle", UiShape::Circle}, {"RING", UiShape::Ring},
-      {"arrow", UiShape::Arrow}, {"square", UiShape::Square}, {"no such picture", UiShape::Panel}};
+      {"arrow", UiShape::Arrow}, {"square", UiShape::Square}, {"Crosshair", UiShape::Circle},
+      {"joystick_handle", UiShape::Circle}, {"message_box", UiShape::Panel}, {"no such picture", UiShape::Panel}};
   for (const auto& [name, shape] : names) EXPECT_EQ(UiShapeOf(name), shape) << name;
 }
 
-TEST_F(InterfaceBatchTest, BackdropsSpanningTheScreenHaveSquareCorners) {
+TEST_F(InterfaceBatchTest, BackdropsHaveSquareCornersAndLongCirclesArePills) {
   scene.BoxWith<Image>("Backdrop", {0, 0}, {1280, 720});
-  EXPECT_EQ(Build()[0].shape.w, 0);
+  scene.BoxWith<Image>("Coins", {0, 0}, {200, 60}).sprite = "coin";
+  scene.BoxWith<Image>("Knob", {0, 0}, {60, 60}).sprite = "circle";
+  const auto& vertices = Build();
+  EXPECT_EQ(vertices[0].shape.w, 0);
+  EXPECT_EQ(vertices[6].shape, Vector4(float(UiShape::Panel), 100, 30, 30));
+  EXPECT_EQ(vertices[12].shape.x, float(UiShape::Circle));
 }
 
 TEST_F(InterfaceBatchTest, FillsCutTheQuadOrPassTheSectorToTheShader) {

@@ -35,11 +35,12 @@ TEST_F(SceneFrameTest, OpaqueMeshesNearestFirstTransparentOnesFarthestFirst) {
   Mesh("Near", {0, 0, 2});
   Mesh("Middle", {0, 0, 5});
   for (float z : {3.0f, 8.0f, 6.0f}) Mesh("Glass", {0, 0, z}, MeshShape::Sphere).material.transparent = true;
+  Mesh("Ball", {0, 0, 3}, MeshShape::Sphere);
   const SceneFrame frame = Collect();
-  const auto& boxes = frame.opaque[int(MeshShape::Box)];
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_FLOAT_EQ(boxes[0].model[3].z, 2);
-  EXPECT_FLOAT_EQ(boxes[2].model[3].z, 9);
+  ASSERT_EQ(frame.opaque.size(), 4u);
+  EXPECT_FLOAT_EQ(frame.opaque[0].instance.model[3].z, 2);
+  EXPECT_EQ(frame.opaque[1].mesh, int(MeshShape::Sphere)) << "shapes mixed, by distance alone";
+  EXPECT_FLOAT_EQ(frame.opaque[3].instance.model[3].z, 9);
   ASSERT_EQ(frame.transparent.size(), 3u);
   EXPECT_FLOAT_EQ(frame.transparent[0].depth, 8);
   EXPECT_FLOAT_EQ(frame.transparent[2].depth, 3);
@@ -55,7 +56,7 @@ TEST_F(SceneFrameTest, DisabledHiddenAndUnplaceableMeshesAreLeftOut) {
   Mesh("Lost", {0, 0, 1}, MeshShape::Box, &huge.transform()).transform().SetLocalScale({1e30f, 1e30f, 1e30f});
   huge.SetEnabled(false);
   Mesh("Shown", {0, 0, 1});
-  EXPECT_EQ(Collect().opaque[int(MeshShape::Box)].size(), 1u);
+  EXPECT_EQ(Collect().opaque.size(), 1u);
 }
 
 // The hemispheres keep the narrower across size; the rest of the height is cylinder.
@@ -63,12 +64,12 @@ TEST_F(SceneFrameTest, ATallCapsuleKeepsRoundEnds) {
   MeshRenderer& capsule = Mesh("Customer", {0, 1, 3}, MeshShape::Capsule);
   capsule.transform().SetLocalScale({0.5f, 1.8f, 0.6f});
   const SceneFrame frame = Collect();
-  const MeshInstance& placed = frame.opaque[int(MeshShape::Capsule)].at(0);
+  const MeshInstance& placed = frame.opaque.at(0).instance;
   EXPECT_FLOAT_EQ(glm::length(Vector3(placed.model[0])), 0.5f);
   EXPECT_FLOAT_EQ(glm::length(Vector3(placed.model[1])), 0.5f);
   EXPECT_FLOAT_EQ(placed.normal0.w * 0.5f, 0.9f - 0.25f) << "each half moves up or down by the cylinder's half";
   capsule.transform().SetLocalScale({1, 0.5f, 1});
-  EXPECT_FLOAT_EQ(Collect().opaque[int(MeshShape::Capsule)].at(0).normal0.w, 0) << "too short for a cylinder";
+  EXPECT_FLOAT_EQ(Collect().opaque.at(0).instance.normal0.w, 0) << "too short for a cylinder";
 }
 
 TEST_F(SceneFrameTest, AnOutlineTakesEveryMeshBelowItsObjectAndGrowsTheShells) {
