@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinScale = 1e-4f;
+constexpr float kInsideDepth = 1e6f;
 
 bool IsFinite(const Matrix4& matrix) {
   for (int column = 0; column < 4; ++column) {
@@ -87,6 +88,18 @@ class Collector {
  private:
   float DepthOf(const Transform& transform) const { return glm::length(transform.position() - eye_); }
 
+  // How near the eye the mesh's bounds come: big walls and floors stand near the eye though
+  // their centres are far, and drawn first they hide the most. Bounds around the eye (a
+  // room seen from inside, its faces culled) go last.
+  float NearestDepthOf(const MeshInstance& instance) const {
+    const Vector3 centre(instance.model[3]);
+    const Vector3 reach = 0.5f * (glm::abs(Vector3(instance.model[0])) + glm::abs(Vector3(instance.model[1])) +
+                                  glm::abs(Vector3(instance.model[2])));
+    const Vector3 outside = glm::max(glm::abs(eye_ - centre) - reach, Vector3(0));
+    const float distance = glm::length(outside);
+    return distance > 0 ? distance : kInsideDepth + glm::length(eye_ - centre);
+  }
+
   void AddMesh(const MeshRenderer& mesh) {
     if (!mesh.isActiveAndEnabled()) return;
     MeshInstance instance = Place(mesh.transform(), mesh.shape, Matrix4(1));
@@ -96,7 +109,7 @@ class Collector {
     const float depth = DepthOf(mesh.transform());
     const int shape = int(mesh.shape);
     if (mesh.material.transparent) frame_.transparent.push_back({shape, instance, depth});
-    else frame_.opaque.push_back({shape, instance, depth});
+    else frame_.opaque.push_back({shape, instance, NearestDepthOf(instance)});
   }
 
   // Unlit, turned to the camera, sized in metres by `size` times the object's scale.

@@ -32,7 +32,9 @@ struct MeshInstance {
 struct PlacedInstance {
   int mesh;
   MeshInstance instance;
-  float depth;  // distance from the camera
+  // Distance from the camera: to the centre for blending, to the nearest point of the
+  // bounds for opaque meshes.
+  float depth;
 };
 
 // The meshes of an object whose Outline is on, drawn as one silhouette, and the same
@@ -50,8 +52,8 @@ struct SceneLight {
 };
 
 // One camera's view of the world's renderers, sorted for drawing: opaque meshes nearest
-// first (so hidden pixels fail the depth test early), transparent ones and sprites farthest
-// first.
+// first by their bounds (so hidden pixels fail the depth test early), transparent ones and
+// sprites farthest first by their centres.
 struct SceneFrame {
   std::vector<PlacedInstance> opaque;
   std::vector<PlacedInstance> transparent;

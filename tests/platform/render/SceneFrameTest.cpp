@@ -41,10 +41,22 @@ TEST_F(SceneFrameTest, OpaqueMeshesNearestFirstTransparentOnesFarthestFirst) {
   EXPECT_FLOAT_EQ(frame.opaque[0].instance.model[3].z, 2);
   EXPECT_EQ(frame.opaque[1].mesh, int(MeshShape::Sphere)) << "shapes mixed, by distance alone";
   EXPECT_FLOAT_EQ(frame.opaque[3].instance.model[3].z, 9);
+  EXPECT_FLOAT_EQ(frame.opaque[0].depth, 1.5f) << "to the near face of the unit box";
   ASSERT_EQ(frame.transparent.size(), 3u);
   EXPECT_FLOAT_EQ(frame.transparent[0].depth, 8);
   EXPECT_FLOAT_EQ(frame.transparent[2].depth, 3);
   EXPECT_EQ(frame.transparent[0].mesh, int(MeshShape::Sphere));
+}
+
+TEST_F(SceneFrameTest, AWideWallNearTheEyeGoesBeforeWhatStandsBehindIt) {
+  Mesh("Crate", {0, 0, 6});
+  MeshRenderer& wall = Mesh("Wall", {8, 0, 5});
+  wall.transform().SetLocalScale({30, 3, 0.2f});
+  Mesh("Room", {0, 0, 0}).transform().SetLocalScale({50, 50, 50});
+  const SceneFrame frame = Collect();
+  ASSERT_EQ(frame.opaque.size(), 3u);
+  EXPECT_FLOAT_EQ(frame.opaque[0].instance.model[3].x, 8) << "its centre is farther than the crate's";
+  EXPECT_FLOAT_EQ(glm::length(Vector3(frame.opaque[2].instance.model[0])), 50) << "seen from inside: last";
 }
 
 TEST_F(SceneFrameTest, DisabledHiddenAndUnplaceableMeshesAreLeftOut) {
