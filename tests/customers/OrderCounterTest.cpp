@@ -72,3 +72,25 @@ TEST_F(OrderCounterTest, WithoutAHandTheServedItemsStayOnTheCounter) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CustomerOrderTest, TheFirstOrderIsOnePizzaAndTheFifthAndLaterAreThreePizzasWithSodas) {
+  engine::World world;
+  CustomerNPC& customer = world.CreateGameObject("Customer").AddComponent<CustomerNPC>();
+  EXPECT_EQ(customer.order.pizza, 1);
+  EXPECT_EQ(customer.order.soda, 0);
+  for (int visit = 2; visit <= 8; ++visit) {
+    customer.gameObject().SetActive(false);
+    customer.gameObject().SetActive(true);
+    if (visit < 5) continue;
+    EXPECT_EQ(customer.order.pizza, 3) << "visit " << visit;
+    EXPECT_GE(customer.order.soda, 2);
+    EXPECT_LE(customer.order.soda, 3);
+    EXPECT_EQ(customer.totaldrink, customer.order.soda);
+  }
+}
+
+}  // namespace
+}  // namespace game
