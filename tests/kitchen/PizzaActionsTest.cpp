@@ -202,3 +202,22 @@ TEST(IngredientTest, AnIngredientTheOvenLockedIgnoresTheTap) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(IngredientTest, WithoutAConnectionThePremiumIngredientIsHeldButNeitherSlidesNorHidesTheButton) {
+  KitchenTestScene shop;
+  SelectableItem& premium = shop.IngredientItem(Ingredient::kPremiumState);
+  shop.world.Destroy(shop.ads->gameObject());
+  shop.Frames(1);
+  shop.Aim(premium);
+  shop.Tap(Press::Pick);
+  EXPECT_EQ(shop.hands->heldIngredient, &premium.gameObject());
+  EXPECT_TRUE(shop.Shown(Press::Pick));
+  shop.Seconds(0.3);
+  EXPECT_NEAR(premium.transform().localPosition().z, 0, 1e-5);
+}
+
+}  // namespace
+}  // namespace game::test

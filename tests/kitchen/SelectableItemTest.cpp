@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "controls/CameraController.h"
+#include "engine/render/Camera.h"
 #include "kitchen/KitchenTestScene.h"
 
 namespace game::test {
@@ -148,6 +150,44 @@ TEST(SelectionTest, UnlockStoresTheTagAndFreesTheItem) {
   drink.unlock();
   EXPECT_TRUE(shop.preferences.GetTagBool("CAN3"));
   EXPECT_TRUE(drink.canAcess);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(CameraMonitorTest, TheTaskButtonSwitchesToTheFirstSecurityCamera) {
+  KitchenTestScene shop;
+  engine::Camera& own = shop.world.CreateGameObject("PlayerCamera").AddComponent<engine::Camera>();
+  engine::Camera& security = shop.world.CreateGameObject("Cctv1").AddComponent<engine::Camera>();
+  engine::ObjectBuilder builder(shop.world, "CameraMonitor");
+  builder.Add<CameraController>([&](CameraController& controller) {
+    controller.cameras = {&own, &security};
+  });
+  builder.Add<SelectableItem>([](SelectableItem& item) { item.itemType = ItemType::Camera; });
+  SelectableItem& monitor = *builder.Finish().GetComponent<SelectableItem>();
+  shop.Frames(1);
+  shop.Use(monitor);
+  EXPECT_EQ(monitor.GetComponent<CameraController>()->index(), 1);
+  EXPECT_TRUE(security.gameObject().activeSelf());
+  EXPECT_TRUE(shop.log.Contains("Camera activated!"));
+}
+
+TEST(SelectionTest, AnItemWokenBeforeTheControllerStillFindsTheButtons) {
+  engine::World world;
+  engine::GameObject& item = engine::ObjectBuilder(world, "Dough")
+                                 .Add<SelectableItem>([](SelectableItem& i) { i.itemType = ItemType::Pizza; })
+                                 .Finish();
+  engine::Button& pick = world.CreateGameObject("Pick").AddComponent<engine::Button>();
+  engine::ObjectBuilder(world, "GamePLayManager")
+      .Add<GamePLayManager>([&](GamePLayManager& manager) { manager.pickButton = pick; })
+      .Finish();
+  world.Step(1.0 / 60);
+  EXPECT_FALSE(pick.gameObject().activeSelf()) << "hidden by the item's first activation";
+  item.GetComponent<SelectableItem>()->OnSelect();
+  EXPECT_TRUE(pick.gameObject().activeSelf());
 }
 
 }  // namespace
