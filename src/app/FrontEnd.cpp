@@ -60,6 +60,7 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
   PlugDevices(!window_->offscreen());
   RegisterCommands();
   events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
+  if (!window_->offscreen()) actionKeys_ = std::make_unique<ActionKeys>(session_.world());
 }
 
 FrontEnd::~FrontEnd() {

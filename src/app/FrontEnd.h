@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ActionKeys.h"
 #include "platform/render/Picture.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
@@ -51,6 +52,7 @@ class FrontEnd {
   std::unique_ptr<engine::Window> window_;
   engine::GlRenderDevice* renderer_ = nullptr;  // owned by the world's render system
   std::unique_ptr<engine::EventPump> events_;
+  std::unique_ptr<ActionKeys> actionKeys_;
 };
 
 }  // namespace app

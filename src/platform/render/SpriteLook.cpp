@@ -38,6 +38,7 @@ UiShape UiShapeOf(std::string_view sprite) {
       {"panel", UiShape::Panel},
       {"message_box", UiShape::Panel},
       {"oven_icon", UiShape::Panel},
+      {"button", UiShape::Panel},
       {"square", UiShape::Square},
       {"circle", UiShape::Circle},
       {"crosshair", UiShape::Circle},

@@ -6,7 +6,7 @@ namespace engine {
 
 // The pictures the renderer draws by name, without image files. An interface image
 // naming none is a panel with rounded corners (square where it spans the screen), as are
-// "panel", "message_box" and "oven_icon"; "square" is a plain rectangle; "circle" a disc,
+// "panel", "button", "message_box" and "oven_icon"; "square" is a plain rectangle; "circle" a disc,
 // as are "crosshair", "coin", "joystick_base" and "joystick_handle"; "ring" a circle's
 // outline; "arrow" a triangle pointing up. A world sprite named
 // "arrow" is a flat arrow pointing down at what it marks, "circle" a disc, anything else

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "engine/input/Key.h"
 #include "platform/window/TouchFingers.h"
 
 union SDL_Event;
@@ -21,7 +25,8 @@ struct WindowRequests {
 // Reads SDL's events between frames: the mouse's left button becomes finger 0, each finger
 // on a touch screen a finger of its own, keys the game reads become key reports, and the
 // window's minimise, restore, focus and size changes reach the world (application pause and
-// focus, the interface's screen size).
+// focus, the interface's screen size). A key pressed and let go between two frames has its
+// release held back one frame, so the game sees the press.
 class EventPump {
  public:
   EventPump(Window& window, World& world);
@@ -43,6 +48,8 @@ class EventPump {
   World& world_;
   Input& input_;
   TouchFingers fingers_;
+  std::array<bool, std::size_t(engine::Key::kCount)> pressedThisPoll_{};
+  std::vector<engine::Key> heldBackReleases_;
   bool mouseDown_ = false;
   bool paused_ = false;
 };
