@@ -10,9 +10,10 @@ namespace game {
 
 class OrderCounter;
 
-// A customer served at a counter: it keeps what is still owed of its order and, once
-// nothing is, takes the served items into its hand and pays. Walking, talking and the order
-// panel come with the customers themselves; this keeps what the kitchen and the spawner use.
+// A customer served at a counter: each visit it draws an order that grows with its visits,
+// keeps what is still owed and, once nothing is, takes the served items into its hand and
+// pays. Walking, talking and the order panel are not here yet; this is what the kitchen and
+// the spawner use.
 class CustomerNPC : public engine::Behaviour {
  public:
   // What is still to be served; neither count goes below 0.
@@ -31,6 +32,7 @@ class CustomerNPC : public engine::Behaviour {
   Order order;
 
  private:
+  int currentDifficulty_ = 0;   // orders drawn so far; it picks the size of the next
   bool pizzaReceived_ = false;  // this visit's order is complete
 
  public:
@@ -44,6 +46,9 @@ class CustomerNPC : public engine::Behaviour {
   int totaldrink = 0;
 
   // The counter reports served items, sodas first.
+  // A visit starts each time the customer is switched on.
+  void OnEnable() override;
+
   void GetOrder(int soda, int pizza);
   // The completion step; a second call changes nothing.
   void PizzaRecived();
@@ -51,6 +56,9 @@ class CustomerNPC : public engine::Behaviour {
   bool Owes() const { return order.pizza != 0 || order.soda != 0; }
 
   void Describe(engine::Inspector& inspector) override;
+
+ private:
+  void DrawOrder();
 };
 
 }  // namespace game

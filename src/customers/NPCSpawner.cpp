@@ -61,6 +61,8 @@ void NPCSpawner::SpawnNPC() {
   engine::GameObject* npc = FindIdleCopyOf(*npcTemplate);
   if (!npc) {
     npc = &world().Instantiate(*npcTemplate, start, noTurn);
+    // Templates wait switched off in the scene; the copy is a customer in the shop.
+    npc->SetActive(true);
     npcPool_.push_back(npc);
   } else {
     npc->transform().SetPositionAndRotation(start, noTurn);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "ads/AdsManager.h"
 #include "engine/core/Log.h"
@@ -80,11 +82,15 @@ engine::Routine Oven::CookCoroutine() {
   DetachSkipButton();
 }
 
+// Written every frame of a bake, so the label is only touched when its text changes.
 void Oven::ShowTimeLeft() {
   if (!timerText) return;
   const int minutes = int(std::floor(remainingTime_ / 60));
   const int seconds = int(std::floor(std::fmod(remainingTime_, 60.0f)));
-  timerText->text = fmt::format("{:02}:{:02}", minutes, seconds);
+  char label[16];
+  const auto written = fmt::format_to_n(label, sizeof label, "{:02}:{:02}", minutes, seconds);
+  const std::string_view text(label, std::min(written.size, sizeof label));
+  if (timerText->text != text) timerText->text.assign(text);
 }
 
 void Oven::ShowBakedPizza() {

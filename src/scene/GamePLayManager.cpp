@@ -1,7 +1,10 @@
 #include "scene/GamePLayManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 #include "ads/AdsManager.h"
 #include "engine/core/World.h"
@@ -51,7 +54,7 @@ engine::Routine GamePLayManager::AutoShowInterstitialAd() {
       waitTime -= world().time().deltaTime();
       if (waitTime <= kCountdownSeconds) {
         ShowTimerParent(true);
-        if (timerText) timerText->text = "Ad Start in " + std::to_string(int(std::ceil(waitTime)));
+        ShowCountdown(int(std::ceil(waitTime)));
       } else {
         ShowTimerParent(false);
       }
@@ -67,6 +70,15 @@ engine::Routine GamePLayManager::AutoShowInterstitialAd() {
 // first launch's value.
 float GamePLayManager::AutoAdWait() const {
   return FirebaseData::Instance ? float(FirebaseData::Instance->autoAd_Time_S1()) : 0.0f;
+}
+
+// Written every frame of the countdown, so the label is only touched when its number changes.
+void GamePLayManager::ShowCountdown(int secondsLeft) const {
+  if (!timerText) return;
+  char label[32];
+  const auto written = fmt::format_to_n(label, sizeof label, "Ad Start in {}", secondsLeft);
+  const std::string_view text(label, std::min(written.size, sizeof label));
+  if (timerText->text != text) timerText->text.assign(text);
 }
 
 void GamePLayManager::ShowTimerParent(bool shown) const {

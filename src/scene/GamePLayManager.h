@@ -65,6 +65,7 @@ class GamePLayManager : public engine::Behaviour {
  private:
   engine::Routine AutoShowInterstitialAd();
   float AutoAdWait() const;
+  void ShowCountdown(int secondsLeft) const;
   void ShowTimerParent(bool shown) const;
 };
 

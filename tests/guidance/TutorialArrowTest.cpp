@@ -71,8 +71,9 @@ class TutorialArrowTest : public ::testing::Test {
   }
   // Reports every step from the current one up to `last`, in order.
   void DoStepsThrough(int last) {
-    while (arrow->currentIndex <= last && arrow->currentIndex < kSteps) {
-      arrow->NextTarget(arrow->currentIndex);
+    for (int step = arrow->currentIndex; step <= last; step = arrow->currentIndex) {
+      arrow->NextTarget(step);
+      if (step == last) return;
     }
   }
   void CompleteTutorial() {

@@ -67,7 +67,9 @@ KitchenTestScene::KitchenTestScene()
   engine::Button& pick = MakeButton("PickButton");
   engine::Button& drop = MakeButton("DropButton");
   skipOvenButton = &MakeButton("SkipOvenButton");
-  skipOvenButton->gameObject().SetActive(false);
+  for (engine::Button* button : {&task, &pick, &drop, skipOvenButton}) {
+    button->gameObject().SetActive(false);
+  }
   myPan = &world.CreateGameObject("MyPan");
   myPan->SetActive(false);
   adIcon = &world.CreateGameObject("AdIcon");
@@ -107,6 +109,12 @@ SelectableItem& KitchenTestScene::AddItem(engine::ObjectBuilder& builder, ItemTy
   engine::GameObject& object = builder.Finish();
   Frames(1);  // first activation
   return *object.GetComponent<SelectableItem>();
+}
+
+SelectableItem& KitchenTestScene::Item(ItemType type, const std::string& name) {
+  engine::ObjectBuilder builder(world, name);
+  builder.At({float(++built_), 1, 10});
+  return AddItem(builder, type);
 }
 
 SelectableItem& KitchenTestScene::Dough(const std::string& name) {

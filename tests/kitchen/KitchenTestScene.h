@@ -68,6 +68,7 @@ class KitchenTestScene {
   KitchenTestScene& operator=(const KitchenTestScene&) = delete;
 
   // Items.
+  SelectableItem& Item(ItemType type, const std::string& name);
   SelectableItem& Dough(const std::string& name = "Dough");
   SelectableItem& MakingPan(const std::string& name = "MakingPan");
   SelectableItem& SalePan(const std::string& name = "SalePan");

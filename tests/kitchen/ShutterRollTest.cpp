@@ -58,6 +58,7 @@ TEST_F(ShutterRollTest, OpeningRollsTheShutterAwayShowsTheSignAndStartsTheCustom
 TEST_F(ShutterRollTest, ClosingBringsTheShutterDownAndHidesTheSignOnly) {
   Tap();
   Seconds(1);
+  sounds.TakePlays();
   const int running = Routines();
   Tap();
   EXPECT_FALSE(isShopOpen);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "DetourCrowd.h"
+#include "engine/core/Math.h"
+#include "engine/navigation/NavMesh.h"
+
+namespace engine {
+
+// DetourCrowd over one navigation mesh, with room for a fixed number of agents, each in a
+// slot. It also keeps each slot's avoidance priority, 0 the most important and 99 the least,
+// and turns it into steering. DetourCrowd's velocity sampling weighs every neighbour alike, so
+// the choice is made per agent and frame, from the neighbours the crowd found the frame
+// before: an agent samples velocities around the others only while one of them is at least
+// as important as itself and would otherwise come too close within the avoidance horizon.
+// With only less important agents about it keeps its line, and they, each seeing a more
+// important agent, step around it; equals both give way. Separation steering is off: in a
+// crowded aisle it only slows everyone down.
+class Crowd {
+ public:
+  // Null when DetourCrowd cannot be set up on the mesh.
+  static std::unique_ptr<Crowd> Create(const NavMesh& mesh, int capacity, float maxAgentRadius);
+  ~Crowd();
+  Crowd(const Crowd&) = delete;
+  Crowd& operator=(const Crowd&) = delete;
+
+  int capacity() const { return int(priorities_.size()); }
+
+  // The slot of an agent added at a point of the mesh; -1 when every slot is taken.
+  int Add(const NavMeshLocation& location, const dtCrowdAgentParams& params, int priority);
+  void Remove(int slot);
+  void RequestTarget(int slot, const NavMeshLocation& target);
+  void ResetTarget(int slot);
+  // Priorities run 0..99; whether `params` avoids others is chosen by Update.
+  void SetParams(int slot, const dtCrowdAgentParams& params, int priority);
+  // Chooses who steers around whom, then moves every agent.
+  void Update(float deltaTime);
+
+  const dtCrowdAgent& agent(int slot) const { return *crowd_->getAgent(slot); }
+  const NavMesh& mesh() const { return mesh_; }
+
+  static constexpr int kLeastImportant = 99;
+
+ private:
+  struct CrowdDeleter {
+    void operator()(dtCrowd* crowd) const;
+  };
+
+  Crowd(const NavMesh& mesh, int capacity);
+  void ChooseAvoidance();
+  bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const;
+  static bool AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent& other);
+
+  const NavMesh& mesh_;
+  std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+  std::vector<int> priorities_;
+};
+
+}  // namespace engine

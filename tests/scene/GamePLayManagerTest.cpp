@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsManager.h"
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "remote/FirebaseData.h"
+#include "scene/GamePLayManager.h"
+
+namespace game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class CountingAds : public AdsManager {
+ public:
+  int interstitials = 0;
+  void ShowInterstitialWithMediation() override { ++interstitials; }
+};
+
+class GamePLayManagerTest : public ::testing::Test {
+ protected:
+  GamePLayManager& Controller(const std::string& name) {
+    return *engine::ObjectBuilder(world, name).Add<GamePLayManager>().Finish()
+                .GetComponent<GamePLayManager>();
+  }
+  void Seconds(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) world.Step(kFrame);
+  }
+
+  engine::World world;
+};
+
+TEST_F(GamePLayManagerTest, TheFirstControllerIsTheRegistryAndASecondStaysUnregistered) {
+  GamePLayManager& first = Controller("First");
+  Controller("Second");
+  EXPECT_EQ(GamePLayManager::instance.Get(), &first);
+}
+
+TEST_F(GamePLayManagerTest, ANewControllerRegistersOnceTheOldOneIsGone) {
+  GamePLayManager& old = Controller("Old");
+  world.Destroy(old.gameObject());
+  world.Step(kFrame);
+  EXPECT_FALSE(GamePLayManager::instance);
+  GamePLayManager& fresh = Controller("Fresh");
+  EXPECT_EQ(GamePLayManager::instance.Get(), &fresh);
+}
+
+TEST_F(GamePLayManagerTest, TheSkipOvenButtonShowsForTenSecondsOfGameTime) {
+  GamePLayManager& controller = Controller("Controller");
+  engine::Button& skip = world.CreateGameObject("Skip").AddComponent<engine::Button>();
+  skip.gameObject().SetActive(false);
+  controller.SkipOvenTimeButton = skip;
+  controller.ShowSkipOvenButton();
+  EXPECT_TRUE(skip.gameObject().activeSelf());
+  world.time().SetTimeScale(0.5f);
+  Seconds(19.9);
+  EXPECT_TRUE(skip.gameObject().activeSelf());
+  Seconds(0.2);
+  EXPECT_FALSE(skip.gameObject().activeSelf());
+}
+
+TEST_F(GamePLayManagerTest, WithAutomaticAdsSwitchedOffResettingStartsNoWait) {
+  engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish();
+  GamePLayManager& controller = Controller("Controller");
+  engine::GameObject& box = world.CreateGameObject("TimerBox");
+  controller.timerParent = &box;
+  controller.ResetAutoAdTimer();
+  EXPECT_FALSE(box.activeSelf());
+  Seconds(30);
+  EXPECT_EQ(static_cast<CountingAds*>(AdsManager::Instance.Get())->interstitials, 0);
+}
+
+TEST_F(GamePLayManagerTest, AResetStartsAFullWaitWithAFiveSecondCountdown) {
+  auto& ads = *engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish().GetComponent<CountingAds>();
+  auto& remote = *engine::ObjectBuilder(world, "Remote").Add<FirebaseData>().Finish()
+                      .GetComponent<FirebaseData>();
+  remote.SetValue("enableAutoAd", true);
+  remote.SetValue("autoAd_Time_S1", 20.0);
+  GamePLayManager& controller = Controller("Controller");
+  engine::GameObject& box = world.CreateGameObject("TimerBox");
+  engine::Text& label = box.AddComponent<engine::Text>();
+  controller.timerParent = &box;
+  controller.timerText = label;
+
+  controller.ResetAutoAdTimer();
+  Seconds(10);
+  controller.ResetAutoAdTimer();
+  Seconds(14.9);
+  EXPECT_FALSE(box.activeSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(box.activeSelf());
+  EXPECT_EQ(label.text, "Ad Start in 5");
+  Seconds(4.5);
+  EXPECT_EQ(label.text, "Ad Start in 1");
+  EXPECT_EQ(ads.interstitials, 0);
+  Seconds(0.5);
+  EXPECT_EQ(ads.interstitials, 1) << "one ad, from the second wait only";
+  EXPECT_FALSE(box.activeSelf());
+}
+
+}  // namespace
+}  // namespace game
