@@ -6,6 +6,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/CustomerWalks.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -26,6 +27,11 @@ constexpr std::array<Route, 4> kRoutes = {
     Route{{-4.0f, 0, 9.0f}, {-0.4f, 0, 5.6f}, {-1.4f, 0, 2.9f}, {-5.0f, 0, 9.2f}},
     Route{{4.0f, 0, 9.0f}, {0.4f, 0, 5.6f}, {1.4f, 0, 2.9f}, {5.0f, 0, 9.2f}},
     Route{{7.0f, 0, 8.5f}, {0.8f, 0, 5.6f}, {4.2f, 0, 2.9f}, {7.0f, 0, 9.0f}}};
+
+// Customers are a little slimmer than the default agent; a radius of two navigation cells
+// keeps the margin along the walls exact.
+constexpr float kCustomerRadius = 2.0f / 6;
+constexpr float kCustomerHeight = 1.8f;
 
 // One new customer every few seconds once the shop opens, as many as there are counters.
 constexpr float kSecondsBetweenCustomers = 5;
@@ -87,6 +93,9 @@ void BuildCustomers(ShopParts& parts) {
   spawner.spawnInterval = kSecondsBetweenCustomers;
   spawner.maxNPCs = int(kRoutes.size());
   parts.spawner = &spawner;
+  auto& walks = builder.object().AddComponent<CustomerWalks>();
+  walks.agentRadius = kCustomerRadius;
+  walks.agentHeight = kCustomerHeight;
   parts.roots.push_back(&builder.object());
 }
 

@@ -135,8 +135,8 @@ class FrontBuilder {
   void BuildCounter(int number, float x) {
     const std::string name = "Counter" + std::to_string(number);
     const float deskTop = kDeskSize.y;
-    Shape(world_, name + "Desk", front_, {x, deskTop / 2, kCounterZ}, kDeskSize, engine::MeshShape::Box,
-          kCounterColour);
+    WalkAround(Shape(world_, name + "Desk", front_, {x, deskTop / 2, kCounterZ}, kDeskSize, engine::MeshShape::Box,
+                     kCounterColour));
     Shape(world_, name + "DeskTop", front_, {x, deskTop + 0.01f, kCounterZ}, {kDeskSize.x + 0.06f, 0.02f, kDeskSize.z + 0.06f},
           engine::MeshShape::Box, kCounterTopColour);
 

@@ -102,7 +102,7 @@ class KitchenBuilder {
       : parts_(parts), world_(parts.world), kitchen_(kitchen) {}
 
   void Build() {
-    Block(world_, "Worktop", kitchen_, kWorktopCentre, kWorktopSize, kSteel);
+    WalkAround(Block(world_, "Worktop", kitchen_, kWorktopCentre, kWorktopSize, kSteel));
     BuildOven();
     BuildDoughSupply();
     for (std::size_t i = 0; i < kMakingPans.size(); ++i) BuildMakingPan(int(i) + 1, kMakingPans[i]);
@@ -326,6 +326,10 @@ class KitchenBuilder {
     const float width = kFridgeToZ - kFridgeFromZ;
     const float middleZ = (kFridgeFromZ + kFridgeToZ) / 2;
     const engine::Color white = Rgb(0.90f, 0.92f, 0.95f);
+    // Customers keep off the whole fridge; its parts stop the cook's feet and aim.
+    engine::GameObject& footprint = Spot(world_, "FridgeFootprint", at, {middleX, kFridgeHeight / 2, middleZ});
+    footprint.transform().SetLocalScale({depth, kFridgeHeight, width});
+    WalkAround(footprint);
     Block(world_, "FridgeBase", at, {middleX, kLowerShelf / 2, middleZ}, {depth, kLowerShelf, width}, white);
     Block(world_, "FridgeShelf", at, {middleX, kUpperShelf - 0.015f, middleZ}, {depth, 0.03f, width}, white);
     Block(world_, "FridgeTop", at, {middleX, kFridgeHeight - 0.05f, middleZ}, {depth, 0.1f, width}, white);

@@ -1,6 +1,8 @@
 #include "scenes/shop/ShopPieces.h"
 
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 
@@ -55,5 +57,9 @@ void Glow(engine::GameObject& object, const engine::Color& color) {
     renderer->material.emission = color;
   }
 }
+
+void WalkOn(engine::GameObject& shape) { shape.AddComponent<engine::NavMeshSurface>(); }
+
+void WalkAround(engine::GameObject& shape) { shape.AddComponent<engine::NavMeshObstacle>(); }
 
 }  // namespace scenes::shop

@@ -46,4 +46,9 @@ engine::BoxCollider& SolidBox(engine::GameObject& object, const engine::Vector3&
 // Lights the object up from inside: lamps, the sign, the oven glow.
 void Glow(engine::GameObject& object, const engine::Color& color);
 
+// For the customers' navigation: a shape's top is floor to walk on, or the shape is in
+// everybody's way. Both take the shape's own unit box, so they follow its scale.
+void WalkOn(engine::GameObject& shape);
+void WalkAround(engine::GameObject& shape);
+
 }  // namespace scenes::shop

@@ -54,39 +54,38 @@ class RoomBuilder {
 
  private:
   void BuildFloorAndCeiling() {
-    // The navigation floor of the customers to come is this floor and the street's.
-    Block(world_, "Floor", room_, {0, -0.1f, 0}, {2 * kHalfWidth, 0.2f, 2 * kHalfDepth}, kFloorColour);
+    WalkOn(Block(world_, "Floor", room_, {0, -0.1f, 0}, {2 * kHalfWidth, 0.2f, 2 * kHalfDepth}, kFloorColour));
     Block(world_, "Ceiling", room_, {0, kCeiling + 0.1f, 0}, {2 * kHalfWidth, 0.2f, 2 * kHalfDepth},
           kCeilingColour);
   }
 
   void BuildWalls() {
     const float wallY = kCeiling / 2;
-    Block(world_, "BackWall", room_, {0, wallY, -kHalfDepth - kWall / 2},
+    Wall("BackWall", {0, wallY, -kHalfDepth - kWall / 2},
           {2 * kHalfWidth + 2 * kWall, kCeiling, kWall}, kWallColour);
-    Block(world_, "RightWall", room_, {kHalfWidth + kWall / 2, wallY, 0}, {kWall, kCeiling, 2 * kHalfDepth},
+    Wall("RightWall", {kHalfWidth + kWall / 2, wallY, 0}, {kWall, kCeiling, 2 * kHalfDepth},
           kWallColour);
 
     // The front wall, either side of the entrance and above it.
     const float frontZ = kHalfDepth + kWall / 2;
     const float sideWidth = kHalfWidth - kEntranceHalfWidth + kWall;
     const float sideX = kEntranceHalfWidth + sideWidth / 2;
-    Block(world_, "FrontWallLeft", room_, {-sideX, wallY, frontZ}, {sideWidth, kCeiling, kWall}, kWallColour);
-    Block(world_, "FrontWallRight", room_, {sideX, wallY, frontZ}, {sideWidth, kCeiling, kWall}, kWallColour);
+    Wall("FrontWallLeft", {-sideX, wallY, frontZ}, {sideWidth, kCeiling, kWall}, kWallColour);
+    Wall("FrontWallRight", {sideX, wallY, frontZ}, {sideWidth, kCeiling, kWall}, kWallColour);
     const float lintel = kCeiling - kEntranceHeight;
-    Block(world_, "FrontWallAbove", room_, {0, kEntranceHeight + lintel / 2, frontZ},
+    Wall("FrontWallAbove", {0, kEntranceHeight + lintel / 2, frontZ},
           {2 * kEntranceHalfWidth, lintel, kWall}, kWallColour);
 
     // The left wall, either side of the back door and above it.
     const float leftX = -kHalfWidth - kWall / 2;
     const float backPart = kDoorFrom + kHalfDepth;
     const float frontPart = kHalfDepth - kDoorTo;
-    Block(world_, "LeftWallBack", room_, {leftX, wallY, -kHalfDepth + backPart / 2}, {kWall, kCeiling, backPart},
+    Wall("LeftWallBack", {leftX, wallY, -kHalfDepth + backPart / 2}, {kWall, kCeiling, backPart},
           kWallColour);
-    Block(world_, "LeftWallFront", room_, {leftX, wallY, kHalfDepth - frontPart / 2}, {kWall, kCeiling, frontPart},
+    Wall("LeftWallFront", {leftX, wallY, kHalfDepth - frontPart / 2}, {kWall, kCeiling, frontPart},
           kWallColour);
     const float overDoor = kCeiling - kDoorHeight;
-    Block(world_, "LeftWallAboveDoor", room_, {leftX, kDoorHeight + overDoor / 2, (kDoorFrom + kDoorTo) / 2},
+    Wall("LeftWallAboveDoor", {leftX, kDoorHeight + overDoor / 2, (kDoorFrom + kDoorTo) / 2},
           {kWall, overDoor, kDoorTo - kDoorFrom}, kWallColour);
   }
 
@@ -95,23 +94,23 @@ class RoomBuilder {
   void BuildOutside() {
     const float streetZ = kHalfDepth + kWall + kStreetDepth / 2;
     const float streetWidth = 2 * kHalfWidth + 4;
-    Block(world_, "Street", room_, {0, -0.1f, streetZ}, {streetWidth, 0.2f, kStreetDepth}, kStreetColour);
-    Block(world_, "StreetFarSide", room_, {0, 1.5f, streetZ + kStreetDepth / 2 + kWall / 2},
+    WalkOn(Block(world_, "Street", room_, {0, -0.1f, streetZ}, {streetWidth, 0.2f, kStreetDepth}, kStreetColour));
+    Wall("StreetFarSide", {0, 1.5f, streetZ + kStreetDepth / 2 + kWall / 2},
           {streetWidth, 3, kWall}, kBrickColour);
-    Block(world_, "StreetLeftEnd", room_, {-streetWidth / 2 - kWall / 2, 1.5f, streetZ}, {kWall, 3, kStreetDepth},
+    Wall("StreetLeftEnd", {-streetWidth / 2 - kWall / 2, 1.5f, streetZ}, {kWall, 3, kStreetDepth},
           kBrickColour);
-    Block(world_, "StreetRightEnd", room_, {streetWidth / 2 + kWall / 2, 1.5f, streetZ}, {kWall, 3, kStreetDepth},
+    Wall("StreetRightEnd", {streetWidth / 2 + kWall / 2, 1.5f, streetZ}, {kWall, 3, kStreetDepth},
           kBrickColour);
 
     const float alleyX = -kHalfWidth - kWall - kAlleyWidth / 2;
     const float alleyZ = (kDoorFrom + kDoorTo) / 2;
     const float alleyLength = 3;
     Block(world_, "Alley", room_, {alleyX, -0.1f, alleyZ}, {kAlleyWidth + kWall, 0.2f, alleyLength}, kAlleyColour);
-    Block(world_, "AlleyWall", room_, {alleyX - kAlleyWidth / 2 - kWall / 2, 1.5f, alleyZ}, {kWall, 3, alleyLength},
+    Wall("AlleyWall", {alleyX - kAlleyWidth / 2 - kWall / 2, 1.5f, alleyZ}, {kWall, 3, alleyLength},
           kBrickColour);
-    Block(world_, "AlleyBackEnd", room_, {alleyX, 1.5f, alleyZ - alleyLength / 2 - kWall / 2},
+    Wall("AlleyBackEnd", {alleyX, 1.5f, alleyZ - alleyLength / 2 - kWall / 2},
           {kAlleyWidth + kWall, 3, kWall}, kBrickColour);
-    Block(world_, "AlleyFrontEnd", room_, {alleyX, 1.5f, alleyZ + alleyLength / 2 + kWall / 2},
+    Wall("AlleyFrontEnd", {alleyX, 1.5f, alleyZ + alleyLength / 2 + kWall / 2},
           {kAlleyWidth + kWall, 3, kWall}, kBrickColour);
   }
 
@@ -132,6 +131,11 @@ class RoomBuilder {
     streetLamp.SetLayer(LightLayer());
     Glow(streetLamp, kStreetLampLight);
     AddLight(streetLamp, engine::LightType::Point, kStreetLampLight, 1.5f, 8);
+  }
+
+  // Walls keep everybody in, walkers and customers alike.
+  void Wall(std::string name, const Vector3& at, const Vector3& size, const engine::Color& color) {
+    WalkAround(Block(world_, std::move(name), room_, at, size, color));
   }
 
   static void AddLight(engine::GameObject& object, engine::LightType type, const engine::Color& color,
