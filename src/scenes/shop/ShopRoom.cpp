@@ -73,7 +73,8 @@ class RoomBuilder {
     Wall("FrontWallLeft", {-sideX, wallY, frontZ}, {sideWidth, kCeiling, kWall}, kWallColour);
     Wall("FrontWallRight", {sideX, wallY, frontZ}, {sideWidth, kCeiling, kWall}, kWallColour);
     const float lintel = kCeiling - kEntranceHeight;
-    Wall("FrontWallAbove", {0, kEntranceHeight + lintel / 2, frontZ},
+    // Overhead: it keeps nobody off the floor below.
+    Block(world_, "FrontWallAbove", room_, {0, kEntranceHeight + lintel / 2, frontZ},
           {2 * kEntranceHalfWidth, lintel, kWall}, kWallColour);
 
     // The left wall, either side of the back door and above it.
@@ -85,7 +86,7 @@ class RoomBuilder {
     Wall("LeftWallFront", {leftX, wallY, kHalfDepth - frontPart / 2}, {kWall, kCeiling, frontPart},
           kWallColour);
     const float overDoor = kCeiling - kDoorHeight;
-    Wall("LeftWallAboveDoor", {leftX, kDoorHeight + overDoor / 2, (kDoorFrom + kDoorTo) / 2},
+    Block(world_, "LeftWallAboveDoor", room_, {leftX, kDoorHeight + overDoor / 2, (kDoorFrom + kDoorTo) / 2},
           {kWall, overDoor, kDoorTo - kDoorFrom}, kWallColour);
   }
 
@@ -94,6 +95,9 @@ class RoomBuilder {
   void BuildOutside() {
     const float streetZ = kHalfDepth + kWall + kStreetDepth / 2;
     const float streetWidth = 2 * kHalfWidth + 4;
+    // The step over the entrance joins the street to the shop floor.
+    WalkOn(Block(world_, "Threshold", room_, {0, -0.1f, kHalfDepth + kWall / 2}, {2 * kEntranceHalfWidth, 0.2f, kWall},
+                 kFloorColour));
     WalkOn(Block(world_, "Street", room_, {0, -0.1f, streetZ}, {streetWidth, 0.2f, kStreetDepth}, kStreetColour));
     Wall("StreetFarSide", {0, 1.5f, streetZ + kStreetDepth / 2 + kWall / 2},
           {streetWidth, 3, kWall}, kBrickColour);
@@ -102,7 +106,7 @@ class RoomBuilder {
     Wall("StreetRightEnd", {streetWidth / 2 + kWall / 2, 1.5f, streetZ}, {kWall, 3, kStreetDepth},
           kBrickColour);
 
-    const float alleyX = -kHalfWidth - kWall - kAlleyWidth / 2;
+    const float alleyX = -kHalfWidth - kAlleyWidth / 2 - kWall / 2;
     const float alleyZ = (kDoorFrom + kDoorTo) / 2;
     const float alleyLength = 3;
     Block(world_, "Alley", room_, {alleyX, -0.1f, alleyZ}, {kAlleyWidth + kWall, 0.2f, alleyLength}, kAlleyColour);
