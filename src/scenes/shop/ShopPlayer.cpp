@@ -36,8 +36,10 @@ constexpr float kReach = 2.6f;
 constexpr float kLookSensitivity = 0.2f;
 constexpr float kFieldOfView = 65;
 
-// Carried things hang low and to the right of the view, clear of the crosshair.
-constexpr Vector3 kHandPosition{0.24f, -0.32f, 0.55f};
+// Carried things hang low and to the right of the view, clear of the crosshair, and far
+// enough ahead that what is put down while looking down at the worktop starts outside the
+// body (a collider let go inside it would shove the body aside).
+constexpr Vector3 kHandPosition{0.3f, -0.25f, 0.75f};
 constexpr float kDrinkHeightInHand = 0.05f;
 
 }  // namespace
