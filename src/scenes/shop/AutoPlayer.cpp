@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/MobileFPSLook.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,6 @@
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/PizzaHolder.h"
 #include "kitchen/SelectableItem.h"
-#include "controls/MobileFPSLook.h"
 #include "scenes/shop/ShopWalks.h"
 
 namespace scenes::shop {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,7 @@ class AutoPlayer : public engine::Behaviour {
   engine::Ref<engine::Button> pickButton_;
   engine::Ref<engine::Button> dropButton_;
   engine::Ref<game::TutorialArrow> tutorial_;
+  // Shared, since every component must stay copyable.
   std::shared_ptr<Stick> stick_;
   std::shared_ptr<Look> look_;
   std::vector<DemoEvent> events_;

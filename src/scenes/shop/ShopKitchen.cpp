@@ -289,7 +289,7 @@ class KitchenBuilder {
     parts_.toppings = &IngredientBowl(line, "Toppings", 0.3f, 3, kPepperoni);
     engine::GameObject& premium =
         IngredientBowl(line, "PremiumTopping", 0.85f, game::Ingredient::kPremiumState, kTruffle);
-    // The one that costs an ad shines, so it reads as special.
+    // The one that costs an ad shines, so it stands out.
     Glow(premium.transform().Find("PremiumToppingFilling")->gameObject(), kTruffle);
   }
 
