@@ -7,6 +7,10 @@
 #include <iostream>
 #include <random>
 
+#include "app/AutoPlayer.h"
+#include "app/ShopCommands.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
@@ -76,6 +80,8 @@ void GameSession::CreateWorld() {
   // Headless runs repeat exactly unless told otherwise; a played game differs each time.
   const int seed = options_.seed.value_or(options_.headless ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
+  // Every run is headless for now: its sounds are recorded, for `sounds` and the tests.
+  engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = world_->AddService(
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock()));
   scenes::RegisterScenes(world_->scenes());
@@ -83,10 +89,13 @@ void GameSession::CreateWorld() {
   engine::RegisterInputCommands(console_, *world_);
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
+  RegisterShopCommands(console_, *world_);
 }
 
 int GameSession::RunHeadless() {
-  const std::string scene = options_.scene.value_or(options_.execPath ? "" : "Demo");
+  // The demo plays the shop; a bare headless run shows the smallest scene.
+  const bool demo = options_.demo && !options_.execPath;
+  const std::string scene = options_.scene.value_or(options_.execPath ? "" : demo ? "Game" : "Demo");
   if (!scene.empty()) {
     if (!world_->scenes().IsRegistered(scene)) {
       PrintLine("error: no scene named '" + scene + "'");
@@ -95,6 +104,7 @@ int GameSession::RunHeadless() {
     world_->scenes().LoadScene(scene);
     world_->Step(0);  // the load completes at the end of this first frame
   }
+  if (demo) return RunDemo(*world_, options_.frameSeconds, PrintLine);
   return options_.execPath ? RunScript() : RunUntilQuit();
 }
 
