@@ -7,6 +7,10 @@
 #include <iostream>
 #include <random>
 
+#include "app/AutoPlayer.h"
+#include "app/ShopCommands.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
@@ -77,6 +81,8 @@ void GameSession::CreateWorld() {
   const bool repeatable = options_.headless || options_.screenshotPath;
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
+  // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
+  engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = world_->AddService(
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock()));
   scenes::RegisterScenes(world_->scenes());
@@ -84,10 +90,14 @@ void GameSession::CreateWorld() {
   engine::RegisterInputCommands(console_, *world_);
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
+  RegisterShopCommands(console_, *world_);
 }
 
 int GameSession::RunHeadless() {
-  if (!LoadStartScene("Demo")) return 2;
+  // The demo plays the shop; a bare headless run shows the smallest scene.
+  const bool demo = options_.demo && !options_.execPath;
+  if (!LoadStartScene(demo ? "Game" : "Demo")) return 2;
+  if (demo) return RunDemo(*world_, options_.frameSeconds, PrintLine);
   return options_.execPath ? RunScript([this] { world_->Step(options_.frameSeconds); }) : RunUntilQuit();
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/ShopScene.h"
 
 namespace scenes {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register("Demo", BuildDemoScene); }
+void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register("Demo", BuildDemoScene);
+  scenes.Register("Game", BuildShopScene);
+}
 
 }  // namespace scenes

@@ -55,7 +55,7 @@ TEST_F(ProgramTest, SameSeedSameRun) {
   const auto first = RunProgram(demo, "");
   const auto second = RunProgram(demo, "");
   EXPECT_EQ(first.exitCode, 0);
-  EXPECT_NE(first.output.find("[info] Demo: done"), std::string::npos);
+  EXPECT_NE(first.output.find("\nDemo: done in "), std::string::npos);
   EXPECT_EQ(first.output, second.output);
 }
 

@@ -28,6 +28,11 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
   float seconds;  // real time: runs while the game is paused
 };
+//
+// Name a condition wait and move it in: g++ 12 may copy a temporary made inside a co_await
+// expression bit for bit and destroy both copies, freeing what the condition captured twice.
+//   WaitUntil served{[counter] { return counter && counter->isFree(); }};
+//   co_await std::move(served);
 struct WaitUntil {
   std::function<bool()> condition;
 };
@@ -50,15 +55,6 @@ enum class WaitKind : std::uint8_t {
   Operation,  // a background operation
 };
 
-// One wait as the scheduler stores it.
-struct WaitRequest {
-  WaitKind kind = WaitKind::NextFrame;
-  double seconds = 0;
-  std::function<bool()> condition;
-  RoutineHandle routine;
-  std::shared_ptr<AsyncOperation> operation;
-};
-
 // The return type of a routine body. A routine does nothing until a behaviour starts it;
 // then it runs at once up to its first wait.
 class [[nodiscard]] Routine {
@@ -66,12 +62,26 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Frame = std::coroutine_handle<promise_type>;
 
-  // Every co_await in a routine comes through here, so the wait lands in the scheduler.
+  // Every co_await in a routine comes through here. The awaiter holds only plain data:
+  // g++ 12 may copy an awaiter bit for bit across the suspension and destroy both copies,
+  // so anything that owns memory (a condition, an operation, a nested routine) is handed to
+  // the scheduler before the routine suspends, leaving the operand empty.
   struct Await {
-    WaitRequest request;
-    Routine* nested = nullptr;
+    WaitKind kind = WaitKind::NextFrame;
+    double seconds = 0;
+    std::uint64_t routine = 0;
+    std::coroutine_handle<promise_type> nested;
+    static Await For(WaitKind kind, double seconds = 0, std::uint64_t routine = 0,
+                     std::coroutine_handle<promise_type> nested = {}) {
+      Await await;
+      await.kind = kind;
+      await.seconds = seconds;
+      await.routine = routine;
+      await.nested = nested;
+      return await;
+    }
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(Frame frame);
+    bool await_suspend(Frame frame) const;
     void await_resume() const noexcept {}
   };
 
@@ -85,45 +95,19 @@ class [[nodiscard]] Routine {
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
 
-    Await await_transform(NextFrame) { return Wait(WaitKind::NextFrame); }
-    Await await_transform(WaitForSeconds wait) { return Wait(WaitKind::Seconds, wait.seconds); }
+    Await await_transform(NextFrame) { return Await::For(WaitKind::NextFrame); }
+    Await await_transform(WaitForSeconds wait) { return Await::For(WaitKind::Seconds, wait.seconds); }
     Await await_transform(WaitForSecondsRealtime wait) {
-      return Wait(WaitKind::SecondsRealtime, wait.seconds);
+      return Await::For(WaitKind::SecondsRealtime, wait.seconds);
     }
-    Await await_transform(WaitUntil wait) {
-      Await await = Wait(WaitKind::Until);
-      await.request.condition = std::move(wait.condition);
-      return await;
-    }
-    Await await_transform(WaitWhile wait) {
-      Await await = Wait(WaitKind::While);
-      await.request.condition = std::move(wait.condition);
-      return await;
-    }
-    Await await_transform(WaitForFixedUpdate) { return Wait(WaitKind::FixedUpdate); }
-    Await await_transform(WaitForEndOfFrame) { return Wait(WaitKind::EndOfFrame); }
-    Await await_transform(RoutineHandle handle) {
-      Await await = Wait(WaitKind::Routine);
-      await.request.routine = handle;
-      return await;
-    }
-    Await await_transform(std::shared_ptr<AsyncOperation> operation) {
-      Await await = Wait(WaitKind::Operation);
-      await.request.operation = std::move(operation);
-      return await;
-    }
+    Await await_transform(WaitUntil&& wait);
+    Await await_transform(WaitWhile&& wait);
+    Await await_transform(WaitForFixedUpdate) { return Await::For(WaitKind::FixedUpdate); }
+    Await await_transform(WaitForEndOfFrame) { return Await::For(WaitKind::EndOfFrame); }
+    Await await_transform(RoutineHandle handle) { return Await::For(WaitKind::Routine, 0, handle.id); }
+    Await await_transform(const std::shared_ptr<AsyncOperation>& operation);
     Await await_transform(Routine&& nested) {
-      Await await = Wait(WaitKind::Routine);
-      await.nested = &nested;
-      return await;
-    }
-
-   private:
-    static Await Wait(WaitKind kind, double seconds = 0) {
-      Await await;
-      await.request.kind = kind;
-      await.request.seconds = seconds;
-      return await;
+      return Await::For(WaitKind::Routine, 0, 0, nested.Release());
     }
   };
 

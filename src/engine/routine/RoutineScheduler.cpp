@@ -13,9 +13,25 @@
 
 namespace engine {
 
-bool Routine::Await::await_suspend(Frame frame) {
+bool Routine::Await::await_suspend(Frame frame) const {
   promise_type& promise = frame.promise();
-  return promise.scheduler->Suspend(promise.id, std::move(request), nested);
+  return promise.scheduler->Suspend(promise.id, *this);
+}
+
+Routine::Await Routine::promise_type::await_transform(WaitUntil&& wait) {
+  scheduler->StageCondition(id, std::move(wait.condition));
+  return Await::For(WaitKind::Until);
+}
+
+Routine::Await Routine::promise_type::await_transform(WaitWhile&& wait) {
+  scheduler->StageCondition(id, std::move(wait.condition));
+  return Await::For(WaitKind::While);
+}
+
+Routine::Await Routine::promise_type::await_transform(
+    const std::shared_ptr<AsyncOperation>& operation) {
+  scheduler->StageOperation(id, operation);
+  return Await::For(WaitKind::Operation);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -92,11 +108,22 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
   }
 }
 
-bool RoutineScheduler::Suspend(std::uint64_t id, WaitRequest request, Routine* nested) {
+void RoutineScheduler::StageCondition(std::uint64_t id, std::function<bool()> condition) {
+  cold_[std::size_t(IndexOf(id))].condition = std::move(condition);
+}
+
+void RoutineScheduler::StageOperation(std::uint64_t id, std::shared_ptr<AsyncOperation> operation) {
+  cold_[std::size_t(IndexOf(id))].operation = std::move(operation);
+}
+
+bool RoutineScheduler::Suspend(std::uint64_t id, const Routine::Await& await) {
   int index = IndexOf(id);
-  if (hot_[index].stopRequested) return true;  // suspend now, so it is destroyed
-  if (nested) {
-    const std::uint64_t child = Allocate(*cold_[index].owner, nested->Release());
+  if (hot_[index].stopRequested) {
+    if (await.nested) await.nested.destroy();  // never started
+    return true;  // suspend now, so it is destroyed
+  }
+  if (await.nested) {
+    const std::uint64_t child = Allocate(*cold_[index].owner, await.nested);
     Resume(IndexOf(child));
     index = IndexOf(id);
     const int childIndex = IndexOf(child);
@@ -108,20 +135,19 @@ bool RoutineScheduler::Suspend(std::uint64_t id, WaitRequest request, Routine* n
     return true;
   }
   Hot& hot = hot_[index];
-  switch (request.kind) {
-    case WaitKind::Seconds: hot.until = time_.timeExact() + request.seconds; break;
-    case WaitKind::SecondsRealtime: hot.until = time_.realtimeExact() + request.seconds; break;
+  switch (await.kind) {
+    case WaitKind::Seconds: hot.until = time_.timeExact() + await.seconds; break;
+    case WaitKind::SecondsRealtime: hot.until = time_.realtimeExact() + await.seconds; break;
     case WaitKind::Routine: {
-      const int awaited = IndexOf(request.routine.id);
+      const int awaited = IndexOf(await.routine);
       if (awaited < 0 || awaited == index) return false;  // already over
       cold_[awaited].waiters.push_back(id);
       break;
     }
     default: break;
   }
-  hot_[index].kind = request.kind;
-  hot_[index].waitFrame = request.kind == WaitKind::FixedUpdate ? fixedSteps_ : time_.frameCount();
-  cold_[index].request = std::move(request);
+  hot_[index].kind = await.kind;
+  hot_[index].waitFrame = await.kind == WaitKind::FixedUpdate ? fixedSteps_ : time_.frameCount();
   return true;
 }
 
@@ -143,7 +169,7 @@ std::uint64_t RoutineScheduler::Allocate(Behaviour& owner, Routine::Frame frame)
   }
   const std::uint64_t id = (std::uint64_t(++serial_) << 32) | index;
   hot_[index] = Hot{id, 0, 0, WaitKind::Running, false};
-  cold_[index] = Cold{&owner, frame, {}, 0, {}};
+  cold_[index] = Cold{&owner, frame, nullptr, nullptr, 0, {}};
   frame.promise().scheduler = this;
   frame.promise().id = id;
   ++owner.routineCount_;
@@ -155,7 +181,8 @@ void RoutineScheduler::Resume(int index) {
   const std::uint64_t id = hot_[index].id;
   const Routine::Frame frame = cold_[index].frame;
   hot_[index].kind = WaitKind::Running;
-  cold_[index].request = {};
+  cold_[index].condition = nullptr;
+  cold_[index].operation = nullptr;
   frame.resume();
   index = IndexOf(id);  // the slot lives on while its routine runs; the vectors may move
   if (hot_[index].stopRequested) {
@@ -196,10 +223,10 @@ bool RoutineScheduler::IsReady(int index, int frame) const {
     case WaitKind::NextFrame: return true;
     case WaitKind::Seconds: return Time::IsDue(time_.timeExact(), hot.until);
     case WaitKind::SecondsRealtime: return Time::IsDue(time_.realtimeExact(), hot.until);
-    case WaitKind::Until: return cold_[index].request.condition();
-    case WaitKind::While: return !cold_[index].request.condition();
+    case WaitKind::Until: return cold_[index].condition();
+    case WaitKind::While: return !cold_[index].condition();
     case WaitKind::Operation: {
-      const auto& operation = cold_[index].request.operation;
+      const auto& operation = cold_[index].operation;
       return !operation || operation->isDone();
     }
     default: return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -34,9 +36,12 @@ class RoutineScheduler {
   void ResumeAfterUpdate();
   void ResumeAtEndOfFrame();
 
-  // Called from inside a routine's co_await. Returns false when the routine goes on at once
-  // (a nested routine that finished without waiting).
-  bool Suspend(std::uint64_t id, WaitRequest request, Routine* nested);
+  // Called from inside a routine's co_await: first what the wait owns, then the wait.
+  // Suspend returns false when the routine goes on at once (a nested routine that finished
+  // without waiting).
+  void StageCondition(std::uint64_t id, std::function<bool()> condition);
+  void StageOperation(std::uint64_t id, std::shared_ptr<AsyncOperation> operation);
+  bool Suspend(std::uint64_t id, const Routine::Await& await);
 
  private:
   // Read every frame for every routine, so kept small and together.
@@ -50,7 +55,8 @@ class RoutineScheduler {
   struct Cold {
     Behaviour* owner = nullptr;
     Routine::Frame frame;
-    WaitRequest request;
+    std::function<bool()> condition;             // of a WaitUntil or WaitWhile
+    std::shared_ptr<AsyncOperation> operation;  // of a background operation
     std::uint64_t nestedChild = 0;
     std::vector<std::uint64_t> waiters;
   };

@@ -47,8 +47,14 @@ struct Runner : Behaviour {
     trace += "after";
   }
   Routine Until(const bool* flag) {
-    co_await WaitUntil{[flag] { return *flag; }};
+    WaitUntil set{[flag] { return *flag; }};
+    co_await std::move(set);
     trace += "u";
+  }
+  Routine UntilTargetGone(Ref<GameObject> target) {
+    WaitUntil gone{[target] { return !target; }};  // a named wait: see WaitUntil
+    co_await std::move(gone);
+    trace += "g";
   }
   Routine Waiter(RoutineHandle other) {
     co_await other;
@@ -130,6 +136,16 @@ TEST_F(RoutineTest, WaitUntilAndWaitingForAnotherRoutine) {
   flag = true;
   Frames(1);
   EXPECT_EQ(runner.trace, "ttu!w");
+}
+
+TEST_F(RoutineTest, AConditionHoldingAReferenceIsKeptAndFreedOnce) {
+  GameObject& target = world.CreateGameObject("Target");
+  runner.StartCoroutine(runner.UntilTargetGone(Ref<GameObject>(target)));
+  Frames(2);
+  EXPECT_EQ(runner.trace, "");
+  world.Destroy(target);
+  Frames(2);
+  EXPECT_EQ(runner.trace, "g");
 }
 
 TEST_F(RoutineTest, StoppedRoutineWakesItsWaitersNextPass) {

@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "Targets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+#include "engine/input/Joystick.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "guidance/TutorialArrow.h"
+#include "kitchen/Oven.h"
+#include "progress/PlayerPreferenceManager.h"
+#include "scenes/Scenes.h"
+#include "scenes/shop/AutoPlayer.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// One frame of the shop's game logic, rendering aside.
+constexpr double kFrameBudgetNs = 50'000;
+// The headless demo runs at least this many times faster than the clock on the wall.
+constexpr double kDemoSpeedUp = 500;
+
+// The shop as the headless game runs it: preferences in memory, sounds recorded.
+struct Shop {
+  Shop() {
+    world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock()));
+    engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
+    scenes::RegisterScenes(world.scenes());
+    world.scenes().LoadScene("Game");
+    world.Step(0);
+    world.Step(kFrame);
+  }
+
+  scenes::shop::AutoPlayer& AddAutoPlayer() {
+    using scenes::shop::AutoPlayer;
+    return *engine::ObjectBuilder(world, "AutoPlayer").Add<AutoPlayer>().Finish().GetComponent<AutoPlayer>();
+  }
+
+  engine::MemoryPrefsStore store;
+  engine::PlayerPrefs prefs{store};
+  engine::World world;
+};
+
+// A busy moment of the night: the automatic player has put a pizza in the oven and left;
+// the oven counts down (for ever here), the arrow bobs, the customers stand outside, the
+// player walks along the worktop, and the interface is laid out and the sound mixed each
+// frame.
+void BM_ShopFrame(benchmark::State& state) {
+  Shop shop;
+  shop.world.FindObjectOfType<game::Oven>()->cookTime = 1e9f;
+  scenes::shop::AutoPlayer& player = shop.AddAutoPlayer();
+  const auto* tutorial = shop.world.FindObjectOfType<game::TutorialArrow>();
+  while (!player.finished() && tutorial->currentIndex < 13) shop.world.Step(kFrame);
+  shop.world.Destroy(player.gameObject());
+  shop.world.Step(kFrame);
+  shop.world.FindObjectOfType<engine::Joystick>()->Hold({0.4f, 0.2f});
+
+  for (auto _ : state) shop.world.Step(kFrame);
+  bench::SetTargetTime(state, kFrameBudgetNs);
+}
+BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole headless demo, from the loaded shop to the boxed pizza; the scene's building
+// is not timed. Its speed is reported as game seconds per wall second.
+void BM_HeadlessDemo(benchmark::State& state) {
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  for (auto _ : state) {
+    Shop shop;
+    scenes::shop::AutoPlayer& player = shop.AddAutoPlayer();
+    const double startedAt = shop.world.time().timeExact();
+    const auto started = std::chrono::steady_clock::now();
+    while (!player.finished()) shop.world.Step(kFrame);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    state.SetIterationTime(took.count());
+    if (!player.succeeded()) state.SkipWithError(player.failure().c_str());
+    gameSeconds += shop.world.time().timeExact() - startedAt;
+    wallSeconds += took.count();
+  }
+  state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+  // The share of its allowance the demo used: 1 means exactly 500 times real time.
+  bench::SetTargetRatio(state, wallSeconds / gameSeconds * kDemoSpeedUp, 1);
+}
+BENCHMARK(BM_HeadlessDemo)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Building the shop and starting it: its objects, its navigation mesh, its first frame.
+void BM_ShopSceneStart(benchmark::State& state) {
+  for (auto _ : state) {
+    Shop shop;
+    benchmark::DoNotOptimize(shop.world);
+  }
+  bench::SetTargetTime(state, 100'000'000);
+}
+BENCHMARK(BM_ShopSceneStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace scenes::shop {
+
+// Bakes the customers' navigation mesh once the shop stands: the floors marked to walk
+// on, less everything marked to walk around.
+class CustomerWalks : public engine::Behaviour {
+ public:
+  float agentRadius = 0.5f;
+  float agentHeight = 2.0f;
+
+  void Start() override;
+  void Describe(engine::Inspector& inspector) override;
+};
+
+}  // namespace scenes::shop

@@ -1,0 +1,30 @@
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+#include "customers/NPCSpawner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "guidance/TutorialArrow.h"
+#include "scene/GamePLayManager.h"
+#include "scenes/shop/ShopBuild.h"
+
+namespace scenes::shop {
+
+void BuildController(ShopParts& parts) {
+  engine::ObjectBuilder builder(parts.world, "GamePLayManager");
+  auto& controller = builder.object().AddComponent<game::GamePLayManager>();
+  controller.taskButton = parts.taskButton;
+  controller.pickButton = parts.pickButton;
+  controller.dropButton = parts.dropButton;
+  controller.myPan = parts.myPan;
+  controller.tutorialArrow = parts.tutorialArrow;
+  controller.timerText = parts.adCountdownText;
+  controller.timerParent = parts.adCountdown;
+  controller.adIcon = parts.adIcon;
+  controller.spawner = parts.spawner;
+  controller.canvas = parts.canvas;
+  controller.SkipOvenTimeButton = parts.skipOvenButton;
+  parts.controller = &controller;
+  parts.roots.push_back(&builder.object());
+}
+
+}  // namespace scenes::shop

@@ -1,0 +1,219 @@
+#include <array>
+#include <string>
+
+#include "controls/CameraController.h"
+#include "customers/OrderCounter.h"
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kitchen/CenterItemRaycast.h"
+#include "kitchen/SelectableItem.h"
+#include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopPieces.h"
+#include "scenes/shop/ShutterBarrier.h"
+
+namespace scenes::shop {
+namespace {
+
+using engine::Vector3;
+
+// The back door in the left wall, hinged at its back edge; it swings into the shop.
+constexpr Vector3 kDoorHinge{-5.97f, 0, -2.1f};
+constexpr Vector3 kDoorLeaf{0.05f, 2.05f, 0.88f};
+constexpr float kDoorOpenAngle = 90;
+
+// The shutter hangs from the top of the entrance and rolls up into it.
+constexpr Vector3 kShutterTop{0, 2.6f, 4.95f};
+constexpr Vector3 kShutterSize{4.0f, 2.6f, 0.05f};
+constexpr Vector3 kSwitchAt{-2.55f, 1.3f, 4.88f};
+constexpr Vector3 kSignAt{3.9f, 2.1f, 4.88f};
+
+// The counters stand in a row between the kitchen and the customers' side, with room to
+// walk between them.
+constexpr std::array<float, 4> kCounterX = {-4.2f, -1.4f, 1.4f, 4.2f};
+constexpr float kCounterZ = 1.0f;
+constexpr Vector3 kDeskSize{1.3f, 1.0f, 0.6f};
+constexpr float kCustomerStandsAt = 0.85f;  // in front of the desk, on the street side
+constexpr float kDrinkSlotX = 0.42f;
+constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
+constexpr float kBoxHeight = 0.07f;
+constexpr Vector3 kBoxSize{0.42f, kBoxHeight, 0.42f};
+// The kitchen puts a box down on a counter, and a drink into a counter's slot, at these
+// scales of the counter and the slot; the counter and its slots are scaled so that both
+// keep their own size there.
+constexpr Vector3 kBoxOnCounterScale{0.053090848f, 2.037907f, 0.037609227f};
+constexpr Vector3 kDrinkInSlotScale{0.013057634f, 0.7075456f, 0.018432736f};
+
+// The security monitor on the left wall, by the back door; three cameras watch the shop.
+constexpr Vector3 kMonitorAt{-5.93f, 1.55f, -3.3f};
+constexpr Vector3 kMonitorSize{0.06f, 0.45f, 0.7f};
+struct SecurityView {
+  Vector3 at;
+  Vector3 looksAt;
+};
+constexpr std::array<SecurityView, 3> kSecurityViews = {SecurityView{{-5.6f, 2.9f, 4.6f}, {0.5f, 0.8f, -1.0f}},
+                                                        SecurityView{{5.6f, 2.9f, 4.6f}, {-0.5f, 0.8f, -1.5f}},
+                                                        SecurityView{{5.6f, 2.9f, -4.6f}, {-1.5f, 0.8f, 3.0f}}};
+
+const engine::Color kDoorColour = Rgb(0.50f, 0.16f, 0.10f);
+const engine::Color kShutterColour = Rgb(0.52f, 0.53f, 0.58f);
+const engine::Color kSwitchColour = Rgb(0.85f, 0.15f, 0.15f);
+const engine::Color kSignColour = Rgb(1.0f, 0.25f, 0.65f);
+const engine::Color kCounterColour = Rgb(0.62f, 0.40f, 0.22f);
+const engine::Color kCounterTopColour = Rgb(0.85f, 0.80f, 0.70f);
+const engine::Color kScreenColour = Rgb(0.25f, 0.85f, 0.55f);
+const engine::Color kCameraBodyColour = Rgb(0.15f, 0.15f, 0.17f);
+
+class FrontBuilder {
+ public:
+  FrontBuilder(ShopParts& parts, engine::Transform& front) : parts_(parts), world_(parts.world), front_(front) {}
+
+  void Build() {
+    BuildDoor();
+    BuildShutter();
+    for (std::size_t i = 0; i < kCounterX.size(); ++i) BuildCounter(int(i) + 1, kCounterX[i]);
+    BuildSecurityCameras();
+    BuildMonitor();
+  }
+
+ private:
+  game::SelectableItem& Item(engine::GameObject& object, game::ItemType type) {
+    auto& item = object.AddComponent<game::SelectableItem>();
+    item.itemType = type;
+    return item;
+  }
+
+  void BuildDoor() {
+    engine::GameObject& door = Spot(world_, "ShopDoor", front_, kDoorHinge);
+    const Vector3 leafCentre{0, kDoorLeaf.y / 2, kDoorLeaf.z / 2};
+    SolidBox(door, kDoorLeaf, leafCentre);
+    Shape(world_, "ShopDoorLeaf", door.transform(), leafCentre, kDoorLeaf, engine::MeshShape::Box, kDoorColour);
+    Shape(world_, "ShopDoorHandle", door.transform(), {0.05f, 1.0f, kDoorLeaf.z - 0.1f}, {0.05f, 0.04f, 0.12f},
+          engine::MeshShape::Box, Rgb(0.8f, 0.7f, 0.3f));
+    Item(door, game::ItemType::Door).openAngle = kDoorOpenAngle;
+    parts_.shopDoor = &door;
+  }
+
+  void BuildShutter() {
+    engine::GameObject& shutter = Spot(world_, "ShopShutter", front_, kShutterTop);
+    Shape(world_, "ShopShutterSlats", shutter.transform(), {0, -kShutterSize.y / 2, 0}, kShutterSize,
+          engine::MeshShape::Box, kShutterColour);
+    engine::GameObject& barrier = Spot(world_, "ShutterBarrier", front_, kShutterTop - Vector3{0, kShutterSize.y / 2, 0});
+    auto& wall = barrier.AddComponent<engine::BoxCollider>();
+    wall.size = kShutterSize + Vector3{0, 0, 0.1f};
+    auto& keeper = barrier.AddComponent<ShutterBarrier>();
+    keeper.shutter = shutter.transform();
+    keeper.barrier = wall;
+
+    // Shown while the shop is open.
+    engine::GameObject& sign = Shape(world_, "OpenSign", front_, kSignAt, {1.2f, 0.35f, 0.04f},
+                                     engine::MeshShape::Box, kSignColour);
+    Glow(sign, kSignColour);
+    auto& neon = sign.AddComponent<engine::Light>();
+    neon.color = kSignColour;
+    neon.range = 3;
+    sign.SetActive(false);
+
+    engine::GameObject& button = Spot(world_, "ShutterSwitch", front_, kSwitchAt);
+    SolidBox(button, {0.16f, 0.22f, 0.06f});
+    Shape(world_, "ShutterSwitchPlate", button.transform(), {0, 0, 0}, {0.16f, 0.22f, 0.03f}, engine::MeshShape::Box,
+          Rgb(0.2f, 0.2f, 0.2f));
+    Shape(world_, "ShutterSwitchButton", button.transform(), {0, 0, -0.03f}, {0.08f, 0.08f, 0.03f},
+          engine::MeshShape::Cylinder, kSwitchColour);
+    game::SelectableItem& item = Item(button, game::ItemType::ShopOpener);
+    item.ShopShutter = &shutter;
+    item.order = &sign;
+    parts_.shutterSwitch = &button;
+  }
+
+  // A counter is the spot on the desk where a box is put down; the desk under it is only
+  // its look. It is scaled so that the kitchen's put-down scale leaves a box its own size.
+  void BuildCounter(int number, float x) {
+    const std::string name = "Counter" + std::to_string(number);
+    const float deskTop = kDeskSize.y;
+    WalkAround(Shape(world_, name + "Desk", front_, {x, deskTop / 2, kCounterZ}, kDeskSize, engine::MeshShape::Box,
+                     kCounterColour));
+    Shape(world_, name + "DeskTop", front_, {x, deskTop + 0.01f, kCounterZ}, {kDeskSize.x + 0.06f, 0.02f, kDeskSize.z + 0.06f},
+          engine::MeshShape::Box, kCounterTopColour);
+
+    const Vector3 scale = kBoxSize / kBoxOnCounterScale;
+    engine::GameObject& counter = Spot(world_, name, front_, {x, deskTop + 0.02f + kBoxHeight / 2, kCounterZ});
+    counter.transform().SetLocalScale(scale);
+    const float aboveFloor = counter.transform().localPosition().y;
+    SolidBox(counter, kDeskSize + Vector3{0, 0.05f, 0}, {0, -aboveFloor + kDeskSize.y / 2 + 0.025f, 0});
+
+    // The customer's place comes first: the spawner and the customers look for it there.
+    Spot(world_, name + "StandPoint", counter.transform(), Vector3{0, -aboveFloor, kCustomerStandsAt} / scale,
+         {0, 180, 0});
+    std::vector<engine::Ref<engine::Transform>> slots;
+    for (int side : {-1, 1}) {
+      engine::GameObject& slot =
+          Spot(world_, name + "DrinkSlot" + std::to_string(side < 0 ? 1 : 2), counter.transform(),
+               Vector3{float(side) * kDrinkSlotX, -kBoxHeight / 2 + kCanSize.y / 2, 0.05f} / scale);
+      slot.transform().SetLocalScale(kCanSize / (scale * kDrinkInSlotScale));
+      slots.push_back(slot.transform());
+    }
+    counter.AddComponent<game::OrderCounter>().coldDrinkPos = slots;
+    Item(counter, game::ItemType::CustomerNPC);
+    parts_.counters.push_back(&counter);
+  }
+
+  void BuildSecurityCameras() {
+    int number = 0;
+    for (const SecurityView& view : kSecurityViews) {
+      const std::string name = "SecurityCamera" + std::to_string(++number);
+      engine::GameObject& housing = Spot(world_, name + "Mount", front_, view.at);
+      housing.transform().LookAt(view.looksAt);
+      Shape(world_, name + "Body", housing.transform(), {0, 0, -0.08f}, {0.12f, 0.12f, 0.25f}, engine::MeshShape::Box,
+            kCameraBodyColour);
+      engine::GameObject& lens = Spot(world_, name, housing.transform(), {0, 0, 0.06f});
+      auto& camera = lens.AddComponent<engine::Camera>();
+      camera.depth = 1;  // drawn over the player's own view, which stays on
+      camera.fieldOfView = 75;
+      parts_.securityCameras.push_back(&camera);
+    }
+  }
+
+  void BuildMonitor() {
+    engine::GameObject& monitor = Spot(world_, "CameraMonitor", front_, kMonitorAt);
+    SolidBox(monitor, kMonitorSize);
+    Shape(world_, "CameraMonitorCase", monitor.transform(), {-0.01f, 0, 0}, kMonitorSize + Vector3{0, 0.04f, 0.04f},
+          engine::MeshShape::Box, kCameraBodyColour);
+    engine::GameObject& screen = Shape(world_, "CameraMonitorScreen", monitor.transform(), {0.025f, 0, 0},
+                                       {0.01f, kMonitorSize.y - 0.06f, kMonitorSize.z - 0.06f},
+                                       engine::MeshShape::Box, kScreenColour);
+    Glow(screen, kScreenColour);
+
+    auto& controller = monitor.AddComponent<game::CameraController>();
+    controller.cameras.push_back(parts_.playerCamera);
+    for (engine::Camera* camera : parts_.securityCameras) controller.cameras.push_back(camera);
+    controller.specialObject = parts_.playerControls;
+    controller.centerRaycast = parts_.aim;
+    controller.cameraUIPanel = parts_.cameraPanel;
+    controller.cameraText = parts_.cameraText;
+    parts_.cameraNextButton->onClick.AddPersistentListener(controller, &game::CameraController::NextCamera);
+    parts_.cameraPreviousButton->onClick.AddPersistentListener(controller, &game::CameraController::PreviousCamera);
+    parts_.cameraExitButton->onClick.AddPersistentListener(controller, &game::CameraController::ExitToPlayerCamera);
+    Item(monitor, game::ItemType::Camera);
+    parts_.cameraMonitor = &monitor;
+    parts_.cameraController = &controller;
+  }
+
+  ShopParts& parts_;
+  engine::World& world_;
+  engine::Transform& front_;
+};
+
+}  // namespace
+
+void BuildFront(ShopParts& parts) {
+  engine::ObjectBuilder builder(parts.world, "ShopFloor");
+  FrontBuilder(parts, builder.object().transform()).Build();
+  parts.roots.push_back(&builder.object());
+}
+
+}  // namespace scenes::shop

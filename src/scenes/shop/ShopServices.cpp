@@ -1,0 +1,76 @@
+#include "ads/AdsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+#include "remote/FirebaseData.h"
+#include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopPieces.h"
+#include "scenes/sounds/GameClips.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundsLoader.h"
+
+namespace scenes::shop {
+namespace {
+
+// The shop's effects fade out over the width of the shop and a little beyond.
+constexpr float kEffectsHeardWithin = 4;
+constexpr float kEffectsSilentBeyond = 18;
+
+engine::AudioSource& QuietSource(ShopParts& parts, engine::GameObject& parent, std::string name) {
+  auto& source = parts.world.CreateGameObject(std::move(name), &parent.transform())
+                     .AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  return source;
+}
+
+// Music, interface clicks and effects each have a source of their own; the effects'
+// source sits on an object of its own because positioned effects copy it.
+void BuildSoundManager(ShopParts& parts) {
+  engine::ObjectBuilder builder(parts.world, "SoundManager");
+  engine::GameObject& root = builder.object();
+  engine::AudioSource& music = QuietSource(parts, root, "MusicSource");
+  music.loop = true;
+  engine::AudioSource& interface = QuietSource(parts, root, "UiSfxSource");
+  engine::AudioSource& effects = QuietSource(parts, root, "SfxSource");
+  builder.Add<game::SoundManager>([&](game::SoundManager& manager) {
+    manager.musicSource = music;
+    manager.uiSfxSource = interface;
+    manager.sfxSourcePrefab = effects;
+    manager.sfxMinDistance = kEffectsHeardWithin;
+    manager.sfxMaxDistance = kEffectsSilentBeyond;
+  });
+  parts.roots.push_back(&root);
+}
+
+// The clips are made here, by the game itself; only the first loader of a run needs them,
+// later ones remove themselves unread.
+void BuildSoundsLoader(ShopParts& parts) {
+  if (game::SoundsLoader::isLoaded) return;
+  engine::ObjectBuilder builder(parts.world, "SoundsLoader");
+  builder.Add<game::SoundsLoader>(
+      [](game::SoundsLoader& loader) { GiveClipsTo(loader, SynthesiseGameClips()); });
+  parts.roots.push_back(&builder.object());
+}
+
+// The shop can be opened on its own (the demo, the tests); a run that came through the
+// start-up scenes already has these, and the copies made here remove themselves.
+void BuildOnlineServices(ShopParts& parts) {
+  if (!game::AdsManager::Instance) {
+    parts.roots.push_back(
+        &engine::ObjectBuilder(parts.world, "AdsManager").Add<game::AdsManager>().object());
+  }
+  if (!game::FirebaseData::Instance) {
+    parts.roots.push_back(
+        &engine::ObjectBuilder(parts.world, "FirebaseData").Add<game::FirebaseData>().object());
+  }
+}
+
+}  // namespace
+
+void BuildServices(ShopParts& parts) {
+  BuildSoundManager(parts);
+  BuildSoundsLoader(parts);
+  BuildOnlineServices(parts);
+}
+
+}  // namespace scenes::shop

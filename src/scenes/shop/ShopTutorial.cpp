@@ -1,0 +1,75 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "guidance/TutorialArrow.h"
+#include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopPieces.h"
+#include "scenes/shop/TutorialClips.h"
+
+namespace scenes::shop {
+namespace {
+
+// What the arrow says at each step of the first night, in step order.
+const std::vector<std::string> kMessages = {
+    "Your night shift starts now!\nCheck the back door: open it,\nthen shut it tight.",
+    "Roll up the shutter with the red\nswitch by the entrance.\nThe night crowd is waiting.",
+    "Check the shop on the security\nmonitor. Flip through the cameras,\nthen tap EXIT.",
+    "Time to cook! Take a dough ball\nfrom the board next to the oven.",
+    "Put the dough on a making pan.",
+    "Grab the tomato sauce.",
+    "Spread the sauce: tap the pan.",
+    "Now the mozzarella.",
+    "Sprinkle it on: tap the pan.",
+    "Last, the pepperoni.",
+    "Top the pizza: tap the pan.",
+    "Looks great! Lift the pizza\noff the pan.",
+    "Slide it into the oven.",
+    "Wait for the timer, then take\nthe hot pizza out.",
+    "Put the pizza on a sale pan.",
+    "Grab a pizza box from the stack.",
+    "Tap the sale pan: the cutter slices\nthe pizza right into your box.",
+    "Hand the box over the counter\nto the customer who ordered it.",
+};
+
+const engine::Color kArrowColour = Rgb(1.0f, 0.9f, 0.2f);
+
+// The target of each step, as the kitchen reports them done.
+std::vector<engine::Ref<engine::Transform>> StepTargets(const ShopParts& parts) {
+  const auto at = [](engine::GameObject* object) { return engine::Ref<engine::Transform>(object->transform()); };
+  return {at(parts.shopDoor),  at(parts.shutterSwitch), at(parts.cameraMonitor), at(parts.dough),
+          at(parts.makingPan), at(parts.sauce),         at(parts.makingPan),     at(parts.cheese),
+          at(parts.makingPan), at(parts.toppings),      at(parts.makingPan),     at(parts.makingPan),
+          at(parts.oven),      at(parts.oven),          at(parts.salePan),       at(parts.pizzaBox),
+          at(parts.salePan),   at(parts.counters.front())};
+}
+
+}  // namespace
+
+void BuildTutorial(ShopParts& parts) {
+  engine::ObjectBuilder builder(parts.world, "TutorialArrow");
+  engine::GameObject& arrowObject = builder.object();
+  // It starts over the first target, so it does not fly in from the middle of the shop.
+  arrowObject.transform().SetPosition(parts.shopDoor->transform().position() + engine::Vector3{0, 2, 0});
+  auto& sprite = arrowObject.AddComponent<engine::SpriteRenderer>();
+  sprite.sprite = "tutorial_arrow";
+  sprite.color = kArrowColour;
+  sprite.size = {0.3f, 0.45f};
+
+  auto& arrow = arrowObject.AddComponent<game::TutorialArrow>();
+  arrow.targets = StepTargets(parts);
+  arrow.hint = parts.tutorialHint;
+  arrow.tutorialMessages = kMessages;
+  arrow.audioClips = TutorialStepClips(int(kMessages.size()));
+  arrow.arrowSpriteRenderer = sprite;
+  arrow.player = parts.player->transform();
+  arrow.textParent = parts.tutorialPanel;
+  arrow.tutorialText = parts.tutorialText;
+  parts.tutorialArrow = &arrow;
+  parts.roots.push_back(&arrowObject);
+}
+
+}  // namespace scenes::shop

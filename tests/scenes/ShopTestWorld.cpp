@@ -1,0 +1,56 @@
+#include "scenes/ShopTestWorld.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/ShopCommands.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/console/EngineCommands.h"
+#include "engine/console/InputCommands.h"
+#include "scenes/Scenes.h"
+#include "shell/SoundsLoader.h"
+
+namespace scenes::test {
+
+ShopWorld::ShopWorld()
+    : preferences(world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock()))),
+      device(engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>())),
+      console([this](std::string_view line) { printed_.emplace_back(line); }) {
+  game::SoundsLoader::ResetForTests();
+  RegisterScenes(world.scenes());
+  engine::RegisterEngineCommands(console, world);
+  engine::RegisterInputCommands(console, world);
+  app::RegisterShopCommands(console, world);
+  world.scenes().LoadScene("Game");
+  world.Step(0);  // the load completes at the end of the first frame
+  Frames(1);      // and everything starts at the next
+}
+
+ShopWorld::~ShopWorld() { game::SoundsLoader::ResetForTests(); }
+
+void ShopWorld::Frames(int count) {
+  for (int i = 0; i < count; ++i) world.Step(kFrame);
+}
+
+void ShopWorld::Seconds(double seconds) { Frames(int(std::ceil(seconds / kFrame - 1e-6))); }
+
+engine::GameObject& ShopWorld::Object(const std::string& name) {
+  engine::GameObject* object = world.Find(name);
+  if (!object) throw std::invalid_argument("no active object " + name);
+  return *object;
+}
+
+std::string ShopWorld::Run(const std::string& line) {
+  const engine::CommandOutcome outcome = console.Execute(line);
+  switch (outcome.kind) {
+    case engine::CommandOutcome::Kind::Error: return outcome.error;
+    case engine::CommandOutcome::Kind::AdvanceFrames: Frames(outcome.frames); break;
+    case engine::CommandOutcome::Kind::AdvanceSeconds: Seconds(outcome.seconds); break;
+    default: break;
+  }
+  return "";
+}
+
+std::vector<std::string> ShopWorld::TakePrinted() { return std::exchange(printed_, {}); }
+
+}  // namespace scenes::test

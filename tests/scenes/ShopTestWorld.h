@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/console/Console.h"
+#include "engine/core/World.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "progress/PlayerPreferenceManager.h"
+
+namespace scenes::test {
+
+// The shop scene loaded in a world of its own, as the game runs it headless: stored
+// preferences in memory, sounds recorded, and the console with the engine's, the input
+// and the shop's commands.
+class ShopWorld {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  ShopWorld();
+  ~ShopWorld();
+  ShopWorld(const ShopWorld&) = delete;
+  ShopWorld& operator=(const ShopWorld&) = delete;
+
+  void Frames(int count);
+  void Seconds(double seconds);
+  // The active object of that name; throws (failing the test) when there is none.
+  engine::GameObject& Object(const std::string& name);
+  // Runs one console line and lets the frames it asks for pass. Returns the error, or ""
+  // when the command ran.
+  std::string Run(const std::string& line);
+  // The lines printed since the last call.
+  std::vector<std::string> TakePrinted();
+
+  engine::MemoryPrefsStore store;
+  engine::PlayerPrefs prefs{store};
+  engine::World world;
+  game::PlayerPreferenceManager& preferences;
+  engine::RecordingAudioDevice& device;
+  engine::Console console;
+
+ private:
+  std::vector<std::string> printed_;
+};
+
+}  // namespace scenes::test
