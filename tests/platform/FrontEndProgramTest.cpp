@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stb/stb_image.h>
+
 #include "support/ChildProcess.h"
 
 namespace {
@@ -54,6 +56,35 @@ TEST_F(FrontEndProgramTest, AScreenshotAfterAScriptNeedsNoDisplay) {
   EXPECT_EQ(PngSize(Path("middle.png")), std::make_pair(320, 180));
   EXPECT_EQ(PngSize(Path("last.png")), std::make_pair(320, 180));
   EXPECT_NE(run.output.find("[info] Screenshot saved to " + Path("last.png")), std::string::npos);
+}
+
+// Pixels of the aimed item's outline colour (1, 0.78, 0.18) around the crosshair, in a
+// PNG file; -1 when it cannot be read.
+int OutlinePixels(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  if (!pixels) return -1;
+  int count = 0;
+  for (int y = height / 2 - 150; y < height / 2 + 150; ++y) {
+    for (int x = width / 2 - 200; x < width / 2 + 200; ++x) {
+      if (x < 0 || y < 0 || x >= width || y >= height) continue;
+      const unsigned char* p = pixels + (y * width + x) * 3;
+      count += std::abs(p[0] - 255) < 12 && std::abs(p[1] - 199) < 12 && std::abs(p[2] - 46) < 12;
+    }
+  }
+  stbi_image_free(pixels);
+  return count;
+}
+
+TEST_F(FrontEndProgramTest, TheShopIsDrawnAndTheAimedItemOutlined) {
+  std::ofstream(Path("script.txt")) << "screenshot " << Path("before.png") << "\ngoto Dough1\naim Dough1\nframes 10\n";
+  const auto run = RunProgram(Program({"--scene", "Game", "--exec", Path("script.txt"), "--screenshot", Path("aimed.png")}), "");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const int before = OutlinePixels(Path("before.png"));
+  const int aimed = OutlinePixels(Path("aimed.png"));
+  ASSERT_GE(before, 0);
+  EXPECT_GT(aimed, before + 200) << "the dough under the crosshair is outlined";
+  EXPECT_GT(std::filesystem::file_size(Path("aimed.png")), 50'000u) << "a lit shop, not a flat fill";
 }
 
 TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
