@@ -55,12 +55,13 @@ const std::vector<ActionKeys::Binding>& ActionKeys::Bindings() {
   return bindings;
 }
 
-ActionKeys::ActionKeys(engine::World& world)
-    : world_(world), token_(world.phase(engine::FramePhase::Input).Subscribe([this] { OnInput(); })) {}
+ActionKeys::ActionKeys(engine::World& world, std::function<bool()> blocked)
+    : world_(world), blocked_(std::move(blocked)), token_(world.phase(engine::FramePhase::Input).Subscribe([this] { OnInput(); })) {}
 
 ActionKeys::~ActionKeys() { world_.phase(engine::FramePhase::Input).Unsubscribe(token_); }
 
 void ActionKeys::OnInput() {
+  if (blocked_ && blocked_()) return;
   const engine::Input& input = engine::Input::Of(world_);
   for (const Binding& binding : Bindings()) {
     engine::GameObject* object = world_.Find(binding.button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class ActionKeys {
   };
   static const std::vector<Binding>& Bindings();
 
-  explicit ActionKeys(engine::World& world);
+  // `blocked` says when the keys are not the game's, as while a menu covers it.
+  ActionKeys(engine::World& world, std::function<bool()> blocked = {});
   ~ActionKeys();
   ActionKeys(const ActionKeys&) = delete;
   ActionKeys& operator=(const ActionKeys&) = delete;
@@ -34,6 +36,7 @@ class ActionKeys {
   void OnInput();
 
   engine::World& world_;
+  std::function<bool()> blocked_;
   engine::SubscriptionToken token_;
 };
 

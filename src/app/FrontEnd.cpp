@@ -60,7 +60,10 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
   PlugDevices(!window_->offscreen());
   RegisterCommands();
   events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
-  if (!window_->offscreen()) actionKeys_ = std::make_unique<ActionKeys>(session_.world());
+  if (!window_->offscreen()) {
+    pauseMenu_ = std::make_unique<PauseMenu>(session_.world());
+    actionKeys_ = std::make_unique<ActionKeys>(session_.world(), [this] { return pauseMenu_->isOpen(); });
+  }
 }
 
 FrontEnd::~FrontEnd() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ActionKeys.h"
+#include "app/PauseMenu.h"
 #include "platform/render/Picture.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
@@ -52,7 +53,8 @@ class FrontEnd {
   std::unique_ptr<engine::Window> window_;
   engine::GlRenderDevice* renderer_ = nullptr;  // owned by the world's render system
   std::unique_ptr<engine::EventPump> events_;
-  std::unique_ptr<ActionKeys> actionKeys_;
+  std::unique_ptr<PauseMenu> pauseMenu_;
+  std::unique_ptr<ActionKeys> actionKeys_;  // asks the pause menu, so it goes first
 };
 
 }  // namespace app

@@ -1,0 +1,140 @@
+#include "app/PauseMenu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "shell/SettingsPanel.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr int kSortingOrder = 1000;  // over every canvas of the game
+const engine::Color kPanel{0.09f, 0.08f, 0.12f, 0.96f};
+const engine::Color kTrack{0.25f, 0.24f, 0.3f, 1};
+const engine::Color kWarm{1, 0.62f, 0.2f, 1};
+
+GameObject& Element(engine::World& world, const char* name, Transform& parent, Vector2 position, Vector2 size) {
+  GameObject& object = world.CreateGameObject(name, &parent);
+  engine::RectTransform& rect = engine::RectTransformOf(object);
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+  return object;
+}
+
+GameObject& Stretched(engine::World& world, const char* name, Transform& parent) {
+  GameObject& object = world.CreateGameObject(name, &parent);
+  engine::RectTransform& rect = engine::RectTransformOf(object);
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  return object;
+}
+
+engine::Image& Paint(GameObject& object, engine::Color color, const char* sprite = "") {
+  auto& image = object.AddComponent<engine::Image>();
+  image.color = color;
+  image.sprite = sprite;
+  return image;
+}
+
+engine::Text& Label(GameObject& object, const char* text, int size) {
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = size;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  label.raycastTarget = false;
+  return label;
+}
+
+engine::Button& MenuButton(engine::World& world, const char* name, const char* text, Transform& parent,
+                           Vector2 position, engine::Color color) {
+  GameObject& object = Element(world, name, parent, position, {300, 64});
+  Paint(object, color);
+  Label(Stretched(world, "Label", object.transform()), text, 26);
+  return object.AddComponent<engine::Button>();
+}
+
+// A labelled slider 0..1: a track, a fill from its left end and a round handle.
+engine::Slider& VolumeSlider(engine::World& world, const char* name, const char* text, Transform& parent,
+                             float y) {
+  Label(Element(world, "Label", parent, {-150, y}, {120, 40}), text, 22);
+  GameObject& object = Element(world, name, parent, {60, y}, {280, 16});
+  Paint(object, kTrack);
+  GameObject& fill = Stretched(world, "Fill", object.transform());
+  Paint(fill, kWarm).raycastTarget = false;
+  GameObject& handleArea = Stretched(world, "HandleArea", object.transform());
+  GameObject& handle = Element(world, "Handle", handleArea.transform(), {0, 0}, {34, 34});
+  engine::RectTransformOf(handle).anchorMin = engine::RectTransformOf(handle).anchorMax = {0, 0.5f};
+  Paint(handle, {1, 1, 1, 1}, "circle").raycastTarget = false;
+  auto& slider = object.AddComponent<engine::Slider>();
+  slider.fillRect = engine::RectTransformOf(fill);
+  slider.handleRect = engine::RectTransformOf(handle);
+  return slider;
+}
+
+}  // namespace
+
+PauseMenu::PauseMenu(engine::World& world)
+    : world_(world), token_(world.phase(engine::FramePhase::Input).Subscribe([this] { OnInput(); })) {}
+
+PauseMenu::~PauseMenu() { world_.phase(engine::FramePhase::Input).Unsubscribe(token_); }
+
+bool PauseMenu::isOpen() const { return root_ && root_->activeSelf(); }
+
+void PauseMenu::OnInput() {
+  if (quitAsked_) {
+    world_.Quit();
+    return;
+  }
+  if (!engine::Input::Of(world_).GetKeyDown(engine::Key::Escape)) return;
+  if (isOpen()) Close();
+  else Open();
+}
+
+void PauseMenu::Open() {
+  if (isOpen() || world_.hasQuit()) return;
+  GameObject& root = root_ ? *root_ : Build();
+  timeScaleBefore_ = world_.time().timeScale();
+  world_.time().SetTimeScale(0);
+  root.SetActive(true);
+}
+
+void PauseMenu::Close() {
+  if (!isOpen()) return;
+  root_->SetActive(false);
+  world_.time().SetTimeScale(timeScaleBefore_);
+}
+
+GameObject& PauseMenu::Build() {
+  GameObject& root = world_.CreateGameObject("PauseMenu");
+  world_.DontDestroyOnLoad(root);
+  root.SetActive(false);
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  canvas.sortingOrder = kSortingOrder;
+  // The backdrop dims the game and takes every pointer meant for it.
+  Paint(Stretched(world_, "Backdrop", root.transform()), {0, 0, 0, 0.55f});
+  GameObject& panel = Element(world_, "Panel", root.transform(), {0, 0}, {480, 440});
+  Paint(panel, kPanel);
+  Label(Element(world_, "Title", panel.transform(), {0, 170}, {400, 60}), "Paused", 40);
+  auto& settings = panel.AddComponent<game::SettingsPanel>();
+  settings.musicSlider = VolumeSlider(world_, "MusicSlider", "Music", panel.transform(), 80);
+  settings.soundSlider = VolumeSlider(world_, "SoundSlider", "Sound", panel.transform(), 10);
+  MenuButton(world_, "ResumeButton", "Resume", panel.transform(), {0, -80}, {0.18f, 0.5f, 0.9f, 1})
+      .onClick.AddListener([this] { Close(); });
+  MenuButton(world_, "QuitButton", "Quit", panel.transform(), {0, -160}, {0.75f, 0.15f, 0.15f, 1})
+      .onClick.AddListener([this] { quitAsked_ = true; });
+  root_ = root;
+  return root;
+}
+
+}  // namespace app
