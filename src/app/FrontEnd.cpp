@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/audio/OpenAlAudioDevice.h"
+#include "platform/overlay/DeveloperOverlay.h"
 #include "platform/render/GlRenderDevice.h"
 #include "platform/render/InterfaceFont.h"
 
@@ -61,12 +63,16 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
   RegisterCommands();
   events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
   if (!window_->offscreen()) {
+    overlay_ = std::make_unique<engine::DeveloperOverlay>(*window_);
+    events_->SetFilter(overlay_->EventFilter());
+    session_.SetConsoleListener([this](std::string_view text) { overlay_->AddConsoleLine(text); });
     pauseMenu_ = std::make_unique<PauseMenu>(session_.world());
     actionKeys_ = std::make_unique<ActionKeys>(session_.world(), [this] { return pauseMenu_->isOpen(); });
   }
 }
 
 FrontEnd::~FrontEnd() {
+  session_.SetConsoleListener({});
   // The renderer's GL objects die with the context, and the sound card goes with the
   // front end: unplug both first.
   engine::RenderSystem::Of(session_.world()).SetDevice(nullptr);
@@ -152,6 +158,7 @@ bool FrontEnd::PlayFrame(double seconds) {
     return false;
   }
   if (requests.toggleFullscreen) window_->ToggleFullscreen();
+  if (requests.toggleOverlay && overlay_) overlay_->Toggle();
   events_->SyncScreenSize();
   session_.world().Step(seconds);
   if (requests.screenshot) SaveScreenshotInDataFolder();
@@ -160,8 +167,32 @@ bool FrontEnd::PlayFrame(double seconds) {
     return true;
   }
   renderer_->Present();
+  if (overlay_) overlay_->Draw(session_.world(), {seconds, [this](const std::string& line) { RunConsoleLine(line); }});
   window_->SwapBuffers();
   return true;
+}
+
+void FrontEnd::StepFrames(long frames) {
+  for (long frame = 0; frame < frames && !session_.world().hasQuit(); ++frame) {
+    session_.world().Step(session_.options().frameSeconds);
+  }
+}
+
+// A line typed in the overlay's console. Commands that let time pass are played out as
+// frames of the fixed step, shown as they go.
+void FrontEnd::RunConsoleLine(const std::string& line) {
+  const engine::CommandOutcome outcome = session_.console().Execute(line);
+  const double step = session_.options().frameSeconds;
+  switch (outcome.kind) {
+    case engine::CommandOutcome::Kind::Error: session_.console().Print("error: " + outcome.error); break;
+    case engine::CommandOutcome::Kind::Quit: session_.world().Quit(); break;
+    case engine::CommandOutcome::Kind::AdvanceFrames: StepFrames(outcome.frames); break;
+    case engine::CommandOutcome::Kind::AdvanceSeconds:
+      // A hair under a whole frame still counts as one, as in scripts.
+      StepFrames(long(std::ceil(outcome.seconds / step - 1e-6)));
+      break;
+    case engine::CommandOutcome::Kind::Done: break;
+  }
 }
 
 }  // namespace app

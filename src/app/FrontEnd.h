@@ -10,8 +10,9 @@
 #include "platform/window/Window.h"
 
 namespace engine {
+class DeveloperOverlay;
 class GlRenderDevice;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -47,11 +48,14 @@ class FrontEnd {
   void PlugDevices(bool sound);
   void RegisterCommands();
   bool PlayFrame(double seconds);
+  void RunConsoleLine(const std::string& line);
+  void StepFrames(long frames);
   void SaveScreenshotInDataFolder();
 
   GameSession& session_;
   std::unique_ptr<engine::Window> window_;
   engine::GlRenderDevice* renderer_ = nullptr;  // owned by the world's render system
+  std::unique_ptr<engine::DeveloperOverlay> overlay_;
   std::unique_ptr<engine::EventPump> events_;
   std::unique_ptr<PauseMenu> pauseMenu_;
   std::unique_ptr<ActionKeys> actionKeys_;  // asks the pause menu, so it goes first

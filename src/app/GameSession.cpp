@@ -35,7 +35,11 @@ void PrintLine(std::string_view text) {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options) : options_(options), console_(PrintLine) {
+GameSession::GameSession(const Options& options)
+    : options_(options), console_([this](std::string_view text) {
+        PrintLine(text);
+        if (consoleListener_) consoleListener_(text);
+      }) {
   engine::Log::AddSink(&stdoutSink_);
   OpenDataFolder();
   ApplySettings();

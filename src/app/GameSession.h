@@ -35,6 +35,8 @@ class GameSession {
   const Options& options() const { return options_; }
   // Empty when there is none: nothing is kept after the run.
   const std::string& dataFolder() const { return dataFolder_; }
+  // Hears every line the console prints, after standard output has it.
+  void SetConsoleListener(std::function<void(std::string_view)> listener) { consoleListener_ = std::move(listener); }
   // Runs frames with the fixed step until the game quits, or the script's commands
   // between them. Returns the exit code.
   int RunHeadless();
@@ -60,6 +62,7 @@ class GameSession {
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::PlayerPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
+  std::function<void(std::string_view)> consoleListener_;
   engine::Console console_;
 };
 

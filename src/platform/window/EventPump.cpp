@@ -50,7 +50,15 @@ void EventPump::SyncScreenSize() {
   }
 }
 
+bool EventPump::IsFrontEndKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const auto key = KeyFromScancode(event.key.keysym.scancode);
+  return key == Key::F1 || key == Key::F11 || key == Key::F12;
+}
+
 void EventPump::Handle(const SDL_Event& event, WindowRequests& requests) {
+  const bool always = event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT || IsFrontEndKey(event);
+  if (filter_ && filter_(event) && !always) return;
   switch (event.type) {
     case SDL_QUIT: requests.quit = true; break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/input/Key.h"
@@ -32,11 +33,15 @@ class EventPump {
   EventPump(Window& window, World& world);
 
   WindowRequests Poll();
+  // Events the filter takes (the developer overlay's, say) never reach the game; window
+  // events and the front end's own keys always do.
+  void SetFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
   // The screen the interface lays out on follows the drawable; 0 x 0 while minimised is
   // left alone.
   void SyncScreenSize();
 
  private:
+  static bool IsFrontEndKey(const SDL_Event& event);
   void Handle(const SDL_Event& event, WindowRequests& requests);
   void HandleWindowEvent(const SDL_Event& event);
   void HandleMouse(const SDL_Event& event);
@@ -48,6 +53,7 @@ class EventPump {
   World& world_;
   Input& input_;
   TouchFingers fingers_;
+  std::function<bool(const SDL_Event&)> filter_;
   std::array<bool, std::size_t(engine::Key::kCount)> pressedThisPoll_{};
   std::vector<engine::Key> heldBackReleases_;
   bool mouseDown_ = false;

@@ -38,6 +38,7 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   SDL_Window* handle() const { return window_; }
+  void* glContext() const { return context_; }
   bool offscreen() const { return offscreen_; }
   bool vsync() const { return vsync_; }
   DrawableSize drawableSize() const;
