@@ -78,9 +78,10 @@ void GameSession::ApplySettings() {
 void GameSession::CreateWorld() {
   world_ = std::make_unique<engine::World>();
   // Headless runs repeat exactly unless told otherwise; a played game differs each time.
-  const int seed = options_.seed.value_or(options_.headless ? 0 : int(std::random_device{}()));
+  const bool repeatable = options_.headless || options_.screenshotPath;
+  const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
-  // Every run is headless for now: its sounds are recorded, for `sounds` and the tests.
+  // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = world_->AddService(
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock()));
@@ -95,23 +96,25 @@ void GameSession::CreateWorld() {
 int GameSession::RunHeadless() {
   // The demo plays the shop; a bare headless run shows the smallest scene.
   const bool demo = options_.demo && !options_.execPath;
-  const std::string scene = options_.scene.value_or(options_.execPath ? "" : demo ? "Game" : "Demo");
-  if (!scene.empty()) {
-    if (!world_->scenes().IsRegistered(scene)) {
-      PrintLine("error: no scene named '" + scene + "'");
-      return 2;
-    }
-    world_->scenes().LoadScene(scene);
-    world_->Step(0);  // the load completes at the end of this first frame
-  }
+  if (!LoadStartScene(demo ? "Game" : "Demo")) return 2;
   if (demo) return RunDemo(*world_, options_.frameSeconds, PrintLine);
-  return options_.execPath ? RunScript() : RunUntilQuit();
+  return options_.execPath ? RunScript([this] { world_->Step(options_.frameSeconds); }) : RunUntilQuit();
 }
 
-int GameSession::RunScript() {
-  engine::ScriptRunner runner(
-      console_, [this] { world_->Step(options_.frameSeconds); }, options_.frameSeconds,
-      [this] { return world_->hasQuit(); });
+bool GameSession::LoadStartScene(const std::string& fallback) {
+  const std::string scene = options_.scene.value_or(options_.execPath ? "" : fallback);
+  if (scene.empty()) return true;
+  if (!world_->scenes().IsRegistered(scene)) {
+    PrintLine("error: no scene named '" + scene + "'");
+    return false;
+  }
+  world_->scenes().LoadScene(scene);
+  world_->Step(0);  // the load completes at the end of this first frame
+  return true;
+}
+
+int GameSession::RunScript(const std::function<void()>& stepFrame) {
+  engine::ScriptRunner runner(console_, stepFrame, options_.frameSeconds, [this] { return world_->hasQuit(); });
   if (*options_.execPath == "-") return runner.Run(std::cin);
   std::ifstream script(*options_.execPath);
   if (!script) {

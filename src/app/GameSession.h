@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,15 +32,25 @@ class GameSession {
 
   engine::World& world() { return *world_; }
   engine::Console& console() { return console_; }
+  const Options& options() const { return options_; }
+  // Empty when there is none: nothing is kept after the run.
+  const std::string& dataFolder() const { return dataFolder_; }
   // Runs frames with the fixed step until the game quits, or the script's commands
   // between them. Returns the exit code.
   int RunHeadless();
+
+  // The parts of a run, for front ends that step frames their own way. LoadStartScene
+  // loads --scene, else `fallback` unless a script takes over (an empty name loads none);
+  // false, after saying why, for a scene that does not exist.
+  bool LoadStartScene(const std::string& fallback);
+  bool hasScript() const { return options_.execPath.has_value(); }
+  // The script of --exec, its frames stepped by `stepFrame`. Returns the exit code.
+  int RunScript(const std::function<void()>& stepFrame);
 
  private:
   void OpenDataFolder();
   void ApplySettings();
   void CreateWorld();
-  int RunScript();
   int RunUntilQuit();
 
   const Options& options_;

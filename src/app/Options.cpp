@@ -41,6 +41,21 @@ std::string ReadSetting(const std::string& text, Options& options) {
   return "unknown setting '" + key + "' (see --help)";
 }
 
+// "1280x720": each side a whole number of pixels from 1 to 16384.
+std::string ReadSize(const std::optional<std::string>& text, Options& options) {
+  const std::string usage = "--size needs WIDTHxHEIGHT in pixels, such as 1280x720";
+  if (!text) return usage;
+  const std::size_t cross = text->find('x');
+  if (cross == std::string::npos) return usage;
+  const auto width = CommandArgs::ParseInt(std::string_view(*text).substr(0, cross));
+  const auto height = CommandArgs::ParseInt(std::string_view(*text).substr(cross + 1));
+  constexpr int kLargest = 16384;
+  if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) return usage;
+  options.windowWidth = *width;
+  options.windowHeight = *height;
+  return {};
+}
+
 std::string ReadOption(std::string_view option, ArgumentReader& reader, Options& options) {
   auto needValue = [&](std::optional<std::string>& into) -> std::string {
     into = reader.Value();
@@ -53,6 +68,8 @@ std::string ReadOption(std::string_view option, ArgumentReader& reader, Options&
   else if (option == "--data-dir") return needValue(options.dataDir);
   else if (option == "--scene") return needValue(options.scene);
   else if (option == "--exec") return needValue(options.execPath);
+  else if (option == "--screenshot") return needValue(options.screenshotPath);
+  else if (option == "--size") return ReadSize(reader.Value(), options);
   else if (option == "--seed") {
     const auto text = reader.Value();
     const auto seed = text ? CommandArgs::ParseInt(*text) : std::nullopt;
@@ -101,6 +118,9 @@ std::string UsageText() {
       "  --seed N           seed the random numbers, so a run can be repeated\n"
       "  --exec FILE        run the console commands in FILE ('-' for standard input)\n"
       "  --frame-dt S       length of a headless frame in seconds (default 1/60)\n"
+      "  --screenshot FILE  run like --headless but drawn (offscreen without a display),\n"
+      "                     and save the last frame to FILE as a PNG picture\n"
+      "  --size WxH         the window's size in pixels (default 1280x720)\n"
       "  --set KEY=VALUE    change a setting:\n";
   for (const auto& [key, description] : KnownSettings()) {
     text += "                       " + key + ": " + description + "\n";

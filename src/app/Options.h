@@ -16,6 +16,11 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> scene;
   std::optional<std::string> execPath;  // "-" reads standard input
+  // Runs like a headless game (fixed frame step, script), drawn offscreen where there is
+  // no display, and saves the last frame as a PNG file here.
+  std::optional<std::string> screenshotPath;
+  int windowWidth = 1280;
+  int windowHeight = 720;
   std::optional<int> seed;
   double frameSeconds = 1.0 / 60;
   std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order

@@ -1,7 +1,40 @@
 #include <cstdio>
 
+#include "app/FrontEnd.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+// The game in its window; where none can open, says why and runs headless instead.
+int PlayInWindow(app::GameSession& session) {
+  if (!engine::HasDisplay()) {
+    std::puts("No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless.");
+    std::fflush(stdout);
+    return session.RunHeadless();
+  }
+  auto opened = app::FrontEnd::Open(session, false);
+  if (!opened.frontEnd) {
+    std::printf("No game window (%s): running headless.\n", opened.error.c_str());
+    std::fflush(stdout);
+    return session.RunHeadless();
+  }
+  return opened.frontEnd->Play();
+}
+
+// Drawn offscreen unless there is a display to draw on.
+int TakeScreenshot(app::GameSession& session) {
+  auto opened = app::FrontEnd::Open(session, !engine::HasDisplay());
+  if (!opened.frontEnd && engine::HasDisplay()) opened = app::FrontEnd::Open(session, true);
+  if (!opened.frontEnd) {
+    std::fprintf(stderr, "midnight-slice: no screenshot without OpenGL (%s)\n", opened.error.c_str());
+    return 1;
+  }
+  return opened.frontEnd->RunForScreenshot();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const app::ParsedOptions parsed = app::ParseOptions(argc, argv);
@@ -18,9 +51,8 @@ int main(int argc, char** argv) {
     std::printf("midnight-slice %s\n", MIDNIGHT_VERSION);
     return 0;
   }
-  if (!options.headless) {
-    std::puts("No game window yet: running headless.");
-  }
   app::GameSession session(options);
-  return session.RunHeadless();
+  if (options.screenshotPath) return TakeScreenshot(session);
+  if (options.headless) return session.RunHeadless();
+  return PlayInWindow(session);
 }

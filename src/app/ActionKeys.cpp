@@ -1,0 +1,74 @@
+#include "app/ActionKeys.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kCapName = "KeyCap";
+constexpr float kCapSize = 34;
+
+engine::GameObject& CapElement(engine::World& world, const char* name, engine::Transform& parent) {
+  engine::GameObject& object = world.CreateGameObject(name, &parent);
+  engine::RectTransform& rect = engine::RectTransformOf(object);
+  rect.anchorMin = rect.anchorMax = {0, 1};
+  rect.pivot = {0.5f, 0.5f};
+  rect.anchoredPosition = {8, -8};
+  rect.sizeDelta = {kCapSize, kCapSize};
+  return object;
+}
+
+// A dark disc with the key's name over the button's top-left corner; it takes no pointers,
+// so a tap on it still reaches the button.
+void AddCap(engine::World& world, engine::Button& button, const std::string& cap) {
+  engine::GameObject& disc = CapElement(world, kCapName, button.transform());
+  auto& image = disc.AddComponent<engine::Image>();
+  image.sprite = "circle";
+  image.color = {0.05f, 0.05f, 0.08f, 0.85f};
+  image.raycastTarget = false;
+  engine::GameObject& label = world.CreateGameObject("KeyName", &disc.transform());
+  engine::RectTransform& rect = engine::RectTransformOf(label);
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  auto& text = label.AddComponent<engine::Text>();
+  text.text = cap;
+  text.fontSize = cap.size() > 1 ? 11 : 18;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.raycastTarget = false;
+}
+
+}  // namespace
+
+const std::vector<ActionKeys::Binding>& ActionKeys::Bindings() {
+  static const std::vector<Binding> bindings = {
+      {engine::Key::E, "TaskButton", "E"},
+      {engine::Key::F, "PickButton", "F"},
+      {engine::Key::Space, "DropButton", "Space"},
+  };
+  return bindings;
+}
+
+ActionKeys::ActionKeys(engine::World& world)
+    : world_(world), token_(world.phase(engine::FramePhase::Input).Subscribe([this] { OnInput(); })) {}
+
+ActionKeys::~ActionKeys() { world_.phase(engine::FramePhase::Input).Unsubscribe(token_); }
+
+void ActionKeys::OnInput() {
+  const engine::Input& input = engine::Input::Of(world_);
+  for (const Binding& binding : Bindings()) {
+    engine::GameObject* object = world_.Find(binding.button);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->IsActive()) continue;
+    if (!object->transform().Find(kCapName)) AddCap(world_, *button, binding.cap);
+    if (input.GetKeyDown(binding.key) && button->IsInteractable()) button->Press();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// On a keyboard the shop's action buttons have keys: E the task button, F the pick button,
+// Space the drop button. A key pressed while its button is shown and usable presses it, in
+// the input phase like a tap. Each button shown gets a small cap in its corner that names
+// its key.
+class ActionKeys {
+ public:
+  struct Binding {
+    engine::Key key;
+    std::string button;  // the button's object name
+    std::string cap;     // what its key cap reads
+  };
+  static const std::vector<Binding>& Bindings();
+
+  explicit ActionKeys(engine::World& world);
+  ~ActionKeys();
+  ActionKeys(const ActionKeys&) = delete;
+  ActionKeys& operator=(const ActionKeys&) = delete;
+
+ private:
+  void OnInput();
+
+  engine::World& world_;
+  engine::SubscriptionToken token_;
+};
+
+}  // namespace app

@@ -1,0 +1,164 @@
+#include "app/FrontEnd.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "app/GameSession.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/audio/OpenAlAudioDevice.h"
+#include "platform/render/GlRenderDevice.h"
+#include "platform/render/InterfaceFont.h"
+
+namespace app {
+namespace {
+
+// A frame longer than this (a stall, a debugger) counts as this long, so the game does
+// not leap.
+constexpr double kLongestFrame = 0.25;
+// Without vsync the loop waits out the rest of a sixtieth of a second.
+constexpr double kFrameWithoutVsync = 1.0 / 60;
+constexpr std::chrono::milliseconds kMinimisedWait{50};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+std::string ScreenshotName() {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32] = {};
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  return fmt::format("screenshot-{}.png", stamp);
+}
+
+}  // namespace
+
+FrontEnd::Opened FrontEnd::Open(GameSession& session, bool offscreen) {
+  engine::WindowSettings settings;
+  settings.width = session.options().windowWidth;
+  settings.height = session.options().windowHeight;
+  settings.offscreen = offscreen;
+  auto opened = engine::Window::Open(settings);
+  if (!opened.window) return {nullptr, opened.error};
+  engine::Log::Info(opened.window->Describe());
+  std::unique_ptr<FrontEnd> frontEnd(new FrontEnd(session, std::move(opened.window)));
+  return {std::move(frontEnd), {}};
+}
+
+FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
+    : session_(session), window_(std::move(window)) {
+  PlugDevices(!window_->offscreen());
+  RegisterCommands();
+  events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
+  if (!window_->offscreen()) actionKeys_ = std::make_unique<ActionKeys>(session_.world());
+}
+
+FrontEnd::~FrontEnd() {
+  // The renderer's GL objects die with the context, and the sound card goes with the
+  // front end: unplug both first.
+  engine::RenderSystem::Of(session_.world()).SetDevice(nullptr);
+  engine::AudioSystem::Of(session_.world()).SetDevice(std::make_unique<engine::NullAudioDevice>());
+}
+
+void FrontEnd::PlugDevices(bool sound) {
+  engine::World& world = session_.world();
+  engine::UiSystem::Of(world).SetFont(engine::LoadInterfaceFont());
+  if (sound) engine::AudioSystem::Of(world).SetDevice(engine::OpenAudioDevice());
+  engine::Window& window = *window_;
+  auto renderer = std::make_unique<engine::GlRenderDevice>([&window] { return window.drawableSize(); });
+  if (!renderer->valid()) engine::Log::Error("The renderer could not be built: frames show only the background");
+  renderer_ = renderer.get();
+  engine::RenderSystem::Of(world).SetDevice(std::move(renderer));
+}
+
+void FrontEnd::RegisterCommands() {
+  session_.console().Register("screenshot", "FILE", [this](const engine::CommandArgs& args) {
+    if (args.count() != 1) return engine::CommandOutcome::Fail("screenshot needs a file name");
+    if (!SaveScreenshot(args[0])) return engine::CommandOutcome::Fail("no screenshot was saved");
+    return engine::CommandOutcome::Done();
+  });
+}
+
+bool FrontEnd::SaveScreenshot(const std::string& path) {
+  engine::RenderSystem::Of(session_.world()).RenderNow();
+  std::string error;
+  if (!engine::SavePng(renderer_->ReadLastFrame(), path, error)) {
+    engine::Log::Warning(fmt::format("The screenshot was not saved: {}", error));
+    return false;
+  }
+  engine::Log::Info(fmt::format("Screenshot saved to {}", path));
+  return true;
+}
+
+void FrontEnd::SaveScreenshotInDataFolder() {
+  if (session_.dataFolder().empty()) {
+    engine::Log::Warning("There is no data folder to keep a screenshot in");
+    return;
+  }
+  SaveScreenshot((std::filesystem::path(session_.dataFolder()) / ScreenshotName()).string());
+}
+
+int FrontEnd::RunForScreenshot() {
+  if (!session_.LoadStartScene("Demo")) return 2;
+  engine::World& world = session_.world();
+  const double step = session_.options().frameSeconds;
+  int code = 0;
+  if (session_.hasScript()) code = session_.RunScript([&world, step] { world.Step(step); });
+  else if (!world.hasQuit()) world.Step(step);
+  if (code != 0) return code;
+  return SaveScreenshot(*session_.options().screenshotPath) ? 0 : 1;
+}
+
+int FrontEnd::Play() {
+  if (!session_.LoadStartScene(session_.world().scenes().IsRegistered("Game") ? "Game" : "Demo")) return 2;
+  if (session_.hasScript()) {
+    const double step = session_.options().frameSeconds;
+    const int code = session_.RunScript([this, step] { PlayFrame(step); });
+    if (code != 0) return code;
+  }
+  Clock::time_point last = Clock::now();
+  while (!session_.world().hasQuit()) {
+    const Clock::time_point now = Clock::now();
+    const double elapsed = std::min(Seconds(last, now), kLongestFrame);
+    last = now;
+    if (!PlayFrame(elapsed)) break;
+    if (!window_->vsync()) {
+      const double left = kFrameWithoutVsync - Seconds(now, Clock::now());
+      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+  }
+  return 0;
+}
+
+// One frame of the window: its events, the world's step (which draws), the picture shown.
+// False once the window asked to close.
+bool FrontEnd::PlayFrame(double seconds) {
+  const engine::WindowRequests requests = events_->Poll();
+  if (requests.quit) {
+    session_.world().Quit();
+    return false;
+  }
+  if (requests.toggleFullscreen) window_->ToggleFullscreen();
+  events_->SyncScreenSize();
+  session_.world().Step(seconds);
+  if (requests.screenshot) SaveScreenshotInDataFolder();
+  if (window_->IsMinimized() || window_->drawableSize().IsEmpty()) {
+    std::this_thread::sleep_for(kMinimisedWait);
+    return true;
+  }
+  renderer_->Present();
+  window_->SwapBuffers();
+  return true;
+}
+
+}  // namespace app

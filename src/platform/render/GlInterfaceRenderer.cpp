@@ -1,0 +1,184 @@
+#include "platform/render/GlInterfaceRenderer.h"
+
+#include <GL/glcorearb.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/render/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec4 vColor;
+flat out vec4 vShape;
+flat out vec4 vFill;
+void main() {
+  vLocal = aLocal;
+  vColor = aColor;
+  vShape = aShape;
+  vFill = aFill;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kGlyphShader = R"(#version 330 core
+in vec2 vLocal;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r); }
+)";
+
+// Shapes: 0 panel, 2 circle, 3 ring, 4 arrow, 5 square (see SpriteLook.h). The sector test
+// of radial fills is compiled in only where it is needed.
+constexpr const char* kShapeShader = R"(
+in vec2 vLocal;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vFill;
+out vec4 fragColor;
+const float kTau = 6.28318530718;
+
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - halfSize + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+float Ellipse(vec2 p, vec2 halfSize) {
+  return (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
+}
+
+// A triangle pointing up that fills the quad.
+float UpArrow(vec2 p, vec2 halfSize) {
+  vec2 side = normalize(vec2(2.0 * halfSize.y, halfSize.x));
+  float slanted = dot(vec2(abs(p.x), p.y - halfSize.y), side);
+  return max(slanted, -halfSize.y - p.y);
+}
+
+// Whether the point lies in the shown share of a radial fill.
+bool InRadialFill(vec2 p) {
+  // The origin: 0 bottom, 1 right, 2 top, 3 left.
+  float start = vFill.y < 0.5 ? -kTau / 4.0 : vFill.y < 1.5 ? 0.0 : vFill.y < 2.5 ? kTau / 4.0 : kTau / 2.0;
+  float turned = atan(p.y, p.x) - start;
+  if (vFill.z > 0.5) turned = -turned;
+  return mod(turned, kTau) <= vFill.x * kTau;
+}
+
+void main() {
+  int shape = int(vShape.x + 0.5);
+  vec2 halfSize = max(vShape.yz, vec2(1e-3));
+  float distance;
+  if (shape == 2) distance = Ellipse(vLocal, halfSize);
+  else if (shape == 3) distance = abs(Ellipse(vLocal, halfSize) + vShape.w * 0.5) - vShape.w * 0.5;
+  else if (shape == 4) distance = UpArrow(vLocal, halfSize);
+  else distance = RoundedBox(vLocal, halfSize, shape == 5 ? 0.0 : vShape.w);
+  float coverage = clamp(0.5 - distance, 0.0, 1.0);
+#ifdef RADIAL
+  if (!InRadialFill(vLocal)) coverage = 0.0;
+#endif
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+const std::string kShapeSource = std::string("#version 330 core\n") + kShapeShader;
+const std::string kSectorSource = std::string("#version 330 core\n#define RADIAL\n") + kShapeShader;
+
+}  // namespace
+
+GlInterfaceRenderer::Painter::Painter(const char* name, const char* fragmentSource)
+    : program(name, kVertexShader, fragmentSource),
+      screen(program.Uniform("uScreen")),
+      atlas(program.Uniform("uAtlas")) {}
+
+GlInterfaceRenderer::GlInterfaceRenderer()
+    : glyphs_("interface glyph", kGlyphShader),
+      shapes_("interface shape", kShapeSource.c_str()),
+      sectors_("interface sector", kSectorSource.c_str()) {
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  constexpr GLsizei stride = sizeof(UiVertex);
+  const auto field = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, local)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, shape)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, field(offsetof(UiVertex, fill)));
+  glBindVertexArray(0);
+  glGenTextures(1, &atlasTexture_);
+}
+
+GlInterfaceRenderer::~GlInterfaceRenderer() {
+  glDeleteTextures(1, &atlasTexture_);
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void GlInterfaceRenderer::SyncAtlas(GlyphAtlas& atlas) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (atlasSize_ != atlas.size()) {
+    atlasSize_ = atlas.size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlas.TakeChangedRows();
+    return;
+  }
+  const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+  if (rows.end <= rows.begin) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, atlasSize_, rows.end - rows.begin, GL_RED, GL_UNSIGNED_BYTE,
+                  atlas.pixels().data() + std::size_t(rows.begin) * std::size_t(atlasSize_));
+}
+
+GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(UiPaint paint) {
+  switch (paint) {
+    case UiPaint::Glyph: return glyphs_;
+    case UiPaint::RadialShape: return sectors_;
+    case UiPaint::Shape: break;
+  }
+  return shapes_;
+}
+
+void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas) {
+  if (!valid()) return;
+  SyncAtlas(atlas);
+  const std::vector<UiVertex>& vertices = batch.vertices();
+  if (vertices.empty()) return;
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const UiRun& run : batch.runs()) {
+    Painter& painter = PainterFor(run.paint);
+    painter.program.Use();
+    glUniform2f(painter.screen, screenSize.x, screenSize.y);
+    glUniform1i(painter.atlas, 0);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine

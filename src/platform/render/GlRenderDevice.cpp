@@ -1,0 +1,102 @@
+#include "platform/render/GlRenderDevice.h"
+
+#include <GL/glcorearb.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/render/SceneFrame.h"
+
+namespace engine {
+
+GlRenderDevice::GlRenderDevice(TargetSize targetSize, RenderSettings settings)
+    : targetSize_(std::move(targetSize)), settings_(settings) {
+  glGenFramebuffers(1, &framebuffer_);
+  glGenRenderbuffers(1, &colorBuffer_);
+  glGenRenderbuffers(1, &depthStencilBuffer_);
+}
+
+GlRenderDevice::~GlRenderDevice() {
+  glDeleteRenderbuffers(1, &depthStencilBuffer_);
+  glDeleteRenderbuffers(1, &colorBuffer_);
+  glDeleteFramebuffers(1, &framebuffer_);
+}
+
+void GlRenderDevice::EnsureTarget(DrawableSize size) {
+  if (size.width == size_.width && size.height == size_.height) return;
+  size_ = size;
+  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
+}
+
+void GlRenderDevice::Draw(World& world, const FrameView& frame) {
+  const DrawableSize size = targetSize_();
+  if (size.IsEmpty()) return;
+  EnsureTarget(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size.width, size.height);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  const Color& background = settings_.background;
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const OutlineStyle outline{settings_.outlineWidthPixels, float(size.height)};
+  bool first = true;
+  for (const CameraView& view : frame.cameras) {
+    if (!first) glClear(GL_DEPTH_BUFFER_BIT);
+    first = false;
+    scene_.Draw(CollectScene(world, *view.camera, outline), view, settings_.ambient);
+  }
+  DrawInterface(world, frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++framesDrawn_;
+}
+
+void GlRenderDevice::DrawInterface(World& world, const FrameView& frame) {
+  if (!frame.interface) return;
+  const UiSystem& ui = UiSystem::Of(world);
+  const auto* font = dynamic_cast<const InterfaceFont*>(&ui.font());
+  const Vector2 screen(float(ui.screen().width), float(ui.screen().height));
+  atlas_.BeginFrame();
+  batch_.Build(*frame.interface, screen, font ? *font : fallbackFont_, atlas_);
+  interface_.Draw(batch_, screen, atlas_);
+}
+
+void GlRenderDevice::Present() {
+  if (size_.IsEmpty()) return;
+  const DrawableSize window = targetSize_();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderDevice::Finish() const { glFinish(); }
+
+Picture GlRenderDevice::ReadLastFrame() const {
+  Picture picture;
+  if (framesDrawn_ == 0 || size_.IsEmpty()) return picture;
+  picture.width = size_.width;
+  picture.height = size_.height;
+  picture.rgba.resize(std::size_t(size_.width) * std::size_t(size_.height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size_.width, size_.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL counts rows from the bottom.
+  const std::size_t row = std::size_t(size_.width) * 4;
+  for (int top = 0, bottom = size_.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(picture.rgba.begin() + std::ptrdiff_t(std::size_t(top) * row),
+                     picture.rgba.begin() + std::ptrdiff_t(std::size_t(top + 1) * row),
+                     picture.rgba.begin() + std::ptrdiff_t(std::size_t(bottom) * row));
+  }
+  return picture;
+}
+
+}  // namespace engine

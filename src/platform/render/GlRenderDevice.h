@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Color.h"
+#include "platform/render/BuiltinFont.h"
+#include "platform/render/GlInterfaceRenderer.h"
+#include "platform/render/GlSceneRenderer.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/InterfaceBatch.h"
+#include "platform/render/Picture.h"
+#include "platform/window/Window.h"
+
+namespace engine {
+
+struct RenderSettings {
+  Color background{0.025f, 0.035f, 0.07f, 1};  // the night where nothing is drawn
+  AmbientLight ambient;
+  float outlineWidthPixels = 3;
+};
+
+// The OpenGL 3.3 renderer: each frame's cameras in draw order (the first clears the
+// frame, later ones only the depth, so they draw over it), then the interface on top,
+// all into a frame of its own that the window shows and screenshots read. It needs a
+// current context; a frame whose target has no pixels (a minimised window) is skipped.
+class GlRenderDevice final : public RenderDevice {
+ public:
+  using TargetSize = std::function<DrawableSize()>;
+  explicit GlRenderDevice(TargetSize targetSize, RenderSettings settings = {});
+  ~GlRenderDevice() override;
+
+  // False when a shader failed to build: the frame then shows only the background.
+  bool valid() const { return scene_.valid() && interface_.valid(); }
+  void Draw(World& world, const FrameView& frame) override;
+  // Copies the last frame to the window's own framebuffer, ready to swap.
+  void Present();
+  Picture ReadLastFrame() const;
+  // Waits until every command so far has been carried out: frame times mean nothing
+  // without it, as a driver may queue whole frames.
+  void Finish() const;
+  int framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void EnsureTarget(DrawableSize size);
+  void DrawInterface(World& world, const FrameView& frame);
+
+  TargetSize targetSize_;
+  RenderSettings settings_;
+  GlSceneRenderer scene_;
+  GlInterfaceRenderer interface_;
+  InterfaceBatch batch_;
+  GlyphAtlas atlas_;
+  BuiltinFont fallbackFont_;
+  unsigned framebuffer_ = 0;
+  unsigned colorBuffer_ = 0;
+  unsigned depthStencilBuffer_ = 0;
+  DrawableSize size_;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Rect.h"
+#include "platform/render/SpriteLook.h"
+
+namespace engine {
+
+class GlyphAtlas;
+class Image;
+class InterfaceFont;
+class Text;
+struct UiDrawItem;
+
+// One corner of an interface quad as the shader reads it.
+struct UiVertex {
+  Vector2 position;  // screen pixels, y up
+  // Glyphs: the atlas coordinate. Shapes: pixels from the quad's centre.
+  Vector2 local;
+  Color color;
+  // x: the UiShape; y, z: half the quad's size; w: the corner radius (a ring: its width).
+  Vector4 shape;
+  // Radial fills: x the amount shown (1 or more: all), y the origin (0 bottom, 1 right,
+  // 2 top, 3 left), z 1 for clockwise.
+  Vector4 fill;
+};
+
+// Which shader paints a quad: each is as small as its work, since a software rasteriser
+// pays for every instruction at every pixel.
+enum class UiPaint { Glyph, Shape, RadialShape };
+
+// Consecutive quads painted alike, drawn in one call.
+struct UiRun {
+  UiPaint paint;
+  int first;  // vertex
+  int count;
+};
+
+// Turns the interface's draw list into triangles, bottom first, in one stream: panels and
+// pictures as shapes the shader cuts out, texts as glyph quads from the atlas, split into
+// runs by how they are painted. Controls look pressed while held and faded while not
+// interactable.
+class InterfaceBatch {
+ public:
+  void Build(const std::vector<UiDrawItem>& items, Vector2 screenSize, const InterfaceFont& font,
+             GlyphAtlas& atlas);
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+  const std::vector<UiRun>& runs() const { return runs_; }
+
+ private:
+  void AddImage(const Image& image, const UiDrawItem& item);
+  void AddText(const Text& text, const UiDrawItem& item);
+  void AddShape(const Rect& rect, const Color& color, UiShape shape, float radius, const Vector4& fill);
+  void AddQuad(const Vector2 (&corners)[4], const Vector2 (&locals)[4], const Color& color,
+               const Vector4& shape, const Vector4& fill);
+
+  std::vector<UiVertex> vertices_;
+  std::vector<UiRun> runs_;
+  Vector2 screen_{0, 0};
+  const InterfaceFont* font_ = nullptr;
+  GlyphAtlas* atlas_ = nullptr;
+};
+
+// The look of a graphic on a control: darker while pressed, greyed and faded while the
+// control cannot be used. Anything else keeps its colour.
+Color ControlTint(const Image& image, Color color);
+
+}  // namespace engine

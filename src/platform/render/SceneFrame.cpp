@@ -1,0 +1,211 @@
+#include "platform/render/SceneFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "platform/render/SpriteLook.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinScale = 1e-4f;
+constexpr float kInsideDepth = 1e6f;
+
+bool IsFinite(const Matrix4& matrix) {
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      if (!std::isfinite(matrix[column][row])) return false;
+    }
+  }
+  return true;
+}
+
+bool IsFinite(const Vector4& vector) {
+  return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z) && std::isfinite(vector.w);
+}
+
+// The model matrix of a mesh, and for a capsule the stretch that keeps its ends round: the
+// hemispheres take the narrower of the two across sizes and the rest of the height goes
+// to the cylinder between them.
+MeshInstance Place(const Transform& transform, MeshShape shape, const Matrix4& grow) {
+  MeshInstance instance{};
+  float stretch = 0;
+  if (shape == MeshShape::Capsule) {
+    const Vector3 scale = glm::max(glm::abs(transform.lossyScale()), Vector3(kMinScale));
+    const float across = std::min(scale.x, scale.z);
+    stretch = std::max(0.0f, scale.y / 2 - across / 2) / across;
+    instance.model = glm::translate(Matrix4(1), transform.position()) * glm::mat4_cast(transform.rotation()) *
+                     glm::scale(Matrix4(1), Vector3(scale.x, across, scale.z));
+  } else {
+    instance.model = transform.localToWorldMatrix();
+  }
+  instance.model = instance.model * grow;
+  const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(instance.model)));
+  instance.normal0 = Vector4(normal[0], stretch);
+  instance.normal1 = Vector4(normal[1], 0);
+  instance.normal2 = Vector4(normal[2], 0);
+  return instance;
+}
+
+// Scales a unit mesh so that it stands out by `margin` metres on every side.
+Matrix4 GrowBy(const Transform& transform, float margin) {
+  const Vector3 scale = glm::max(glm::abs(transform.lossyScale()), Vector3(kMinScale));
+  return glm::scale(Matrix4(1), Vector3(1) + 2 * margin / scale);
+}
+
+class Collector {
+ public:
+  Collector(const Camera& camera, const OutlineStyle& outline)
+      : eye_(camera.transform().position()),
+        cameraRotation_(camera.transform().rotation()),
+        metresPerPixel_(2 * std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad / 2) /
+                        std::max(outline.screenHeight, 1.0f)),
+        outlineWidth_(outline.widthPixels) {}
+
+  void Visit(GameObject& object) {
+    for (Component* component : object.components()) {
+      if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) AddMesh(*mesh);
+      else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) AddSprite(*sprite);
+      else if (auto* light = dynamic_cast<Light*>(component)) AddLight(*light);
+      else if (auto* outline = dynamic_cast<Outline*>(component)) AddOutline(*outline);
+    }
+  }
+
+  SceneFrame Finish() {
+    std::sort(frame_.opaque.begin(), frame_.opaque.end(),
+              [](const PlacedInstance& a, const PlacedInstance& b) { return a.depth < b.depth; });
+    std::stable_sort(frame_.transparent.begin(), frame_.transparent.end(),
+                     [](const PlacedInstance& a, const PlacedInstance& b) { return a.depth > b.depth; });
+    ChooseLights();
+    return std::move(frame_);
+  }
+
+ private:
+  float DepthOf(const Transform& transform) const { return glm::length(transform.position() - eye_); }
+
+  // How near the eye the mesh's bounds come: big walls and floors stand near the eye though
+  // their centres are far, and drawn first they hide the most. Bounds around the eye (a
+  // room seen from inside, its faces culled) go last.
+  float NearestDepthOf(const MeshInstance& instance) const {
+    const Vector3 centre(instance.model[3]);
+    const Vector3 reach = 0.5f * (glm::abs(Vector3(instance.model[0])) + glm::abs(Vector3(instance.model[1])) +
+                                  glm::abs(Vector3(instance.model[2])));
+    const Vector3 outside = glm::max(glm::abs(eye_ - centre) - reach, Vector3(0));
+    const float distance = glm::length(outside);
+    return distance > 0 ? distance : kInsideDepth + glm::length(eye_ - centre);
+  }
+
+  void AddMesh(const MeshRenderer& mesh) {
+    if (!mesh.isActiveAndEnabled()) return;
+    MeshInstance instance = Place(mesh.transform(), mesh.shape, Matrix4(1));
+    if (!IsFinite(instance.model)) return;
+    instance.color = mesh.material.color;
+    instance.emission = mesh.material.emission;
+    const float depth = DepthOf(mesh.transform());
+    const int shape = int(mesh.shape);
+    if (mesh.material.transparent) frame_.transparent.push_back({shape, instance, depth});
+    else frame_.opaque.push_back({shape, instance, NearestDepthOf(instance)});
+  }
+
+  // Unlit, turned to the camera, sized in metres by `size` times the object's scale.
+  void AddSprite(const SpriteRenderer& sprite) {
+    if (!sprite.isActiveAndEnabled()) return;
+    const Transform& transform = sprite.transform();
+    const Vector3 scale = transform.lossyScale();
+    MeshInstance instance{};
+    instance.model = glm::translate(Matrix4(1), transform.position()) * glm::mat4_cast(cameraRotation_) *
+                     glm::scale(Matrix4(1), Vector3(sprite.size.x * scale.x, sprite.size.y * scale.y, 1));
+    if (!IsFinite(instance.model)) return;
+    instance.normal0 = {1, 0, 0, 0};
+    instance.normal1 = {0, 1, 0, 0};
+    instance.normal2 = {0, 0, 1, 0};
+    instance.color = {0, 0, 0, sprite.color.a};
+    instance.emission = {sprite.color.r, sprite.color.g, sprite.color.b, 1};
+    const int mesh = SpriteMeshOf(sprite.sprite);
+    frame_.transparent.push_back({mesh, instance, DepthOf(transform)});
+  }
+
+  void AddLight(const Light& light) {
+    if (!light.isActiveAndEnabled() || !(light.intensity > 0)) return;
+    const Transform& transform = light.transform();
+    const float type = light.type == LightType::Point ? 0 : light.type == LightType::Spot ? 1 : 2;
+    const float halfAngle = std::clamp(light.spotAngle, 1.0f, 179.0f) * Mathf::Deg2Rad / 2;
+    SceneLight scene;
+    scene.position = Vector4(transform.position(), type);
+    scene.color = Vector4(light.color.r * light.intensity, light.color.g * light.intensity,
+                          light.color.b * light.intensity, std::max(light.range, 0.01f));
+    scene.direction = Vector4(transform.forward(), std::cos(halfAngle));
+    if (IsFinite(scene.position) && IsFinite(scene.direction) && IsFinite(scene.color)) {
+      lights_.push_back(scene);
+    }
+  }
+
+  void AddOutline(const Outline& outline) {
+    if (!outline.isActiveAndEnabled()) return;
+    OutlineGroup group;
+    group.color = OutlineColor(outline.colorIndex);
+    AddOutlined(outline.gameObject(), group);
+    if (!group.parts.empty()) frame_.outlines.push_back(std::move(group));
+  }
+
+  void AddOutlined(const GameObject& object, OutlineGroup& group) {
+    if (!object.activeInHierarchy()) return;
+    for (MeshRenderer* mesh : object.GetComponents<MeshRenderer>()) {
+      if (!mesh->enabled()) continue;
+      const Transform& transform = mesh->transform();
+      const float depth = DepthOf(transform);
+      const MeshInstance part = Place(transform, mesh->shape, Matrix4(1));
+      MeshInstance shell = Place(transform, mesh->shape, GrowBy(transform, outlineWidth_ * metresPerPixel_ * depth));
+      if (!IsFinite(part.model) || !IsFinite(shell.model)) continue;
+      shell.color = {0, 0, 0, 1};
+      shell.emission = group.color;
+      group.parts.push_back({int(mesh->shape), part, depth});
+      group.shells.push_back({int(mesh->shape), shell, depth});
+    }
+    for (const Transform* child : object.transform().children()) AddOutlined(child->gameObject(), group);
+  }
+
+  // Directional lights first, then the point and spot lights that reach nearest the eye.
+  void ChooseLights() {
+    const auto reachDistance = [this](const SceneLight& light) {
+      if (light.position.w == 2) return -Mathf::Infinity;
+      return glm::length(Vector3(light.position) - eye_) - light.color.w;
+    };
+    std::stable_sort(lights_.begin(), lights_.end(), [&](const SceneLight& a, const SceneLight& b) {
+      return reachDistance(a) < reachDistance(b);
+    });
+    if (lights_.size() > std::size_t(kMaxLights)) lights_.resize(kMaxLights);
+    frame_.lights = std::move(lights_);
+  }
+
+  Vector3 eye_;
+  Quaternion cameraRotation_;
+  float metresPerPixel_;  // at one metre from the eye
+  float outlineWidth_;
+  std::vector<SceneLight> lights_;
+  SceneFrame frame_;
+};
+
+}  // namespace
+
+Color OutlineColor(int colorIndex) {
+  static constexpr Color kColors[] = {
+      {1, 1, 1, 1}, {1, 0.78f, 0.18f, 1}, {0.3f, 1, 0.4f, 1}, {0.3f, 0.9f, 1, 1}, {1, 0.3f, 0.25f, 1}};
+  constexpr int count = int(std::size(kColors));
+  return kColors[((colorIndex % count) + count) % count];
+}
+
+SceneFrame CollectScene(World& world, const Camera& camera, const OutlineStyle& outline) {
+  Collector collector(camera, outline);
+  for (GameObject* object : world.AllObjects()) {
+    if (object->activeInHierarchy()) collector.Visit(*object);
+  }
+  return collector.Finish();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+
+class Camera;
+class World;
+
+// The meshes the renderer keeps: every MeshShape, then its own.
+constexpr int kMeshShapeCount = 6;
+constexpr int kArrowMesh = kMeshShapeCount;
+constexpr int kMeshCount = kMeshShapeCount + 1;
+// Lights shade a frame at most: the nearest ones to the camera.
+constexpr int kMaxLights = 8;
+
+// What the shader reads per drawn object; laid out as the instance buffer is.
+struct MeshInstance {
+  Matrix4 model;
+  // The columns of the normal matrix; the first one's w is the capsule's stretch (see
+  // MeshVertex), in the mesh's own units.
+  Vector4 normal0;
+  Vector4 normal1;
+  Vector4 normal2;
+  Color color;
+  Color emission;
+};
+
+struct PlacedInstance {
+  int mesh;
+  MeshInstance instance;
+  // Distance from the camera: to the centre for blending, to the nearest point of the
+  // bounds for opaque meshes.
+  float depth;
+};
+
+// The meshes of an object whose Outline is on, drawn as one silhouette, and the same
+// meshes grown by the outline's width.
+struct OutlineGroup {
+  Color color;
+  std::vector<PlacedInstance> parts;
+  std::vector<PlacedInstance> shells;
+};
+
+struct SceneLight {
+  Vector4 position;   // w: 0 point, 1 spot, 2 directional
+  Vector4 color;      // colour times intensity; w: range
+  Vector4 direction;  // where it shines; w: cosine of a spot's half angle
+};
+
+// One camera's view of the world's renderers, sorted for drawing: opaque meshes nearest
+// first by their bounds (so hidden pixels fail the depth test early), transparent ones and
+// sprites farthest first by their centres.
+struct SceneFrame {
+  std::vector<PlacedInstance> opaque;
+  std::vector<PlacedInstance> transparent;
+  std::vector<OutlineGroup> outlines;
+  std::vector<SceneLight> lights;
+};
+
+struct OutlineStyle {
+  float widthPixels = 3;
+  float screenHeight = 720;
+};
+
+// The colour behind an Outline's colorIndex: 0 white, 1 the warm yellow of the aimed item,
+// then green, cyan and red; other indices wrap around.
+Color OutlineColor(int colorIndex);
+
+SceneFrame CollectScene(World& world, const Camera& camera, const OutlineStyle& outline);
+
+}  // namespace engine

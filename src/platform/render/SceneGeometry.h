@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/SceneFrame.h"
+
+namespace engine {
+
+// One vertex in world space, with its object's material.
+struct SceneVertex {
+  Vector3 position;
+  Vector3 normal;
+  Color color;
+  Vector3 emission;
+};
+
+// Triangles ready to draw in one call.
+struct SceneStream {
+  std::vector<SceneVertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  bool empty() const { return indices.empty(); }
+  void clear();
+};
+
+// Places meshes in the world on the processor, so a pass is one stream of world-space
+// triangles and one draw call. Boxes and quads are cut into cells of at most kCellMetres a
+// side, so light worked out at the vertices still falls in pools across a wall or a floor.
+class SceneGeometry {
+ public:
+  SceneGeometry();
+
+  bool IsClosed(int mesh) const { return meshes_[std::size_t(mesh)].closed; }
+  void Append(int mesh, const MeshInstance& instance, SceneStream& into) const;
+
+ static constexpr float kCellMetres = 1.0f;
+  static constexpr int kMostCells = 24;  // along one side of a face
+
+ private:
+  void AppendFace(const MeshInstance& instance, Vector3 centre, Vector3 normal, Vector3 across, Vector3 up,
+                  SceneStream& into) const;
+
+  std::array<MeshData, kMeshCount> meshes_;
+};
+
+}  // namespace engine

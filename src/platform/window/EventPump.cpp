@@ -1,0 +1,144 @@
+#include "platform/window/EventPump.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/window/KeyMap.h"
+#include "platform/window/ScreenPoint.h"
+#include "platform/window/Window.h"
+
+namespace engine {
+namespace {
+
+Vector2 WindowSize(SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return {float(width), float(height)};
+}
+
+Vector2 AsVector(DrawableSize size) { return {float(size.width), float(size.height)}; }
+
+}  // namespace
+
+EventPump::EventPump(Window& window, World& world)
+    : window_(window),
+      world_(world),
+      input_(Input::Of(world)),
+      fingers_([this](int id) { return input_.IsFingerReportedDown(id); }) {
+  SyncScreenSize();
+}
+
+WindowRequests EventPump::Poll() {
+  for (const Key key : heldBackReleases_) input_.KeyChanged(key, false);
+  heldBackReleases_.clear();
+  pressedThisPoll_.fill(false);
+  WindowRequests requests;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event, requests);
+  return requests;
+}
+
+void EventPump::SyncScreenSize() {
+  const DrawableSize size = window_.drawableSize();
+  if (size.IsEmpty()) return;
+  UiSystem& ui = UiSystem::Of(world_);
+  if (ui.screen().width != size.width || ui.screen().height != size.height) {
+    ui.SetScreenSize(size.width, size.height);
+  }
+}
+
+void EventPump::Handle(const SDL_Event& event, WindowRequests& requests) {
+  switch (event.type) {
+    case SDL_QUIT: requests.quit = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: HandleMouse(event); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleTouch(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event, requests); break;
+    default: break;
+  }
+}
+
+void EventPump::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SendApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A finger held while the window loses focus would never see its lift.
+      if (mouseDown_) input_.FingerCancel(Input::kMouseFinger);
+      mouseDown_ = false;
+      world_.SendApplicationFocus(false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: SyncScreenSize(); break;
+    default: break;
+  }
+}
+
+void EventPump::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  world_.SendApplicationPause(paused);
+}
+
+void EventPump::HandleMouse(const SDL_Event& event) {
+  // Touches come on their own; SDL's copies of them as mouse events are skipped.
+  if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+  const bool motion = event.type == SDL_MOUSEMOTION;
+  if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
+  const Vector2 at = motion ? Vector2(float(event.motion.x), float(event.motion.y))
+                            : Vector2(float(event.button.x), float(event.button.y));
+  const Vector2 point =
+      WindowToScreenPoint(at, WindowSize(window_.handle()), AsVector(window_.drawableSize()));
+  if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+    mouseDown_ = true;
+    input_.FingerDown(Input::kMouseFinger, point);
+  } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+    mouseDown_ = false;
+    input_.FingerUp(Input::kMouseFinger, point);
+  } else if (motion && mouseDown_) {
+    input_.FingerMove(Input::kMouseFinger, point);
+  }
+}
+
+void EventPump::HandleTouch(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& touch = event.tfinger;
+  const Vector2 point = TouchToScreenPoint({touch.x, touch.y}, AsVector(window_.drawableSize()));
+  if (event.type == SDL_FINGERDOWN) {
+    input_.FingerDown(fingers_.Begin(touch.fingerId), point);
+  } else if (event.type == SDL_FINGERMOTION) {
+    if (const auto id = fingers_.Find(touch.fingerId)) input_.FingerMove(*id, point);
+  } else if (const auto id = fingers_.End(touch.fingerId)) {
+    input_.FingerUp(*id, point);
+  }
+}
+
+void EventPump::HandleKey(const SDL_Event& event, WindowRequests& requests) {
+  if (event.key.repeat) return;
+  const auto key = KeyFromScancode(event.key.keysym.scancode);
+  if (!key) return;
+  const bool down = event.type == SDL_KEYDOWN;
+  if (!down && pressedThisPoll_[std::size_t(*key)]) {
+    heldBackReleases_.push_back(*key);
+    return;
+  }
+  pressedThisPoll_[std::size_t(*key)] = down;
+  input_.KeyChanged(*key, down);
+  if (!down) return;
+  if (*key == Key::F11) requests.toggleFullscreen = true;
+  if (*key == Key::F12) requests.screenshot = true;
+  if (*key == Key::F1) requests.toggleOverlay = true;
+}
+
+}  // namespace engine

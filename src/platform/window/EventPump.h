@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/input/Key.h"
+#include "platform/window/TouchFingers.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Input;
+class Window;
+class World;
+
+// What the window asked of the frame loop since the last poll.
+struct WindowRequests {
+  bool quit = false;
+  bool toggleFullscreen = false;  // F11
+  bool screenshot = false;        // F12
+  bool toggleOverlay = false;     // F1
+};
+
+// Reads SDL's events between frames: the mouse's left button becomes finger 0, each finger
+// on a touch screen a finger of its own, keys the game reads become key reports, and the
+// window's minimise, restore, focus and size changes reach the world (application pause and
+// focus, the interface's screen size). A key pressed and let go between two frames has its
+// release held back one frame, so the game sees the press.
+class EventPump {
+ public:
+  EventPump(Window& window, World& world);
+
+  WindowRequests Poll();
+  // The screen the interface lays out on follows the drawable; 0 x 0 while minimised is
+  // left alone.
+  void SyncScreenSize();
+
+ private:
+  void Handle(const SDL_Event& event, WindowRequests& requests);
+  void HandleWindowEvent(const SDL_Event& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleTouch(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event, WindowRequests& requests);
+  void SetPaused(bool paused);
+
+  Window& window_;
+  World& world_;
+  Input& input_;
+  TouchFingers fingers_;
+  std::array<bool, std::size_t(engine::Key::kCount)> pressedThisPoll_{};
+  std::vector<engine::Key> heldBackReleases_;
+  bool mouseDown_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace engine

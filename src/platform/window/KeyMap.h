@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/Key.h"
+
+namespace engine {
+
+// The game key behind an SDL scancode (a key's place on the keyboard, so W A S D sit where
+// they should on any layout); nothing for keys the game does not read.
+std::optional<Key> KeyFromScancode(int scancode);
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/ChildProcess.h"
+
+namespace {
+
+using test::RunProgram;
+
+// The program as CI runs it: no display, no sound card.
+class FrontEndProgramTest : public ::testing::Test {
+ protected:
+  FrontEndProgramTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() / (std::string("midnight-frontend-") + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    // Mesa's driver keeps allocations to the end of the process; the leak checker of a
+    // sanitized build would blame the program for them.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+  }
+  ~FrontEndProgramTest() override { std::filesystem::remove_all(folder); }
+
+  std::vector<std::string> Program(std::vector<std::string> options) const {
+    options.insert(options.begin(), {MIDNIGHT_PROGRAM, "--data-dir", (folder / "data").string()});
+    return options;
+  }
+  std::string Path(const char* name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+};
+
+// Width and height from a PNG file's header, or zeros.
+std::pair<int, int> PngSize(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
+  const auto number = [&](int at) {
+    return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]);
+  };
+  return {number(16), number(20)};
+}
+
+TEST_F(FrontEndProgramTest, AScreenshotAfterAScriptNeedsNoDisplay) {
+  std::ofstream(Path("script.txt")) << "scene Demo\nframes 3\nscreenshot " << Path("middle.png") << "\nframes 2\n";
+  const auto run = RunProgram(Program({"--screenshot", Path("last.png"), "--size", "320x180", "--exec", Path("script.txt")}), "");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(PngSize(Path("middle.png")), std::make_pair(320, 180));
+  EXPECT_EQ(PngSize(Path("last.png")), std::make_pair(320, 180));
+  EXPECT_NE(run.output.find("[info] Screenshot saved to " + Path("last.png")), std::string::npos);
+}
+
+TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  const auto run = RunProgram(Program({"--screenshot", "/nonexistent/folder/shot.png"}), "");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("[warning] The screenshot was not saved: cannot write /nonexistent/folder/shot.png"),
+            std::string::npos);
+  const auto command = RunProgram(Program({"--screenshot", Path("shot.png"), "--exec", "-"}), "screenshot\n");
+  EXPECT_EQ(command.exitCode, 2);
+  EXPECT_NE(command.output.find("error: screenshot needs a file name"), std::string::npos);
+}
+
+TEST_F(FrontEndProgramTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+  const auto run = RunProgram(Program({}), "");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.rfind("No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless.\n", 0), 0u)
+      << run.output;
+  EXPECT_NE(run.output.find("[info] Demo: done"), std::string::npos);
+}
+
+TEST_F(FrontEndProgramTest, BadWindowSizesAreRefused) {
+  for (const char* size : {"0x720", "1280x", "x", "1280", "-5x5", "99999x10"}) {
+    const auto run = RunProgram({MIDNIGHT_PROGRAM, "--size", size}, "");
+    EXPECT_EQ(run.exitCode, 2) << size;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "platform/render/CornerScene.h"
+#include "platform/render/OffscreenFrame.h"
+#include "platform/render/SceneFrame.h"
+
+namespace {
+
+using namespace engine;
+using test::OffscreenFrame;
+
+int CountNear(const Picture& picture, Color color, int tolerance = 40) {
+  const int r = int(color.r * 255), g = int(color.g * 255), b = int(color.b * 255);
+  int count = 0;
+  for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+    if (std::abs(picture.rgba[i] - r) < tolerance && std::abs(picture.rgba[i + 1] - g) < tolerance &&
+        std::abs(picture.rgba[i + 2] - b) < tolerance) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+std::size_t DistinctColours(const Picture& picture) {
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < picture.height; y += 4) {
+    for (int x = 0; x < picture.width; x += 4) colours.insert(picture.At(x, y));
+  }
+  return colours.size();
+}
+
+OffscreenFrame Corner(bool outlined) {
+  return test::RenderOffscreen([outlined](World& world) {
+    test::CornerScene scene(world);
+    scene.outlinedBox->GetComponent<Outline>()->SetEnabled(outlined);
+  });
+}
+
+TEST(GlRenderDeviceTest, TheCornerIsDrawnLitTextedAndItsAimedBoxOutlined) {
+  const OffscreenFrame outlined = Corner(true);
+  ASSERT_EQ(outlined.error, "");
+  test::KeepPicture(outlined.picture, "corner");
+  ASSERT_EQ(outlined.picture.width, 1280);
+  ASSERT_EQ(outlined.picture.height, 720);
+  EXPECT_GT(DistinctColours(outlined.picture), 500u) << "a lit scene, not a flat fill";
+  EXPECT_NE(outlined.picture.At(640, 360), outlined.picture.At(5, 5));
+  // The coins panel's text is white on a dark panel, top left.
+  int white = 0;
+  for (int x = 30; x < 270; ++x) white += (outlined.picture.At(x, 50) >> 8) == 0xFFFFFF;
+  EXPECT_GT(white, 5) << "the label's glyphs cross its middle row";
+  const OffscreenFrame plain = Corner(false);
+  ASSERT_EQ(plain.error, "");
+  const int outlinePixels = CountNear(outlined.picture, OutlineColor(1), 12);
+  EXPECT_GT(outlinePixels, CountNear(plain.picture, OutlineColor(1), 12) + 300) << "the outline around the aimed box";
+}
+
+// A camera of a higher depth draws over the one below it, which it does not clear.
+TEST(GlRenderDeviceTest, CamerasDrawInDepthOrder) {
+  const OffscreenFrame frame = test::RenderOffscreen([](World& world) {
+    const auto wall = [&world](float x, Color color) {
+      GameObject& object = world.CreateGameObject("Wall");
+      object.transform().SetLocalPosition({x, 0, 5});
+      object.transform().SetLocalScale({4, 4, 1});
+      auto& mesh = object.AddComponent<MeshRenderer>();
+      mesh.material.color = Color::Black();
+      mesh.material.emission = color;
+    };
+    wall(0, {1, 0, 0, 1});
+    wall(100, {0, 1, 0, 1});
+    GameObject& security = world.CreateGameObject("SecurityCamera");
+    security.transform().SetLocalPosition({100, 0, 0});
+    security.AddComponent<Camera>().depth = 1;
+    world.CreateGameObject("PlayerCamera").AddComponent<Camera>();
+  }, 1, 320, 180);
+  ASSERT_EQ(frame.error, "");
+  EXPECT_EQ(frame.picture.At(160, 90), 0x00FF00FFu);
+}
+
+TEST(GlRenderDeviceTest, ATinyTargetIsStillDrawn) {
+  const OffscreenFrame frame = test::RenderOffscreen([](World& world) { test::CornerScene scene(world); }, 1, 1, 1);
+  ASSERT_EQ(frame.error, "");
+  EXPECT_EQ(frame.picture.width, 1);
+  EXPECT_EQ(frame.picture.rgba.size(), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "platform/render/OffscreenFrame.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/render/GlRenderDevice.h"
+#include "platform/render/InterfaceFont.h"
+#include "platform/window/Window.h"
+
+namespace test {
+namespace {
+
+void WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = ::write(fd, bytes, size);
+    if (written <= 0) return;
+    bytes += written;
+    size -= std::size_t(written);
+  }
+}
+
+bool ReadAll(int fd, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t read = ::read(fd, bytes, size);
+    if (read <= 0) return false;
+    bytes += read;
+    size -= std::size_t(read);
+  }
+  return true;
+}
+
+void SendFailure(int fd, const std::string& error) {
+  const std::int32_t header[2] = {-1, std::int32_t(error.size())};
+  WriteAll(fd, header, sizeof header);
+  WriteAll(fd, error.data(), error.size());
+}
+
+[[noreturn]] void DrawInChild(int fd, const std::function<void(engine::World&)>& build, int frames, int width,
+                              int height) {
+  engine::WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  settings.offscreen = true;
+  auto opened = engine::Window::Open(settings);
+  if (!opened.window) {
+    SendFailure(fd, opened.error);
+    ::_exit(0);
+  }
+  engine::Window& window = *opened.window;
+  auto* world = new engine::World();
+  engine::UiSystem::Of(*world).SetScreenSize(width, height);
+  engine::UiSystem::Of(*world).SetFont(engine::LoadInterfaceFont());
+  auto& device = static_cast<engine::GlRenderDevice&>(engine::RenderSystem::Of(*world).SetDevice(
+      std::make_unique<engine::GlRenderDevice>([&window] { return window.drawableSize(); })));
+  build(*world);
+  for (int frame = 0; frame < frames; ++frame) world->Step(1.0 / 60);
+  const engine::Picture picture = device.ReadLastFrame();
+  const std::int32_t header[2] = {picture.width, picture.height};
+  WriteAll(fd, header, sizeof header);
+  WriteAll(fd, picture.rgba.data(), picture.rgba.size());
+  ::_exit(0);
+}
+
+}  // namespace
+
+OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames, int width,
+                               int height) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {{}, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    DrawInChild(pipeEnds[1], build, frames, width, height);
+  }
+  ::close(pipeEnds[1]);
+  OffscreenFrame frame;
+  std::int32_t header[2] = {0, 0};
+  if (!ReadAll(pipeEnds[0], header, sizeof header)) {
+    frame.error = "the drawing process ended early";
+  } else if (header[0] < 0) {
+    frame.error.resize(std::size_t(header[1]));
+    ReadAll(pipeEnds[0], frame.error.data(), frame.error.size());
+  } else {
+    frame.picture.width = header[0];
+    frame.picture.height = header[1];
+    frame.picture.rgba.resize(std::size_t(header[0]) * std::size_t(header[1]) * 4);
+    if (!ReadAll(pipeEnds[0], frame.picture.rgba.data(), frame.picture.rgba.size())) {
+      frame = {{}, "the picture was cut short"};
+    }
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return frame;
+}
+
+void KeepPicture(const engine::Picture& picture, const std::string& name) {
+  const char* folder = std::getenv("MIDNIGHT_TEST_PICTURES");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  std::string error;
+  engine::SavePng(picture, (std::filesystem::path(folder) / (name + ".png")).string(), error);
+}
+
+}  // namespace test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "platform/render/Picture.h"
+
+namespace test {
+
+struct OffscreenFrame {
+  engine::Picture picture;
+  std::string error;  // why nothing was drawn
+};
+
+// Builds a world with `build`, plugs in the real font and the OpenGL renderer on an
+// offscreen window of `width` x `height`, runs `frames` frames and returns the last one.
+// It all happens in a child process, which ends without tearing down: Mesa's driver
+// keeps allocations until the process ends, which the leak checker would lay at the
+// test's door.
+OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames = 2,
+                               int width = 1280, int height = 720);
+
+// Saves the picture as NAME.png in the folder named by MIDNIGHT_TEST_PICTURES, when that is
+// set, so a person can look at what the tests saw.
+void KeepPicture(const engine::Picture& picture, const std::string& name);
+
+}  // namespace test
