@@ -99,7 +99,7 @@ void CameraController::SetAiming(bool on) {
   if (centerRaycast) centerRaycast->SetEnabled(on);
 }
 
-void CameraController::Describe(engine::Inspector& inspector) {
+void CameraController::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("cameras", cameras);
   inspector.Field("specialObject", specialObject);
   inspector.Field("centerRaycast", centerRaycast);

@@ -39,7 +39,7 @@ class CameraController : public engine::Behaviour {
   // The position in `cameras` of the view now shown.
   int index() const { return index_; }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   void UpdateCameraText();

@@ -44,7 +44,7 @@ void MobileFPSLook::RotateCamera(engine::Vector2 delta) {
   if (player) player->Rotate(engine::Vectors::up, delta.x * sensitivity);
 }
 
-void MobileFPSLook::Describe(engine::Inspector& inspector) {
+void MobileFPSLook::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("sensitivity", sensitivity);
   inspector.Field("player", player);
   inspector.Field("lookPanel", lookPanel);

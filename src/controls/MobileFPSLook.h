@@ -28,7 +28,7 @@ class MobileFPSLook : public engine::Behaviour {
 
   void Update() override;
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   void HandleTouchLook();

@@ -39,7 +39,7 @@ void MobileFPSMovement::OnApplicationFocus(bool focused) {
   if (focused) ResetJoystick();
 }
 
-void MobileFPSMovement::Describe(engine::Inspector& inspector) {
+void MobileFPSMovement::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("speed", speed);
   inspector.Field("gravity", gravity);
   inspector.Field("moveJoystick", moveJoystick);

@@ -28,7 +28,7 @@ class MobileFPSMovement : public engine::Behaviour {
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::Vector3 velocity_{0, 0, 0};  // only the vertical part is ever non-zero

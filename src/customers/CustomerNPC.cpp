@@ -58,7 +58,7 @@ void CustomerNPC::PizzaRecived() {
   }
 }
 
-void CustomerNPC::Describe(engine::Inspector& inspector) {
+void CustomerNPC::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("player", player);
   inspector.Field("waypoints", waypoints);
   inspector.Field("shopCounter", shopCounter);

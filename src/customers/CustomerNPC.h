@@ -55,7 +55,7 @@ class CustomerNPC : public engine::Behaviour {
 
   bool Owes() const { return order.pizza != 0 || order.soda != 0; }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   void DrawOrder();

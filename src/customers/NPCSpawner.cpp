@@ -100,7 +100,7 @@ void NPCSpawner::Configure(game::CustomerNPC& customer, engine::Transform& count
   };
 }
 
-void NPCSpawner::Describe(engine::Inspector& inspector) {
+void NPCSpawner::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("npcPrefabs", npcPrefabs);
   inspector.Field("player", player);
   inspector.Field("shopCounter", shopCounter);

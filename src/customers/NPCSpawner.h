@@ -36,7 +36,7 @@ class NPCSpawner : public engine::Behaviour {
   // One spawn attempt.
   void SpawnNPC();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   int CountActiveCustomers() const;

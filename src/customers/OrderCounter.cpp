@@ -45,7 +45,7 @@ void OrderCounter::orderCompleted() {
   customer.PizzaRecived();
 }
 
-void OrderCounter::Describe(engine::Inspector& inspector) {
+void OrderCounter::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("isOccupied", isOccupied);
   inspector.Field("CustomerNPC", CustomerNPC);
   inspector.Field("servedPizzaBoxes", servedPizzaBoxes);

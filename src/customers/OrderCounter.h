@@ -34,7 +34,7 @@ class OrderCounter : public engine::Behaviour {
   // The hand-over.
   void orderCompleted();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 };
 
 }  // namespace game

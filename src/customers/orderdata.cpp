@@ -2,7 +2,7 @@
 
 namespace game {
 
-void orderdata::Describe(engine::Inspector& inspector) {
+void orderdata::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("npcImage", npcImage);
   inspector.Field("pizzaText", pizzaText);
   inspector.Field("SodaText", SodaText);

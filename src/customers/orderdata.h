@@ -14,7 +14,7 @@ class orderdata : public engine::Behaviour {
   engine::Ref<engine::Text> pizzaText;
   engine::Ref<engine::Text> SodaText;
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 };
 
 }  // namespace game

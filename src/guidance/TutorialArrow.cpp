@@ -139,7 +139,7 @@ void TutorialArrow::SetArrowVisible(bool visible) const {
   if (arrowSpriteRenderer) arrowSpriteRenderer->SetEnabled(visible);
 }
 
-void TutorialArrow::Describe(engine::Inspector& inspector) {
+void TutorialArrow::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("targets", targets);
   inspector.Field("currentIndex", currentIndex);
   inspector.Field("hint", hint);

@@ -70,7 +70,7 @@ class TutorialArrow : public engine::Behaviour {
 
   bool hintShown() const { return hintShown_; }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   int targetCount() const { return int(targets.size()); }

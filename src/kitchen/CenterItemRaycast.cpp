@@ -51,7 +51,7 @@ void CenterItemRaycast::DeselectCurrent() {
   currentItem_ = nullptr;
 }
 
-void CenterItemRaycast::Describe(engine::Inspector& inspector) {
+void CenterItemRaycast::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("rayDistance", rayDistance);
   inspector.Field("currentItem", currentItem_);
 }

@@ -17,7 +17,7 @@ class CenterItemRaycast : public engine::Behaviour {
 
   SelectableItem* currentItem() const;
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   SelectableItem* ItemStraightAhead() const;

@@ -64,7 +64,7 @@ void ColdDrink::PlaceOnCounter(engine::Transform& counterTransform) {
   world().tweens().Scale(drink, kOnCounterScale, kMoveSeconds).SetEase(engine::Ease::OutSine);
 }
 
-void ColdDrink::Describe(engine::Inspector& inspector) {
+void ColdDrink::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("originalPosition", originalPosition_);
   inspector.Field("originalRotation", originalRotation_);
 }

@@ -26,7 +26,7 @@ class ColdDrink : public engine::Behaviour {
   bool isAtStartingPlace() const { return atStartingPlace_; }
   void LeaveStartingPlace() { atStartingPlace_ = false; }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::Vector3 originalPosition_{0, 0, 0};     // world

@@ -40,7 +40,7 @@ void Ingredient::IngrediantSelected() {
       world().tweens().LocalMove(transform(), forward, selectDuration).SetEase(engine::Ease::OutSine);
 }
 
-void Ingredient::Describe(engine::Inspector& inspector) {
+void Ingredient::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("lastParent", lastParent);
   inspector.Field("lastLocalPos", lastLocalPos);
   inspector.Field("lastLocalRot", lastLocalRot);

@@ -32,7 +32,7 @@ class Ingredient : public engine::Behaviour {
   // Slides forward out of its place to show it was taken.
   void IngrediantSelected();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::Tween selectTween_;

@@ -194,7 +194,7 @@ void Oven::OvenAccessAble(bool canAcess) {
   }
 }
 
-void Oven::Describe(engine::Inspector& inspector) {
+void Oven::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("pizzaSlot", pizzaSlot);
   inspector.Field("ovenLight", ovenLight);
   inspector.Field("cookTime", cookTime);

@@ -62,7 +62,7 @@ class Oven : public engine::Behaviour {
   void OnAdComplete();
   engine::Routine SkipOvenTime();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   void SwingDoor(bool open);

@@ -26,7 +26,7 @@ void Pizza::RestoreTransform() {
   putDown_ = false;
 }
 
-void Pizza::Describe(engine::Inspector& inspector) {
+void Pizza::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("state", state);
   inspector.Field("lastParent", lastParent);
   inspector.Field("lastLocalPos", lastLocalPos);

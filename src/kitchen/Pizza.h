@@ -35,7 +35,7 @@ class Pizza : public engine::Behaviour {
   // is refused by making pans.
   bool IsReadyForOven() const { return state > pizzaState::Cheese; }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   bool remembered_ = false;

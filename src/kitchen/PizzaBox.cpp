@@ -47,7 +47,7 @@ void PizzaBox::PlaceOnHand(CustomerNPC* customer) {
   customer->handPizzaDistance += kHandStackStep;
 }
 
-void PizzaBox::Describe(engine::Inspector& inspector) {
+void PizzaBox::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("originalPosition", originalPosition_);
   inspector.Field("originalRotation", originalRotation_);
 }

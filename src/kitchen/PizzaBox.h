@@ -24,7 +24,7 @@ class PizzaBox : public engine::Behaviour {
   bool isAtStartingPlace() const { return atStartingPlace_; }
   void LeaveStartingPlace() { atStartingPlace_ = false; }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::Vector3 originalPosition_{0, 0, 0};     // world

@@ -211,7 +211,7 @@ engine::Routine PizzaHolder::RespawnColdDrink(std::vector<engine::Ref<ColdDrink>
   }
 }
 
-void PizzaHolder::Describe(engine::Inspector& inspector) {
+void PizzaHolder::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("heldPizzaBox", heldPizzaBox);
   inspector.Field("_pizzaBox", _pizzaBox);
   inspector.Field("heldPizza", heldPizza);

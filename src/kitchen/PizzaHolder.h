@@ -68,7 +68,7 @@ class PizzaHolder : public engine::Behaviour {
   engine::Routine RespawnBox(std::vector<engine::Ref<PizzaBox>> boxes);
   engine::Routine RespawnColdDrink(std::vector<engine::Ref<ColdDrink>> drinks);
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   void FinishPacking(engine::Ref<engine::GameObject> packed);

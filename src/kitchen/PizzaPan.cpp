@@ -99,7 +99,7 @@ void PizzaPan::OnCutFinished() {
   }
 }
 
-void PizzaPan::Describe(engine::Inspector& inspector) {
+void PizzaPan::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("placedPizzas", placedPizzas);
   inspector.Field("pizzaState", pizzaState);
   inspector.Field("isPlaced", isPlaced);

@@ -45,7 +45,7 @@ class PizzaPan : public engine::Behaviour {
   // Whether a pizza was on its way; it has arrived now.
   bool TakeArrivingPizza() { return std::exchange(pizzaArriving_, false); }
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   void OnCutFinished();

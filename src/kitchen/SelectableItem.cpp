@@ -178,7 +178,7 @@ void SelectableItem::ToggleShop() {
   ShutterRoll::Toggle(transform(), taskbutton_, ShopShutter, order, isShopOpen_);
 }
 
-void SelectableItem::Describe(engine::Inspector& inspector) {
+void SelectableItem::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("itemType", itemType);
   inspector.Field("taskbutton", taskbutton_);
   inspector.Field("pickbutton", pickbutton_);

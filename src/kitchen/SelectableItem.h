@@ -85,7 +85,7 @@ class SelectableItem : public engine::Behaviour {
   void GiveProductToCustomer();
   void GetColdDrink();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   using Action = void (SelectableItem::*)();

@@ -25,6 +25,6 @@ void coinUpdate::UpgradeCoinText() {
   if (preferences && cointxt) cointxt->text = std::to_string(preferences->Coins());
 }
 
-void coinUpdate::Describe(engine::Inspector& inspector) { inspector.Field("cointxt", cointxt); }
+void coinUpdate::Describe(engine::FieldVisitor& inspector) { inspector.Field("cointxt", cointxt); }
 
 }  // namespace game

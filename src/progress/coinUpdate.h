@@ -16,7 +16,7 @@ class coinUpdate : public engine::Behaviour {
   // Writes the balance as a plain whole number, no digit grouping.
   void UpgradeCoinText();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::SubscriptionToken subscription_ = 0;

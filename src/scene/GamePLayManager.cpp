@@ -85,7 +85,7 @@ void GamePLayManager::ShowTimerParent(bool shown) const {
   if (timerParent && timerParent->activeSelf() != shown) timerParent->SetActive(shown);
 }
 
-void GamePLayManager::Describe(engine::Inspector& inspector) {
+void GamePLayManager::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("taskButton", taskButton);
   inspector.Field("pickButton", pickButton);
   inspector.Field("dropButton", dropButton);

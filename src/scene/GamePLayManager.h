@@ -60,7 +60,7 @@ class GamePLayManager : public engine::Behaviour {
   // Starts the automatic-interstitial wait over.
   void ResetAutoAdTimer();
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::Routine AutoShowInterstitialAd();

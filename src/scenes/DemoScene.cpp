@@ -27,7 +27,7 @@ Routine DemoDirector::Report() {
   world().Quit();
 }
 
-void DemoDirector::Describe(Inspector& inspector) {
+void DemoDirector::Describe(FieldVisitor& inspector) {
   inspector.Field("runSeconds", runSeconds);
   inspector.Field("spinDegreesPerSecond", spinDegreesPerSecond);
   inspector.Field("tray", tray);

@@ -18,7 +18,7 @@ class DemoDirector : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   engine::Routine Report();

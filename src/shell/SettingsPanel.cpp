@@ -49,7 +49,7 @@ PlayerPreferenceManager* SettingsPanel::Preferences() const {
   return preferences;
 }
 
-void SettingsPanel::Describe(engine::Inspector& inspector) {
+void SettingsPanel::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("musicSlider", musicSlider);
   inspector.Field("soundSlider", soundSlider);
 }

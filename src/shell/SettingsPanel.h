@@ -23,7 +23,7 @@ class SettingsPanel final : public engine::Behaviour {
   void OnMusicVolumeChanged(float value);
   void OnSoundVolumeChanged(float value);
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   PlayerPreferenceManager* Preferences() const;

@@ -124,7 +124,7 @@ void SoundManager::SetSFXRange(float min, float max) {
   sfxMaxDistance = max;
 }
 
-void SoundManager::Describe(engine::Inspector& inspector) {
+void SoundManager::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("musicSource", musicSource);
   inspector.Field("uiSfxSource", uiSfxSource);
   inspector.Field("musicVolume", musicVolume);

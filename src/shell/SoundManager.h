@@ -58,7 +58,7 @@ class SoundManager final : public engine::Behaviour {
   void SetSFXVolume(float value);
   void SetSFXRange(float min, float max);
 
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
  private:
   bool IsRegistered() const { return Instance == this; }

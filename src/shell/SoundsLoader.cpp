@@ -63,7 +63,7 @@ void SoundsLoader::ResetForTests() {
   }
 }
 
-void SoundsLoader::Describe(engine::Inspector& inspector) {
+void SoundsLoader::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("isLoaded", isLoaded);
   for (const ClipField& clip : kClipFields) {
     const SoundClip& held = this->*clip.field;

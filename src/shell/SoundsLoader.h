@@ -39,7 +39,7 @@ class SoundsLoader final : public engine::Behaviour {
 
   void Awake() override;
   // Clip names are shown, not set.
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
   // For tests only: forgets the loaded clips and empties every GameSounds slot, as at the
   // start of a run.

@@ -65,7 +65,7 @@ bool Animator::ConsumeTrigger(std::string_view name) {
   return true;
 }
 
-void Animator::Describe(Inspector& inspector) {
+void Animator::Describe(FieldVisitor& inspector) {
   for (AnimatorParameter& parameter : parameters_) {
     switch (parameter.type) {
       case AnimatorParameterType::Float:

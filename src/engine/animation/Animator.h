@@ -36,7 +36,7 @@ class Animator final : public Behaviour {
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
 
   // Every parameter under its own name; triggers show as bools.
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   const AnimatorParameter* Find(std::string_view name) const;

@@ -39,7 +39,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::Describe(Inspector& inspector) {
+void AudioSource::Describe(FieldVisitor& inspector) {
   // The clip, the playing flag and the time are shown, not set: edits to these copies are
   // dropped.
   std::string clipName = clip ? clip->name() : std::string();

@@ -45,7 +45,7 @@ class AudioSource final : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

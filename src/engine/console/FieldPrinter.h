@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class GameObject;
 // Writes each field a component describes as one line "Type.field = value": numbers as
 // the game writes them (en-US), booleans true/false, texts quoted, vectors "(x, y, z)",
 // references as the target's path or null.
-class FieldPrinter final : public Inspector {
+class FieldPrinter final : public FieldVisitor {
  public:
   explicit FieldPrinter(std::string typeName) : typeName_(std::move(typeName)) {}
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ class Component : public Object {
   T* GetComponent() const;
 
   // Lists the component's fields for inspection and for copying.
-  virtual void Describe(Inspector&) {}
+  virtual void Describe(FieldVisitor&) {}
 
  protected:
   Component() = default;

@@ -2,12 +2,12 @@
 
 #include <unordered_map>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 
 // Points every reference to an original at its copy; used after copying a hierarchy.
-class RefRemapper final : public Inspector {
+class RefRemapper final : public FieldVisitor {
  public:
   explicit RefRemapper(const std::unordered_map<const Object*, Object*>& copies)
       : copies_(copies) {}

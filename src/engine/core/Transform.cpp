@@ -166,7 +166,7 @@ Transform* Transform::Find(std::string_view path) const {
   return nullptr;
 }
 
-void Transform::Describe(Inspector& inspector) {
+void Transform::Describe(FieldVisitor& inspector) {
   Vector3 worldPosition = position();
   Vector3 localEuler = localEulerAngles();
   inspector.Field("position", worldPosition);

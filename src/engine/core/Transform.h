@@ -75,7 +75,7 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   const std::vector<Transform*>& children() const { return children_; }
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   friend class World;

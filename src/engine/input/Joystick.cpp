@@ -126,7 +126,7 @@ void Joystick::OnDisable() {
   Release();
 }
 
-void Joystick::Describe(Inspector& inspector) {
+void Joystick::Describe(FieldVisitor& inspector) {
   inspector.Field("handleRect", handleRect);
   inspector.Field("handleRange", handleRange);
   inspector.Field("deadZone", deadZone);

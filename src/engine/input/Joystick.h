@@ -52,7 +52,7 @@ class Joystick final : public UiBehaviour,
 
   void LateUpdate() override;
   void OnDisable() override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   Vector2 RawDeflection() const;

@@ -86,7 +86,7 @@ Vector3 NavMeshAgent::nextPosition() const {
   return membership_.member ? membership_.member->position() : transform().position();
 }
 
-void NavMeshAgent::Describe(Inspector& inspector) {
+void NavMeshAgent::Describe(FieldVisitor& inspector) {
   inspector.Field("speed", speed);
   inspector.Field("angularSpeed", angularSpeed);
   inspector.Field("acceleration", acceleration);

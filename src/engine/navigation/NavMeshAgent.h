@@ -53,7 +53,7 @@ class NavMeshAgent final : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   // A copy is in no crowd until it is enabled itself.

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void NavMeshObstacle::Describe(Inspector& inspector) {
+void NavMeshObstacle::Describe(FieldVisitor& inspector) {
   inspector.Field("center", center);
   inspector.Field("size", size);
 }

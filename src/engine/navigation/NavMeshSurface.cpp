@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void NavMeshSurface::Describe(Inspector& inspector) {
+void NavMeshSurface::Describe(FieldVisitor& inspector) {
   inspector.Field("center", center);
   inspector.Field("size", size);
 }

@@ -14,7 +14,7 @@ class NavMeshSurface final : public Component {
   Vector3 center{0, 0, 0};
   Vector3 size{1, 1, 1};  // a negative side counts as its length
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

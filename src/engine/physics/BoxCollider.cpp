@@ -10,7 +10,7 @@ ColliderGeometry BoxCollider::geometry() const {
   return declared;
 }
 
-void BoxCollider::Describe(Inspector& inspector) {
+void BoxCollider::Describe(FieldVisitor& inspector) {
   Collider::Describe(inspector);
   inspector.Field("size", size);
 }

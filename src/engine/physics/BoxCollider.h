@@ -10,7 +10,7 @@ class BoxCollider : public Collider {
   Vector3 size{1, 1, 1};
 
   ColliderGeometry geometry() const override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

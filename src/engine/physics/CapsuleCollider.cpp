@@ -12,7 +12,7 @@ ColliderGeometry CapsuleCollider::geometry() const {
   return declared;
 }
 
-void CapsuleCollider::Describe(Inspector& inspector) {
+void CapsuleCollider::Describe(FieldVisitor& inspector) {
   Collider::Describe(inspector);
   inspector.Field("radius", radius);
   inspector.Field("height", height);

@@ -13,7 +13,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   ColliderGeometry geometry() const override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

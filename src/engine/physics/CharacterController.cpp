@@ -83,7 +83,7 @@ CollisionFlags CharacterController::Move(const Vector3& displacement) {
   return collisionFlags_;
 }
 
-void CharacterController::Describe(Inspector& inspector) {
+void CharacterController::Describe(FieldVisitor& inspector) {
   Collider::Describe(inspector);
   bool grounded = isGrounded();
   Vector3 currentVelocity = velocity_;

@@ -34,7 +34,7 @@ class CharacterController : public Collider {
   const Vector3& velocity() const { return velocity_; }
 
   ColliderGeometry geometry() const override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   bool CanMove(const Vector3& displacement);

@@ -11,7 +11,7 @@ void Collider::OnDisable() {
   if (PhysicsWorld* physics = world().GetService<PhysicsWorld>()) physics->Remove(*this);
 }
 
-void Collider::Describe(Inspector& inspector) {
+void Collider::Describe(FieldVisitor& inspector) {
   inspector.Field("isTrigger", isTrigger);
   inspector.Field("center", center);
 }

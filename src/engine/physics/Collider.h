@@ -18,7 +18,7 @@ class Collider : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  protected:
   Collider() = default;

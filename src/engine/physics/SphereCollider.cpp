@@ -10,7 +10,7 @@ ColliderGeometry SphereCollider::geometry() const {
   return declared;
 }
 
-void SphereCollider::Describe(Inspector& inspector) {
+void SphereCollider::Describe(FieldVisitor& inspector) {
   Collider::Describe(inspector);
   inspector.Field("radius", radius);
 }

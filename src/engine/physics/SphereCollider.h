@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   ColliderGeometry geometry() const override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

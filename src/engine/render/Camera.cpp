@@ -75,7 +75,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
   return {(x + 1) / 2 * size.x, (y + 1) / 2 * size.y, local.z};
 }
 
-void Camera::Describe(Inspector& inspector) {
+void Camera::Describe(FieldVisitor& inspector) {
   inspector.Field("fieldOfView", fieldOfView);
   inspector.Field("nearClipPlane", nearClipPlane);
   inspector.Field("farClipPlane", farClipPlane);

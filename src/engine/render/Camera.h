@@ -32,7 +32,7 @@ class Camera : public Behaviour {
   // x, y in screen pixels; z the distance in front of the camera (negative behind).
   Vector3 WorldToScreenPoint(const Vector3& worldPoint) const;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Light::Describe(Inspector& inspector) {
+void Light::Describe(FieldVisitor& inspector) {
   inspector.Field("type", type);
   inspector.Field("intensity", intensity);
   inspector.Field("range", range);

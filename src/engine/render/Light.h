@@ -16,7 +16,7 @@ class Light : public Behaviour {
   float range = 10;
   float spotAngle = 30;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

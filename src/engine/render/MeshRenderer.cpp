@@ -2,16 +2,16 @@
 
 namespace engine {
 
-void MeshRenderer::Describe(Inspector& inspector) {
+void MeshRenderer::Describe(FieldVisitor& inspector) {
   inspector.Field("shape", shape);
   inspector.Field("transparent", material.transparent);
 }
 
-void SpriteRenderer::Describe(Inspector& inspector) {
+void SpriteRenderer::Describe(FieldVisitor& inspector) {
   inspector.Field("sprite", sprite);
   inspector.Field("size", size);
 }
 
-void Outline::Describe(Inspector& inspector) { inspector.Field("colorIndex", colorIndex); }
+void Outline::Describe(FieldVisitor& inspector) { inspector.Field("colorIndex", colorIndex); }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class MeshRenderer : public Behaviour {
   MeshShape shape = MeshShape::Box;
   Material material;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 // A flat picture that always faces the camera (the tutorial arrow).
@@ -34,7 +34,7 @@ class SpriteRenderer : public Behaviour {
   Color color = Color::White();
   Vector2 size{1, 1};  // metres
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 // The highlight around the item under the crosshair. The colour behind each index is the
@@ -43,7 +43,7 @@ class Outline : public Behaviour {
  public:
   int colorIndex = 0;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ void Button::Press() {
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
 
-void Button::Describe(Inspector& inspector) {
+void Button::Describe(FieldVisitor& inspector) {
   Selectable::Describe(inspector);
   onClick.Describe(inspector, "onClick");
 }

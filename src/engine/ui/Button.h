@@ -16,7 +16,7 @@ class Button final : public Selectable, public IPointerClickHandler {
   void Press();
   void OnPointerClick(PointerEventData& data) override;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

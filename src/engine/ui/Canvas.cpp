@@ -43,7 +43,7 @@ void Canvas::OnDisable() {
   UiSystem::Of(world()).RemoveCanvas(*this);
 }
 
-void Canvas::Describe(Inspector& inspector) {
+void Canvas::Describe(FieldVisitor& inspector) {
   inspector.Field("sortingOrder", sortingOrder);
   inspector.Field("scaleMode", scaleMode);
   inspector.Field("scaleFactor", scaleFactor);

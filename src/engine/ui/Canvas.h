@@ -32,7 +32,7 @@ class Canvas final : public UiBehaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   float Unchecked(const Screen& screen) const;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void CanvasGroup::Describe(Inspector& inspector) {
+void CanvasGroup::Describe(FieldVisitor& inspector) {
   inspector.Field("alpha", alpha);
   inspector.Field("interactable", interactable);
   inspector.Field("blocksRaycasts", blocksRaycasts);

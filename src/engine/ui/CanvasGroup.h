@@ -15,7 +15,7 @@ class CanvasGroup final : public UiBehaviour {
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 // Whether the canvas groups above an object (and on it) let its controls react.

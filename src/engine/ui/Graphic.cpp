@@ -4,12 +4,12 @@
 
 namespace engine {
 
-void Graphic::Describe(Inspector& inspector) {
+void Graphic::Describe(FieldVisitor& inspector) {
   DescribeColor(inspector, "color", color);
   inspector.Field("raycastTarget", raycastTarget);
 }
 
-void DescribeColor(Inspector& inspector, std::string_view name, Color& color) {
+void DescribeColor(FieldVisitor& inspector, std::string_view name, Color& color) {
   const std::string prefix(name);
   inspector.Field(prefix + ".r", color.r);
   inspector.Field(prefix + ".g", color.g);

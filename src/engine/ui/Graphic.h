@@ -12,7 +12,7 @@ class Graphic : public UiBehaviour {
   Color color;
   bool raycastTarget = true;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  protected:
   Graphic() = default;
@@ -21,6 +21,6 @@ class Graphic : public UiBehaviour {
 };
 
 // The four channels of a colour as inspector fields "<name>.r" and so on.
-void DescribeColor(Inspector& inspector, std::string_view name, Color& color);
+void DescribeColor(FieldVisitor& inspector, std::string_view name, Color& color);
 
 }  // namespace engine

@@ -30,7 +30,7 @@ Rect Image::FilledRect(const Rect& full) const {
   return shown;
 }
 
-void Image::Describe(Inspector& inspector) {
+void Image::Describe(FieldVisitor& inspector) {
   Graphic::Describe(inspector);
   inspector.Field("sprite", sprite);
   inspector.Field("type", type);

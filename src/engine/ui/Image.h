@@ -33,7 +33,7 @@ class Image final : public Graphic {
   // and for a radial fill, which the renderer cuts as a sector.
   Rect FilledRect(const Rect& full) const;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   float fillAmount_ = 1;

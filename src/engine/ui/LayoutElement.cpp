@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void LayoutElement::Describe(Inspector& inspector) {
+void LayoutElement::Describe(FieldVisitor& inspector) {
   inspector.Field("ignoreLayout", ignoreLayout);
   inspector.Field("minWidth", minWidth);
   inspector.Field("minHeight", minHeight);

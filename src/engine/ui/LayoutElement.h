@@ -15,7 +15,7 @@ class LayoutElement final : public UiBehaviour {
   float flexibleWidth = -1;   // share of the free space, against the other children's
   float flexibleHeight = -1;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 };
 
 }  // namespace engine

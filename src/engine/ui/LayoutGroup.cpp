@@ -118,7 +118,7 @@ void LayoutGroup::PlaceAcross(std::vector<Child>& children, const Vector2& inner
   }
 }
 
-void LayoutGroup::Describe(Inspector& inspector) {
+void LayoutGroup::Describe(FieldVisitor& inspector) {
   inspector.Field("padding.left", padding.left);
   inspector.Field("padding.right", padding.right);
   inspector.Field("padding.top", padding.top);

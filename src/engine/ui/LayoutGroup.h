@@ -43,7 +43,7 @@ class LayoutGroup : public UiBehaviour {
   // Called by the layout pass once this object's rectangle is known.
   void Arrange(RectTransform& self, const Font& font) const;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  protected:
   // Axis 0 lays out a row, axis 1 a column.

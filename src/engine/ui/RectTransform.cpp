@@ -59,7 +59,7 @@ void RectTransform::Rescan() {
   }
 }
 
-void RectTransform::Describe(Inspector& inspector) {
+void RectTransform::Describe(FieldVisitor& inspector) {
   inspector.Field("anchorMin", anchorMin);
   inspector.Field("anchorMax", anchorMax);
   inspector.Field("pivot", pivot);

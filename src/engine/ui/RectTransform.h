@@ -64,7 +64,7 @@ class RectTransform final : public Component {
   // Called by the interface parts when they are enabled or disabled.
   void MarkPartsStale() { partsStale_ = true; }
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   friend class LayoutPass;

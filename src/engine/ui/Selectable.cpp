@@ -17,6 +17,6 @@ void Selectable::OnDisable() {
   pressed_ = false;
 }
 
-void Selectable::Describe(Inspector& inspector) { inspector.Field("interactable", interactable); }
+void Selectable::Describe(FieldVisitor& inspector) { inspector.Field("interactable", interactable); }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class Selectable : public UiBehaviour, public IPointerDownHandler, public IPoint
   void OnPointerUp(PointerEventData& data) override;
   void OnDisable() override;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  protected:
   Selectable() = default;

@@ -125,7 +125,7 @@ bool Slider::reversed() const {
   return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
 }
 
-void Slider::Describe(Inspector& inspector) {
+void Slider::Describe(FieldVisitor& inspector) {
   Selectable::Describe(inspector);
   inspector.Field("fillRect", fillRect);
   inspector.Field("handleRect", handleRect);

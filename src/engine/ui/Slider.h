@@ -43,7 +43,7 @@ class Slider final : public Selectable, public IDragHandler {
   void OnDrag(PointerEventData& data) override;
   bool usesDragThreshold() const override { return false; }
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   void Set(float input, bool notify);

@@ -44,7 +44,7 @@ const Font& Text::font() const { return UiSystem::Of(world()).font(); }
 
 float Text::wrapWidth() const { return wrapping ? rectTransform().rect().width : 0; }
 
-void Text::Describe(Inspector& inspector) {
+void Text::Describe(FieldVisitor& inspector) {
   Graphic::Describe(inspector);
   inspector.Field("text", text);
   inspector.Field("fontSize", fontSize);

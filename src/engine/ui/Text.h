@@ -36,7 +36,7 @@ class Text final : public Graphic {
   // Where lines break: the rectangle's width with wrapping, else 0.
   float wrapWidth() const;
 
-  void Describe(Inspector& inspector) override;
+  void Describe(FieldVisitor& inspector) override;
 
  private:
   struct Measurement {

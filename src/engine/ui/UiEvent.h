@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -105,7 +105,7 @@ class UiEvent {
   }
 
   // Lists the persistent targets, so a copied hierarchy points its copies at the copies.
-  void Describe(Inspector& inspector, std::string_view name) {
+  void Describe(FieldVisitor& inspector, std::string_view name) {
     for (std::size_t i = 0; i < persistent_.size(); ++i) {
       inspector.Field(std::string(name) + ".persistent[" + std::to_string(i) + "]",
                       persistent_[i].target);

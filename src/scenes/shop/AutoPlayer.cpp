@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "controls/MobileFPSLook.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
@@ -494,7 +494,7 @@ std::vector<std::string> AutoPlayer::Report() const {
   return lines;
 }
 
-void AutoPlayer::Describe(engine::Inspector& inspector) {
+void AutoPlayer::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("finished", finished_);
   inspector.Field("failure", failure_);
 }

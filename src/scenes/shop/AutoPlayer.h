@@ -46,7 +46,7 @@ class AutoPlayer : public engine::Behaviour {
   static constexpr double kLongestNight = 900;
 
   void Start() override;
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 
   bool finished() const { return finished_; }
   bool succeeded() const { return finished_ && failure_.empty(); }

@@ -1,6 +1,6 @@
 #include "scenes/shop/CustomerWalks.h"
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
 
@@ -13,7 +13,7 @@ void CustomerWalks::Start() {
   navigation.Bake();
 }
 
-void CustomerWalks::Describe(engine::Inspector& inspector) {
+void CustomerWalks::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("agentRadius", agentRadius);
   inspector.Field("agentHeight", agentHeight);
 }

@@ -12,7 +12,7 @@ class CustomerWalks : public engine::Behaviour {
   float agentHeight = 2.0f;
 
   void Start() override;
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 };
 
 }  // namespace scenes::shop

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/MobileFPSLook.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ColliderGeometry.h"
@@ -41,7 +41,7 @@ float Degrees(float radians) { return radians * engine::Mathf::Rad2Deg; }
 float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 // Writes one float field of a component by the name its description gives it.
-class FloatFieldWriter final : public engine::Inspector {
+class FloatFieldWriter final : public engine::FieldVisitor {
  public:
   FloatFieldWriter(std::string_view name, float value) : name_(name), value_(value) {}
   bool wrote() const { return wrote_; }

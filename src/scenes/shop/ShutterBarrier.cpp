@@ -1,6 +1,6 @@
 #include "scenes/shop/ShutterBarrier.h"
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
@@ -12,7 +12,7 @@ void ShutterBarrier::LateUpdate() {
   if (barrier->enabled() != closed) barrier->SetEnabled(closed);
 }
 
-void ShutterBarrier::Describe(engine::Inspector& inspector) {
+void ShutterBarrier::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("shutter", shutter);
   inspector.Field("barrier", barrier);
   inspector.Field("closedFrom", closedFrom);

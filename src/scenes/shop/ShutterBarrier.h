@@ -21,7 +21,7 @@ class ShutterBarrier : public engine::Behaviour {
   float closedFrom = 0.5f;
 
   void LateUpdate() override;
-  void Describe(engine::Inspector& inspector) override;
+  void Describe(engine::FieldVisitor& inspector) override;
 };
 
 }  // namespace scenes::shop

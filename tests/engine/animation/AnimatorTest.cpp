@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // Writes each described field as "name=value".
-class FieldList : public Inspector {
+class FieldList : public FieldVisitor {
  public:
   std::vector<std::string> lines;
   void Field(std::string_view name, bool& value) override { Add(name, value ? "true" : "false"); }

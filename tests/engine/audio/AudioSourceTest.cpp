@@ -425,7 +425,7 @@ TEST_F(AudioSourceTest, NewDeviceTakesOverVoicesWhereTheyAre) {
 }
 
 // Collects the described fields by name.
-class FieldValues : public Inspector {
+class FieldValues : public FieldVisitor {
  public:
   std::map<std::string, std::string, std::less<>> values;
   void Field(std::string_view name, bool& value) override { Set(name, value ? "true" : "false"); }

@@ -20,7 +20,7 @@ struct Pan : Behaviour {
   float cookTime = 0.5f;
   std::string label = "say \"hi\"";
   Ref<GameObject> target;
-  void Describe(Inspector& inspector) override {
+  void Describe(FieldVisitor& inspector) override {
     inspector.Field("pizzaState", pizzaState);
     inspector.Field("cookTime", cookTime);
     inspector.Field("label", label);

@@ -12,7 +12,7 @@ struct Holder : Behaviour {
   Ref<GameObject> counter;
   std::vector<Ref<Transform>> extras;
   int orders = 3;
-  void Describe(Inspector& inspector) override {
+  void Describe(FieldVisitor& inspector) override {
     inspector.Field("hand", hand);
     inspector.Field("counter", counter);
     inspector.Field("extras", extras);

@@ -13,9 +13,9 @@ namespace engine {
 // Visits the fields a component describes about itself. One description serves the
 // console's `inspect`, the developer overlay and the remapping of references when a
 // hierarchy is copied.
-class Inspector {
+class FieldVisitor {
  public:
-  virtual ~Inspector() = default;
+  virtual ~FieldVisitor() = default;
 
   virtual void Field(std::string_view name, bool& value) = 0;
   virtual void Field(std::string_view name, int& value) = 0;
