@@ -17,7 +17,7 @@ constexpr int kMeshCount = kMeshShapeCount + 1;
 // Lights shade a frame at most: the nearest ones to the camera.
 constexpr int kMaxLights = 8;
 
-// What the shader reads per drawn object; laid out as the instance buffer is.
+// One drawn object: where it stands and its material, as SceneGeometry places it.
 struct MeshInstance {
   Matrix4 model;
   // The columns of the normal matrix; the first one's w is the capsule's stretch (see

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/SceneGeometry.h"
+
+namespace {
+
+using namespace engine;
+
+MeshInstance Scaled(Vector3 scale, Vector3 position = {0, 0, 0}) {
+  MeshInstance instance{};
+  instance.model = glm::translate(Matrix4(1), position) * glm::scale(Matrix4(1), scale);
+  const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(instance.model)));
+  instance.normal0 = Vector4(normal[0], 0);
+  instance.normal1 = Vector4(normal[1], 0);
+  instance.normal2 = Vector4(normal[2], 0);
+  instance.color = {1, 0, 0, 1};
+  instance.emission = {0, 0, 1, 1};
+  return instance;
+}
+
+// Every triangle's corners wind so that (b - a) x (c - a) points along its normals.
+void ExpectOutwardWinding(const SceneStream& stream) {
+  for (std::size_t i = 0; i < stream.indices.size(); i += 3) {
+    const SceneVertex& a = stream.vertices[stream.indices[i]];
+    const SceneVertex& b = stream.vertices[stream.indices[i + 1]];
+    const SceneVertex& c = stream.vertices[stream.indices[i + 2]];
+    const Vector3 facing = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::length(facing) < 1e-9f) continue;
+    ASSERT_GT(glm::dot(facing, a.normal), 0) << "triangle " << i / 3;
+  }
+}
+
+TEST(SceneGeometryTest, LargeFacesAreCutIntoCellsSoLightFallsInPools) {
+  const SceneGeometry geometry;
+  SceneStream small, wall;
+  geometry.Append(int(MeshShape::Box), Scaled({0.4f, 0.4f, 0.4f}), small);
+  EXPECT_EQ(small.indices.size(), 6u * 6) << "one cell a face";
+  geometry.Append(int(MeshShape::Box), Scaled({4, 3, 0.2f}, {0, 1.5f, 5}), wall);
+  const auto cells = [](float metres) {
+    return metres > SceneGeometry::kCellMetres ? int(std::ceil(metres / SceneGeometry::kCellMetres)) : 1;
+  };
+  const std::size_t expected = std::size_t(2 * (cells(4) * cells(3) + cells(3) * cells(0.2f) + cells(0.2f) * cells(4)));
+  EXPECT_EQ(wall.indices.size(), expected * 6);
+  ExpectOutwardWinding(wall);
+  for (const SceneVertex& vertex : wall.vertices) {
+    EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-5);
+    EXPECT_LE(std::abs(vertex.position.x), 2 + 1e-5f);
+    EXPECT_EQ(vertex.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(vertex.emission, Vector3(0, 0, 1));
+  }
+  SceneStream floor;
+  geometry.Append(int(MeshShape::Quad), Scaled({1000, 1000, 1}), floor);
+  EXPECT_EQ(floor.indices.size(), std::size_t(SceneGeometry::kMostCells * SceneGeometry::kMostCells * 6))
+      << "however large, a face has a bounded number of cells";
+}
+
+TEST(SceneGeometryTest, RoundShapesKeepTheirMeshAndCapsulesStretch) {
+  const SceneGeometry geometry;
+  SceneStream sphere, capsule;
+  geometry.Append(int(MeshShape::Sphere), Scaled({2, 2, 2}), sphere);
+  EXPECT_EQ(sphere.vertices.size(), BuildMesh(MeshShape::Sphere).vertices.size());
+  ExpectOutwardWinding(sphere);
+  MeshInstance tall = Scaled({1, 1, 1});
+  tall.normal0.w = 1;  // each half moves one unit: two of cylinder between them
+  geometry.Append(int(MeshShape::Capsule), tall, capsule);
+  float top = -10, bottom = 10;
+  for (const SceneVertex& vertex : capsule.vertices) {
+    top = std::max(top, vertex.position.y);
+    bottom = std::min(bottom, vertex.position.y);
+  }
+  EXPECT_NEAR(top - bottom, 3, 1e-4);
+  ExpectOutwardWinding(capsule);
+}
+
+}  // namespace
