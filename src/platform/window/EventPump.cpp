@@ -57,7 +57,9 @@ bool EventPump::IsFrontEndKey(const SDL_Event& event) {
 }
 
 void EventPump::Handle(const SDL_Event& event, WindowRequests& requests) {
-  const bool always = event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT || IsFrontEndKey(event);
+  // Releases always reach the game, so nothing it saw pressed stays held.
+  const bool release = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+  const bool always = event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT || release || IsFrontEndKey(event);
   if (filter_ && filter_(event) && !always) return;
   switch (event.type) {
     case SDL_QUIT: requests.quit = true; break;

@@ -34,7 +34,7 @@ class EventPump {
 
   WindowRequests Poll();
   // Events the filter takes (the developer overlay's, say) never reach the game; window
-  // events and the front end's own keys always do.
+  // events, releases and the front end's own keys always do.
   void SetFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
   // The screen the interface lays out on follows the drawable; 0 x 0 while minimised is
   // left alone.
