@@ -1,6 +1,7 @@
 #include "platform/render/SceneFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -58,10 +59,37 @@ Matrix4 GrowBy(const Transform& transform, float margin) {
   return glm::scale(Matrix4(1), Vector3(1) + 2 * margin / scale);
 }
 
+// The six planes of a camera's view volume, each facing inwards.
+class Frustum {
+ public:
+  explicit Frustum(const Matrix4& viewProjection) {
+    const Matrix4 m = glm::transpose(viewProjection);
+    planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (Vector4& plane : planes_) plane /= std::max(glm::length(Vector3(plane)), 1e-12f);
+  }
+  bool Sees(const Vector3& centre, float radius) const {
+    for (const Vector4& plane : planes_) {
+      if (glm::dot(Vector3(plane), centre) + plane.w < -radius) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<Vector4, 6> planes_;
+};
+
+// A sphere around a placed unit mesh, a capsule's cylinder included.
+float BoundingRadius(const MeshInstance& instance) {
+  const float up = glm::length(Vector3(instance.model[1]));
+  return 0.5f * (glm::length(Vector3(instance.model[0])) + up + glm::length(Vector3(instance.model[2]))) +
+         instance.normal0.w * up;
+}
+
 class Collector {
  public:
   Collector(const Camera& camera, const OutlineStyle& outline)
-      : eye_(camera.transform().position()),
+      : frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
+        eye_(camera.transform().position()),
         cameraRotation_(camera.transform().rotation()),
         metresPerPixel_(2 * std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad / 2) /
                         std::max(outline.screenHeight, 1.0f)),
@@ -86,6 +114,10 @@ class Collector {
   }
 
  private:
+  bool InView(const MeshInstance& instance) const {
+    return frustum_.Sees(Vector3(instance.model[3]), BoundingRadius(instance));
+  }
+
   float DepthOf(const Transform& transform) const { return glm::length(transform.position() - eye_); }
 
   // How near the eye the mesh's bounds come: big walls and floors stand near the eye though
@@ -103,7 +135,7 @@ class Collector {
   void AddMesh(const MeshRenderer& mesh) {
     if (!mesh.isActiveAndEnabled()) return;
     MeshInstance instance = Place(mesh.transform(), mesh.shape, Matrix4(1));
-    if (!IsFinite(instance.model)) return;
+    if (!IsFinite(instance.model) || !InView(instance)) return;
     instance.color = mesh.material.color;
     instance.emission = mesh.material.emission;
     const float depth = DepthOf(mesh.transform());
@@ -120,7 +152,7 @@ class Collector {
     MeshInstance instance{};
     instance.model = glm::translate(Matrix4(1), transform.position()) * glm::mat4_cast(cameraRotation_) *
                      glm::scale(Matrix4(1), Vector3(sprite.size.x * scale.x, sprite.size.y * scale.y, 1));
-    if (!IsFinite(instance.model)) return;
+    if (!IsFinite(instance.model) || !InView(instance)) return;
     instance.normal0 = {1, 0, 0, 0};
     instance.normal1 = {0, 1, 0, 0};
     instance.normal2 = {0, 0, 1, 0};
@@ -161,7 +193,7 @@ class Collector {
       const float depth = DepthOf(transform);
       const MeshInstance part = Place(transform, mesh->shape, Matrix4(1));
       MeshInstance shell = Place(transform, mesh->shape, GrowBy(transform, outlineWidth_ * metresPerPixel_ * depth));
-      if (!IsFinite(part.model) || !IsFinite(shell.model)) continue;
+      if (!IsFinite(part.model) || !IsFinite(shell.model) || !InView(shell)) continue;
       shell.color = {0, 0, 0, 1};
       shell.emission = group.color;
       group.parts.push_back({int(mesh->shape), part, depth});
@@ -183,6 +215,7 @@ class Collector {
     frame_.lights = std::move(lights_);
   }
 
+  Frustum frustum_;
   Vector3 eye_;
   Quaternion cameraRotation_;
   float metresPerPixel_;  // at one metre from the eye

@@ -51,7 +51,8 @@ struct SceneLight {
   Vector4 direction;  // where it shines; w: cosine of a spot's half angle
 };
 
-// One camera's view of the world's renderers, sorted for drawing: opaque meshes nearest
+// One camera's view of the world's renderers, those out of its view left out, sorted for
+// drawing: opaque meshes nearest
 // first by their bounds (so hidden pixels fail the depth test early), transparent ones and
 // sprites farthest first by their centres.
 struct SceneFrame {

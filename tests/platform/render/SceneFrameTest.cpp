@@ -59,6 +59,19 @@ TEST_F(SceneFrameTest, AWideWallNearTheEyeGoesBeforeWhatStandsBehindIt) {
   EXPECT_FLOAT_EQ(glm::length(Vector3(frame.opaque[2].instance.model[0])), 50) << "seen from inside: last";
 }
 
+TEST_F(SceneFrameTest, WhatTheCameraCannotSeeIsLeftOut) {
+  Mesh("Behind", {0, 0, -5});
+  Mesh("FarLeft", {-50, 0, 5});
+  Mesh("BeyondTheFarPlane", {0, 0, 2000});
+  Mesh("Ahead", {0, 0, 5});
+  MeshRenderer& poking = Mesh("PokingIn", {0, 0.8f, -3});
+  poking.transform().SetLocalScale({1, 1, 7});  // reaches from behind into view
+  const SceneFrame frame = Collect();
+  ASSERT_EQ(frame.opaque.size(), 2u);
+  EXPECT_FLOAT_EQ(frame.opaque[0].instance.model[3].z, -3);
+  EXPECT_FLOAT_EQ(frame.opaque[1].instance.model[3].z, 5);
+}
+
 TEST_F(SceneFrameTest, DisabledHiddenAndUnplaceableMeshesAreLeftOut) {
   Mesh("Off", {0, 0, 1}).SetEnabled(false);
   Mesh("Hidden", {0, 0, 1}).gameObject().SetActive(false);
