@@ -38,8 +38,8 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r); }
 )";
 
-// Shapes: 0 panel, 2 circle, 3 ring, 4 arrow, 5 square (see SpriteLook.h). The sector test
-// of radial fills is compiled in only where it is needed.
+// One shape per program, chosen by a definition at its top (SHAPE_ROUNDED_BOX and so on);
+// the sector test of radial fills is compiled in only where it is needed (RADIAL).
 constexpr const char* kShapeShader = R"(
 in vec2 vLocal;
 in vec4 vColor;
@@ -74,13 +74,16 @@ bool InRadialFill(vec2 p) {
 }
 
 void main() {
-  int shape = int(vShape.x + 0.5);
   vec2 halfSize = max(vShape.yz, vec2(1e-3));
-  float distance;
-  if (shape == 2) distance = Ellipse(vLocal, halfSize);
-  else if (shape == 3) distance = abs(Ellipse(vLocal, halfSize) + vShape.w * 0.5) - vShape.w * 0.5;
-  else if (shape == 4) distance = UpArrow(vLocal, halfSize);
-  else distance = RoundedBox(vLocal, halfSize, shape == 5 ? 0.0 : vShape.w);
+#if defined(SHAPE_ELLIPSE)
+  float distance = Ellipse(vLocal, halfSize);
+#elif defined(SHAPE_RING)
+  float distance = abs(Ellipse(vLocal, halfSize) + vShape.w * 0.5) - vShape.w * 0.5;
+#elif defined(SHAPE_ARROW)
+  float distance = UpArrow(vLocal, halfSize);
+#else
+  float distance = RoundedBox(vLocal, halfSize, vShape.w);
+#endif
   float coverage = clamp(0.5 - distance, 0.0, 1.0);
 #ifdef RADIAL
   if (!InRadialFill(vLocal)) coverage = 0.0;
@@ -89,20 +92,30 @@ void main() {
 }
 )";
 
-const std::string kShapeSource = std::string("#version 330 core\n") + kShapeShader;
-const std::string kSectorSource = std::string("#version 330 core\n#define RADIAL\n") + kShapeShader;
+std::string ShapeSource(UiPaint paint, bool radial) {
+  static constexpr const char* kShapeNames[kUiPaintCount] = {"", "SHAPE_ROUNDED_BOX", "SHAPE_ELLIPSE", "SHAPE_RING",
+                                                             "SHAPE_ARROW"};
+  std::string source = "#version 330 core\n#define ";
+  source += kShapeNames[int(paint)];
+  source += radial ? "\n#define RADIAL\n" : "\n";
+  return source + kShapeShader;
+}
 
 }  // namespace
 
-GlInterfaceRenderer::Painter::Painter(const char* name, const char* fragmentSource)
-    : program(name, kVertexShader, fragmentSource),
+GlInterfaceRenderer::Painter::Painter(const char* name, const std::string& fragmentSource)
+    : program(name, kVertexShader, fragmentSource.c_str()),
       screen(program.Uniform("uScreen")),
       atlas(program.Uniform("uAtlas")) {}
 
-GlInterfaceRenderer::GlInterfaceRenderer()
-    : glyphs_("interface glyph", kGlyphShader),
-      shapes_("interface shape", kShapeSource.c_str()),
-      sectors_("interface sector", kSectorSource.c_str()) {
+GlInterfaceRenderer::GlInterfaceRenderer() {
+  for (int paint = 0; paint < kUiPaintCount; ++paint) {
+    for (const bool radial : {false, true}) {
+      painters_.push_back(paint == int(UiPaint::Glyph)
+                              ? std::make_unique<Painter>("interface glyph", kGlyphShader)
+                              : std::make_unique<Painter>("interface shape", ShapeSource(UiPaint(paint), radial)));
+    }
+  }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &buffer_);
@@ -149,13 +162,15 @@ void GlInterfaceRenderer::SyncAtlas(GlyphAtlas& atlas) {
                   atlas.pixels().data() + std::size_t(rows.begin) * std::size_t(atlasSize_));
 }
 
-GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(UiPaint paint) {
-  switch (paint) {
-    case UiPaint::Glyph: return glyphs_;
-    case UiPaint::RadialShape: return sectors_;
-    case UiPaint::Shape: break;
+bool GlInterfaceRenderer::valid() const {
+  for (const auto& painter : painters_) {
+    if (!painter->program.valid()) return false;
   }
-  return shapes_;
+  return true;
+}
+
+GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(const UiRun& run) {
+  return *painters_[std::size_t(int(run.paint) * 2 + (run.radial ? 1 : 0))];
 }
 
 void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas) {
@@ -171,7 +186,7 @@ void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, Vector2 screenSize, 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const UiRun& run : batch.runs()) {
-    Painter& painter = PainterFor(run.paint);
+    Painter& painter = PainterFor(run);
     painter.program.Use();
     glUniform2f(painter.screen, screenSize.x, screenSize.y);
     glUniform1i(painter.atlas, 0);

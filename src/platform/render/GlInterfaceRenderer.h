@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,24 +22,21 @@ class GlInterfaceRenderer {
   GlInterfaceRenderer(const GlInterfaceRenderer&) = delete;
   GlInterfaceRenderer& operator=(const GlInterfaceRenderer&) = delete;
 
-  bool valid() const {
-    return glyphs_.program.valid() && shapes_.program.valid() && sectors_.program.valid();
-  }
+  bool valid() const;
   void Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas);
 
  private:
   struct Painter {
-    Painter(const char* name, const char* fragmentSource);
+    Painter(const char* name, const std::string& fragmentSource);
     GlProgram program;
     int screen;
     int atlas;
   };
   void SyncAtlas(GlyphAtlas& atlas);
-  Painter& PainterFor(UiPaint paint);
+  Painter& PainterFor(const UiRun& run);
 
-  Painter glyphs_;
-  Painter shapes_;
-  Painter sectors_;
+  // Per paint, whole and cut to a sector.
+  std::vector<std::unique_ptr<Painter>> painters_;
   unsigned vao_ = 0;
   unsigned buffer_ = 0;
   unsigned atlasTexture_ = 0;

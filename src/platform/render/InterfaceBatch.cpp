@@ -46,6 +46,18 @@ float CanvasScale(const RectTransform& rect, const Rect& screenRect) {
   return 1;
 }
 
+UiPaint PaintOf(UiShape shape) {
+  switch (shape) {
+    case UiShape::Glyph: return UiPaint::Glyph;
+    case UiShape::Circle: return UiPaint::Ellipse;
+    case UiShape::Ring: return UiPaint::Ring;
+    case UiShape::Arrow: return UiPaint::Arrow;
+    case UiShape::Panel:
+    case UiShape::Square: break;
+  }
+  return UiPaint::RoundedBox;
+}
+
 }  // namespace
 
 Color ControlTint(const Image& image, Color color) {
@@ -83,8 +95,9 @@ void InterfaceBatch::AddImage(const Image& image, const UiDrawItem& item) {
   // A round picture stretched long, such as a coin counter's backing, reads as a pill.
   const bool pill = shape == UiShape::Circle && std::max(rect.width, rect.height) > 1.25f * 2 * halfSize;
   if (pill) shape = UiShape::Panel;
-  const float radius = pill                     ? halfSize
-                       : shape == UiShape::Panel ? PanelRadius(rect, screen_)
+  const float radius = pill                      ? halfSize
+                       : shape == UiShape::Panel  ? PanelRadius(rect, screen_)
+                       : shape == UiShape::Square ? 0
                        : shape == UiShape::Ring ? std::max(1.5f, halfSize * kRingWidthShare)
                                                 : 0;
   AddShape(rect, color, shape, radius, RadialFill(image));
@@ -136,10 +149,11 @@ void InterfaceBatch::AddShape(const Rect& rect, const Color& color, UiShape shap
 
 void InterfaceBatch::AddQuad(const Vector2 (&corners)[4], const Vector2 (&locals)[4], const Color& color,
                              const Vector4& shape, const Vector4& fill) {
-  const UiPaint paint = shape.x == float(UiShape::Glyph) ? UiPaint::Glyph
-                        : fill.x < 1                     ? UiPaint::RadialShape
-                                                         : UiPaint::Shape;
-  if (runs_.empty() || runs_.back().paint != paint) runs_.push_back({paint, int(vertices_.size()), 0});
+  const UiPaint paint = PaintOf(UiShape(int(shape.x)));
+  const bool radial = fill.x < 1;
+  if (runs_.empty() || runs_.back().paint != paint || runs_.back().radial != radial) {
+    runs_.push_back({paint, radial, int(vertices_.size()), 0});
+  }
   runs_.back().count += 6;
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     vertices_.push_back({corners[corner], locals[corner], color, shape, fill});

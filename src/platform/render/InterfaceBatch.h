@@ -29,13 +29,15 @@ struct UiVertex {
 };
 
 // Which shader paints a quad: each is as small as its work, since a software rasteriser
-// pays for every instruction at every pixel.
-enum class UiPaint { Glyph, Shape, RadialShape };
+// runs every branch of a shader at every pixel.
+enum class UiPaint { Glyph, RoundedBox, Ellipse, Ring, Arrow };
+constexpr int kUiPaintCount = 5;
 
 // Consecutive quads painted alike, drawn in one call.
 struct UiRun {
   UiPaint paint;
-  int first;  // vertex
+  bool radial;  // cut to the sector of a radial fill
+  int first;    // vertex
   int count;
 };
 

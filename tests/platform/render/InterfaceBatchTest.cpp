@@ -105,6 +105,29 @@ TEST_F(InterfaceBatchTest, TextsBecomeOneGlyphQuadPerInkedCharacterInTheGroupsAl
   EXPECT_LE(vertices[2].position.y, 650) << "inside the top of the rectangle";
 }
 
+// Each run is drawn by the one small shader of its paint.
+TEST_F(InterfaceBatchTest, QuadsPaintedAlikeShareARun) {
+  scene.BoxWith<Image>("Panel", {0, 0}, {100, 100});
+  scene.BoxWith<Image>("Square", {0, 0}, {100, 100}).sprite = "square";
+  scene.BoxWith<Text>("Label", {0, 200}, {300, 40}).text = "ab";
+  scene.BoxWith<Image>("Knob", {0, 0}, {60, 60}).sprite = "circle";
+  auto& timer = scene.BoxWith<Image>("Timer", {0, 0}, {60, 60});
+  timer.sprite = "circle";
+  timer.type = Image::Type::Filled;
+  timer.fillMethod = Image::FillMethod::Radial360;
+  timer.SetFillAmount(0.5f);
+  Build();
+  const auto& runs = batch.runs();
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].paint, UiPaint::RoundedBox);
+  EXPECT_EQ(runs[0].count, 12) << "a panel and a square are both rounded boxes";
+  EXPECT_EQ(runs[1].paint, UiPaint::Glyph);
+  EXPECT_EQ(runs[1].first, 12);
+  EXPECT_EQ(runs[2].paint, UiPaint::Ellipse);
+  EXPECT_FALSE(runs[2].radial);
+  EXPECT_TRUE(runs[3].radial);
+}
+
 TEST_F(InterfaceBatchTest, InvisibleAndDegenerateItemsDrawNothing) {
   scene.BoxWith<Image>("Clear", {0, 0}, {100, 100}).color.a = 0;
   scene.BoxWith<Image>("Flat", {0, 0}, {100, 0});
