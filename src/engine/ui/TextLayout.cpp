@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -16,35 +18,13 @@ struct Glyph {
   bool isLineFeed;
 };
 
-// The length of the UTF-8 sequence starting with `lead` and the character it encodes;
-// a broken sequence counts as one replacement character of one byte.
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& codePoint) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                         : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || at + length > text.size()) {
-    codePoint = 0xFFFD;
-    return 1;
-  }
-  codePoint = length == 1 ? lead : lead & (0xFF >> (length + 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      codePoint = 0xFFFD;
-      return 1;
-    }
-    codePoint = (codePoint << 6) | (byte(at + i) & 0x3F);
-  }
-  return length;
-}
-
 std::vector<Glyph> ToGlyphs(const std::vector<TextRun>& runs, const Font& font) {
   std::vector<Glyph> glyphs;
   for (std::size_t run = 0; run < runs.size(); ++run) {
     const std::string_view text = runs[run].text;
     for (std::size_t at = 0; at < text.size();) {
       char32_t codePoint = 0;
-      const std::size_t length = DecodeUtf8(text, at, codePoint);
+      const std::size_t length = DecodeUtf8At(text, at, codePoint);
       const bool isLineFeed = codePoint == U'\n';
       const float advance = isLineFeed ? 0 : font.Advance(codePoint, float(runs[run].style.size));
       glyphs.push_back({text.substr(at, length), run, advance, codePoint == U' ', isLineFeed});

@@ -11,7 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/InterfaceFont.h"
-#include "platform/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

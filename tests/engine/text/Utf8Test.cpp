@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 namespace engine {
 
 // Reads the character at `at`; returns the number of bytes it takes. A broken sequence is
-// one replacement character (U+FFFD) of one byte, as the interface's line breaking reads
-// it, so what is drawn is what was measured.
+// one replacement character (U+FFFD) of one byte. Measuring and drawing both read text
+// through it, so what is drawn is what was measured.
 std::size_t DecodeUtf8At(std::string_view text, std::size_t at, char32_t& codePoint);
 
 }  // namespace engine
