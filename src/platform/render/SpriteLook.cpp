@@ -38,6 +38,8 @@ UiShape UiShapeOf(std::string_view sprite) {
       {"panel", UiShape::Panel},
       {"message_box", UiShape::Panel},
       {"oven_icon", UiShape::Panel},
+      {"pizza_icon", UiShape::Circle},
+      {"ad_badge", UiShape::Circle},
       {"button", UiShape::Panel},
       {"square", UiShape::Square},
       {"circle", UiShape::Circle},
@@ -58,7 +60,7 @@ UiShape UiShapeOf(std::string_view sprite) {
 
 int SpriteMeshOf(std::string_view sprite) {
   const std::string name = Lower(sprite);
-  if (name == "arrow") return kArrowMesh;
+  if (name == "arrow" || name == "tutorial_arrow") return kArrowMesh;
   if (name == "circle") return int(MeshShape::Disc);
   return int(MeshShape::Quad);
 }
