@@ -95,7 +95,13 @@ void Input::FingerUp(int fingerId, Vector2 position) {
 
 void Input::FingerCancel(int fingerId) { reports_.push_back({fingerId, Report::Cancel, {0, 0}}); }
 
-void Input::KeyChanged(Key key, bool down) { keysReported_[std::size_t(key)] = down; }
+// Reports that change nothing are dropped here, so those waiting alternate for each key.
+void Input::KeyChanged(Key key, bool down) {
+  bool& reported = keysReported_[std::size_t(key)];
+  if (reported == down) return;
+  reported = down;
+  keyReports_.push_back({key, down});
+}
 
 void Input::RunInputPhase() {
   beforeFrame_.Raise();
@@ -114,8 +120,7 @@ void Input::DeliverTouchesToInterface() const {
 }
 
 void Input::BeginFrame() {
-  keysBefore_ = keys_;
-  keys_ = keysReported_;
+  ApplyKeyReports();
 
   std::erase_if(fingers_, [](const Finger& finger) { return IsLifted(finger.phase); });
   for (Finger& finger : fingers_) {
@@ -140,6 +145,23 @@ void Input::BeginFrame() {
   for (const Finger& finger : fingers_) {
     touches_.push_back({finger.id, finger.position, finger.position - finger.previous, finger.phase});
   }
+}
+
+// A key that has changed this frame holds its later reports for the frames after.
+void Input::ApplyKeyReports() {
+  keysBefore_ = keys_;
+  std::array<bool, std::size_t(Key::kCount)> changed{};
+  std::deque<KeyReport> waiting;
+  for (const KeyReport& report : keyReports_) {
+    const std::size_t key = std::size_t(report.key);
+    if (changed[key]) {
+      waiting.push_back(report);
+      continue;
+    }
+    keys_[key] = report.down;
+    changed[key] = true;
+  }
+  keyReports_ = std::move(waiting);
 }
 
 Input::Finger* Input::FindFinger(int fingerId) {

@@ -25,7 +25,9 @@ struct Touch {
 // the console) reports what happens between frames; at the start of each frame the world
 // turns those reports into this frame's state. Each finger moves one phase per frame, so
 // a press and release that fall between the same two frames are seen as Began, then Ended
-// a frame later. The mouse's left button is finger 0.
+// a frame later. Keys follow the same rule: each key changes at most once per frame, so a
+// quick press and release give GetKeyDown in one frame and GetKeyUp in the next, and a
+// report that changes nothing is dropped. The mouse's left button is finger 0.
 //
 // In the input phase of each frame, in this order: the sources that report on the frame's
 // own clock (`beforeFrame`), then this frame's state, then every touch handed to the
@@ -76,6 +78,10 @@ class Input {
     Report report;
     Vector2 position;
   };
+  struct KeyReport {
+    Key key;
+    bool down;
+  };
   struct Finger {
     int id;
     Vector2 position;
@@ -89,6 +95,7 @@ class Input {
   const Finger* FindFinger(int fingerId) const;
   // False when the report must wait for a later frame.
   bool Apply(const FingerReport& report);
+  void ApplyKeyReports();
 
   World& world_;
   Event<> beforeFrame_;
@@ -97,7 +104,9 @@ class Input {
   std::vector<Touch> touches_;
   std::array<bool, std::size_t(Key::kCount)> keys_{};
   std::array<bool, std::size_t(Key::kCount)> keysBefore_{};
+  // Where each key stands once the waiting key reports are read.
   std::array<bool, std::size_t(Key::kCount)> keysReported_{};
+  std::deque<KeyReport> keyReports_;
 };
 
 }  // namespace engine

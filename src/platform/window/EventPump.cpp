@@ -32,9 +32,6 @@ EventPump::EventPump(Window& window, World& world)
 }
 
 WindowRequests EventPump::Poll() {
-  for (const Key key : heldBackReleases_) input_.KeyChanged(key, false);
-  heldBackReleases_.clear();
-  pressedThisPoll_.fill(false);
   WindowRequests requests;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, requests);
@@ -139,11 +136,6 @@ void EventPump::HandleKey(const SDL_Event& event, WindowRequests& requests) {
   const auto key = KeyFromScancode(event.key.keysym.scancode);
   if (!key) return;
   const bool down = event.type == SDL_KEYDOWN;
-  if (!down && pressedThisPoll_[std::size_t(*key)]) {
-    heldBackReleases_.push_back(*key);
-    return;
-  }
-  pressedThisPoll_[std::size_t(*key)] = down;
   input_.KeyChanged(*key, down);
   if (!down) return;
   if (*key == Key::F11) requests.toggleFullscreen = true;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <vector>
 
-#include "engine/input/Key.h"
 #include "platform/window/TouchFingers.h"
 
 union SDL_Event;
@@ -26,8 +23,7 @@ struct WindowRequests {
 // Reads SDL's events between frames: the mouse's left button becomes finger 0, each finger
 // on a touch screen a finger of its own, keys the game reads become key reports, and the
 // window's minimise, restore, focus and size changes reach the world (application pause and
-// focus, the interface's screen size). A key pressed and let go between two frames has its
-// release held back one frame, so the game sees the press.
+// focus, the interface's screen size).
 class EventPump {
  public:
   EventPump(Window& window, World& world);
@@ -54,8 +50,6 @@ class EventPump {
   Input& input_;
   TouchFingers fingers_;
   std::function<bool(const SDL_Event&)> filter_;
-  std::array<bool, std::size_t(engine::Key::kCount)> pressedThisPoll_{};
-  std::vector<engine::Key> heldBackReleases_;
   bool mouseDown_ = false;
   bool paused_ = false;
 };

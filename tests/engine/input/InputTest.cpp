@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -71,17 +73,57 @@ TEST_F(InputTest, ReportsForFingersThatAreNotDownAreIgnored) {
   EXPECT_EQ(input.touchCount(), 0);
 }
 
-TEST_F(InputTest, KeysAreDownForAFrameAtTheirChange) {
+// What a key does in one frame: 'v' pressed, '=' held, '^' released, '.' up.
+char KeyStateOf(const Input& input, Key key) {
+  if (input.GetKeyDown(key)) return 'v';
+  if (input.GetKeyUp(key)) return '^';
+  return input.GetKey(key) ? '=' : '.';
+}
+
+TEST(InputKeysTest, EachKeyChangesAtMostOncePerFrame) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> reportsBeforeEachFrame;  // 'd' down, 'u' up
+    std::string seen;
+  };
+  const Case cases[] = {
+      {"press, hold, release", {"d", "", "u", ""}, "v=^."},
+      {"press and release between two frames", {"du", "", ""}, "v^."},
+      {"press, release, press", {"dud", "", "", ""}, "v^v="},
+      {"two quick taps", {"dudu", "", "", "", ""}, "v^v^."},
+      {"repeated reports collapse", {"ddd", "d", "uu", "u"}, "v=^."},
+      {"repeats around a tap", {"ddu", "", ""}, "v^."},
+      {"a release of a key that is up", {"u", ""}, ".."},
+      {"a press reported while a release waits", {"du", "d", "", ""}, "v^v="},
+      {"a release reported again while it waits", {"du", "u", ""}, "v^."},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Input& input = Input::Of(world);
+    std::string seen;
+    for (const std::string& reports : c.reportsBeforeEachFrame) {
+      for (char report : reports) input.KeyChanged(Key::W, report == 'd');
+      world.Step(1.0 / 60);
+      seen += KeyStateOf(input, Key::W);
+    }
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
+}
+
+TEST_F(InputTest, AKeyThatWaitsHoldsNoOtherKeyBack) {
   input.KeyChanged(Key::W, true);
-  Frame();
-  EXPECT_TRUE(input.GetKey(Key::W));
-  EXPECT_TRUE(input.GetKeyDown(Key::W));
-  Frame();
-  EXPECT_TRUE(input.GetKey(Key::W));
-  EXPECT_FALSE(input.GetKeyDown(Key::W));
   input.KeyChanged(Key::W, false);
+  input.KeyChanged(Key::Space, true);
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown(Key::W));
+  EXPECT_TRUE(input.GetKeyDown(Key::Space));
+  input.KeyChanged(Key::Space, false);
   Frame();
   EXPECT_TRUE(input.GetKeyUp(Key::W));
+  EXPECT_TRUE(input.GetKeyUp(Key::Space));
+}
+
+TEST(KeyNameTest, NamesAreReadInAnyLetterCase) {
   EXPECT_EQ(KeyFromName("space"), Key::Space);
   EXPECT_EQ(KeyFromName("Tab"), std::nullopt);
 }
