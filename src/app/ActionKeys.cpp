@@ -1,5 +1,7 @@
 #include "app/ActionKeys.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -13,21 +15,30 @@ namespace {
 
 constexpr const char* kCapName = "KeyCap";
 constexpr float kCapSize = 34;
+constexpr int kLongNameFontSize = 15;
+constexpr float kLongNameLetterWidth = 10;
 
-engine::GameObject& CapElement(engine::World& world, const char* name, engine::Transform& parent) {
+// A letter fits a disc; a longer name, such as "Space", gets a pill as wide as it needs.
+float CapWidth(const std::string& cap) {
+  if (cap.size() <= 1) return kCapSize;
+  return std::max(kCapSize, 16 + kLongNameLetterWidth * float(cap.size()));
+}
+
+engine::GameObject& CapElement(engine::World& world, const char* name, engine::Transform& parent, float width) {
   engine::GameObject& object = world.CreateGameObject(name, &parent);
   engine::RectTransform& rect = engine::RectTransformOf(object);
   rect.anchorMin = rect.anchorMax = {0, 1};
   rect.pivot = {0.5f, 0.5f};
-  rect.anchoredPosition = {8, -8};
-  rect.sizeDelta = {kCapSize, kCapSize};
+  // The cap's left end stays over the button's corner however wide it is.
+  rect.anchoredPosition = {8 + (width - kCapSize) / 2, -8};
+  rect.sizeDelta = {width, kCapSize};
   return object;
 }
 
-// A dark disc with the key's name over the button's top-left corner; it takes no pointers,
-// so a tap on it still reaches the button.
+// A dark disc or pill with the key's name over the button's top-left corner; it takes no
+// pointers, so a tap on it still reaches the button.
 void AddCap(engine::World& world, engine::Button& button, const std::string& cap) {
-  engine::GameObject& disc = CapElement(world, kCapName, button.transform());
+  engine::GameObject& disc = CapElement(world, kCapName, button.transform(), CapWidth(cap));
   auto& image = disc.AddComponent<engine::Image>();
   image.sprite = "circle";
   image.color = {0.05f, 0.05f, 0.08f, 0.85f};
@@ -39,7 +50,7 @@ void AddCap(engine::World& world, engine::Button& button, const std::string& cap
   rect.sizeDelta = {0, 0};
   auto& text = label.AddComponent<engine::Text>();
   text.text = cap;
-  text.fontSize = cap.size() > 1 ? 11 : 18;
+  text.fontSize = cap.size() > 1 ? kLongNameFontSize : 18;
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
 }
