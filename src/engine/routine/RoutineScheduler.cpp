@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -81,6 +82,47 @@ void RoutineScheduler::StopEverything() {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return IndexOf(handle.id) >= 0; }
+
+std::vector<RoutineInfo> RoutineScheduler::Running() const {
+  std::vector<RoutineInfo> running;
+  for (std::size_t i = 0; i < hot_.size(); ++i) {
+    if (hot_[i].id != 0) running.push_back(Describe(int(i)));
+  }
+  // Ids carry a serial above the slot: ordering by id is ordering by start.
+  std::sort(running.begin(), running.end(),
+            [](const RoutineInfo& a, const RoutineInfo& b) { return a.handle.id < b.handle.id; });
+  return running;
+}
+
+RoutineInfo RoutineScheduler::Describe(int index) const {
+  const Hot& hot = hot_[index];
+  const Behaviour& owner = *cold_[index].owner;
+  RoutineInfo info;
+  info.handle = {hot.id};
+  info.owner = owner.gameObject().Path();
+  info.ownerType = owner.type().name;
+  info.waitsFor = hot.kind;
+  switch (hot.kind) {
+    case WaitKind::Seconds: info.secondsLeft = std::max(0.0, hot.until - time_.timeExact()); break;
+    case WaitKind::SecondsRealtime:
+      info.secondsLeft = std::max(0.0, hot.until - time_.realtimeExact());
+      break;
+    case WaitKind::Routine: info.awaited = AwaitedBy(hot.id); break;
+    default: break;
+  }
+  return info;
+}
+
+// The scheduler keeps who waits on a routine, not what a routine waits on: look it up.
+RoutineHandle RoutineScheduler::AwaitedBy(std::uint64_t waiter) const {
+  for (std::size_t i = 0; i < cold_.size(); ++i) {
+    const std::vector<std::uint64_t>& waiters = cold_[i].waiters;
+    if (hot_[i].id != 0 && std::find(waiters.begin(), waiters.end(), waiter) != waiters.end()) {
+      return {hot_[i].id};
+    }
+  }
+  return {};
+}
 
 void RoutineScheduler::ResumeAfterFixedStep() {
   ++fixedSteps_;

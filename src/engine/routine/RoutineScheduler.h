@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -11,6 +12,16 @@ namespace engine {
 
 class Behaviour;
 class Time;
+
+// One running routine as the developer overlay lists it.
+struct RoutineInfo {
+  RoutineHandle handle;
+  std::string owner;      // the path of the owning behaviour's object
+  std::string ownerType;  // the owning behaviour's type, e.g. "CustomerWalker"
+  WaitKind waitsFor = WaitKind::Running;
+  double secondsLeft = 0;  // of a Seconds or SecondsRealtime wait
+  RoutineHandle awaited;   // of a Routine wait: the routine it waits for
+};
 
 // Runs the routines of one world. Each routine belongs to the behaviour that started it.
 // Resumption points in a frame: after each fixed step (fixed waits), after Update (frame,
@@ -31,6 +42,9 @@ class RoutineScheduler {
   void StopEverything();
   bool IsRunning(RoutineHandle handle) const;
   int RunningCount() const { return runningCount_; }
+  // Every running routine, in the order they were started. For inspection: it walks and
+  // copies, so it is not meant for every frame of a game.
+  std::vector<RoutineInfo> Running() const;
 
   void ResumeAfterFixedStep();
   void ResumeAfterUpdate();
@@ -66,6 +80,8 @@ class RoutineScheduler {
   void Resume(int index);
   void Finish(int index, bool resumeWaiters);
   bool IsReady(int index, int frame) const;
+  RoutineInfo Describe(int index) const;
+  RoutineHandle AwaitedBy(std::uint64_t waiter) const;
 
   const Time& time_;
   std::vector<Hot> hot_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -15,6 +16,23 @@ namespace engine {
 
 class Object;
 class Transform;
+
+// One live tween as the developer overlay lists it.
+struct TweenInfo {
+  TweenId id;
+  std::string animates;    // the shortcut that made it: "LocalMove", "Float", "Sequence"...
+  std::string target;      // its target's object path; empty without a target
+  std::string targetType;  // "Transform", another component's type, or "GameObject"
+  float elapsed = 0;       // seconds played over all loops; negative while its delay runs
+  float duration = 0;      // all loops; infinite when endless
+  Ease ease = Ease::Linear;
+  int loops = 1;  // -1: forever
+  int completedLoops = 0;
+  LoopType loopType = LoopType::Restart;
+  bool paused = false;
+  bool finished = false;  // done, and kept because auto-kill is off
+  TweenId sequence;       // the sequence it plays in; none when generation is 0
+};
 
 // The world's tweens: moves, rotations, scales, floats, delayed calls and sequences, advanced
 // once per frame after the routines.
@@ -94,6 +112,9 @@ class TweenManager {
 
   // Tweens alive, sequences counted once with their items.
   int ActiveCount() const;
+  // Every live tween, items of sequences included, in creation order. For inspection: it
+  // walks and copies, so it is not meant for every frame of a game.
+  std::vector<TweenInfo> Running() const;
   float timeScale() const { return timeScale_; }
   // Negative or non-finite values are ignored.
   void SetTimeScale(float scale);
@@ -164,6 +185,11 @@ class TweenManager {
   SequenceData* ExtensibleSequence(TweenId id, const char* operation);
   // The tween `id` names when the operation may change it on its own; warns otherwise.
   int Controllable(TweenId id, const char* operation);
+
+  // Listing.
+  TweenInfo Describe(std::uint32_t position) const;
+  float Elapsed(std::uint32_t position) const;
+  float ElapsedInSequence(std::uint32_t position) const;
 
   // Advancing.
   void Advance(std::uint32_t position);

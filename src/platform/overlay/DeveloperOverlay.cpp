@@ -2,23 +2,16 @@
 
 #include <GL/glcorearb.h>
 #include <SDL2/SDL.h>
-#include <fmt/format.h>
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
 
-#include "engine/console/FieldPrinter.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "platform/window/Window.h"
 
 namespace engine {
 namespace {
-
-constexpr std::size_t kFramesShown = 240;
-constexpr std::size_t kLinesKept = 500;
 
 ImVec4 LevelColour(LogLevel level) {
   switch (level) {
@@ -29,20 +22,20 @@ ImVec4 LevelColour(LogLevel level) {
   return {0.85f, 0.85f, 0.85f, 1};
 }
 
+const ImVec4 kInactive{0.5f, 0.5f, 0.5f, 1};
+
 }  // namespace
 
-DeveloperOverlay::DeveloperOverlay(Window& window) : window_(window), frameMilliseconds_(kFramesShown, 0) {
+DeveloperOverlay::DeveloperOverlay(Window& window) : window_(window) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
   ImGui::StyleColorsDark();
   ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
   ImGui_ImplOpenGL3_Init("#version 330 core");
-  Log::AddSink(this);
 }
 
 DeveloperOverlay::~DeveloperOverlay() {
-  Log::RemoveSink(this);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
@@ -64,96 +57,102 @@ bool DeveloperOverlay::Take(const SDL_Event& event) {
   }
 }
 
-void DeveloperOverlay::Write(LogLevel level, std::string_view text) { AddLine(level, std::string(text)); }
-
-void DeveloperOverlay::AddConsoleLine(std::string_view text) { AddLine(LogLevel::Info, std::string(text)); }
-
-void DeveloperOverlay::AddLine(LogLevel level, std::string text) {
-  lines_.push_back({level, std::move(text)});
-  if (lines_.size() > kLinesKept) lines_.pop_front();
-  scrollToEnd_ = true;
-}
+void DeveloperOverlay::AddConsoleLine(std::string_view text) { model_.AddConsoleLine(text); }
 
 void DeveloperOverlay::Draw(World& world, const OverlayFeed& feed) {
-  frameMilliseconds_[nextFrame_] = float(feed.frameSeconds * 1000);
-  nextFrame_ = (nextFrame_ + 1) % kFramesShown;
+  model_.AddFrame(feed.frameSeconds);
   if (!visible_) return;
+  const OverlayReport report = model_.Report(world);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  DrawFrameTimes(feed);
-  DrawObjects(world);
-  DrawInspector(world);
-  DrawLog(feed);
+  DrawFrameTimes(report.frames);
+  DrawObjects(report);
+  DrawInspector(report);
+  DrawRunning(report);
+  DrawLog(report, feed);
   ImGui::Render();
   const DrawableSize size = window_.drawableSize();
   glViewport(0, 0, size.width, size.height);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void DeveloperOverlay::DrawFrameTimes(const OverlayFeed& feed) {
+void DeveloperOverlay::DrawFrameTimes(const FrameSummary& frames) {
   ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({360, 150}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Frame");
-  const float worst = *std::max_element(frameMilliseconds_.begin(), frameMilliseconds_.end());
-  ImGui::Text("%.2f ms  (%.0f frames a second), worst %.2f ms", feed.frameSeconds * 1000,
-              feed.frameSeconds > 0 ? 1 / feed.frameSeconds : 0.0, worst);
-  ImGui::PlotLines("##times", frameMilliseconds_.data(), int(frameMilliseconds_.size()), int(nextFrame_), nullptr,
-                   0, std::max(worst, 20.0f), {ImGui::GetContentRegionAvail().x, 60});
+  ImGui::Text("%.2f ms  (%.0f frames a second)", frames.last, frames.last > 0 ? 1000 / frames.last : 0.0f);
+  ImGui::Text("median %.2f ms, worst %.2f ms of the last %d", frames.median, frames.worst,
+              int(frames.history.size()));
+  ImGui::PlotLines("##times", frames.history.data(), int(frames.history.size()), 0, nullptr, 0,
+                   std::max(frames.worst, 20.0f), {ImGui::GetContentRegionAvail().x, 60});
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawObjects(World& world) {
+void DeveloperOverlay::DrawObjects(const OverlayReport& report) {
   ImGui::SetNextWindowPos({10, 170}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({360, 280}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Objects");
-  ImGui::Text("routines running: %d   tweens: %d", world.routines().RunningCount(), world.tweens().ActiveCount());
-  ImGui::Separator();
-  for (GameObject* object : world.AllObjects()) {
-    if (!object->transform().parent()) DrawObjectTree(*object);
-  }
+  for (const ObjectNode& root : report.objects) DrawObjectTree(root);
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawObjectTree(GameObject& object) {
-  const std::string path = object.Path();
+void DeveloperOverlay::DrawObjectTree(const ObjectNode& node) {
   ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
-  if (object.transform().childCount() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
-  if (path == selectedPath_) flags |= ImGuiTreeNodeFlags_Selected;
-  if (!object.activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.5f, 0.5f, 0.5f, 1));
-  const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.name().c_str());
-  if (!object.activeInHierarchy()) ImGui::PopStyleColor();
-  if (ImGui::IsItemClicked()) selectedPath_ = path;
+  if (node.children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
+  if (node.path == model_.selectedPath()) flags |= ImGuiTreeNodeFlags_Selected;
+  if (!node.activeInHierarchy) ImGui::PushStyleColor(ImGuiCol_Text, kInactive);
+  const bool open = ImGui::TreeNodeEx(node.path.c_str(), flags, "%s", node.name.c_str());
+  if (!node.activeInHierarchy) ImGui::PopStyleColor();
+  if (ImGui::IsItemClicked()) model_.Select(node.path);
   if (!open) return;
-  for (Transform* child : object.transform().children()) DrawObjectTree(child->gameObject());
+  for (const ObjectNode& child : node.children) DrawObjectTree(child);
   ImGui::TreePop();
 }
 
-void DeveloperOverlay::DrawInspector(World& world) {
+void DeveloperOverlay::DrawInspector(const OverlayReport& report) {
   ImGui::SetNextWindowPos({380, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({420, 440}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Inspect");
-  GameObject* object = selectedPath_.empty() ? nullptr : world.Find(selectedPath_, true);
-  if (!object) {
+  if (report.selectedPath.empty()) {
     ImGui::TextDisabled("Pick an object in Objects.");
+  } else if (report.inspected.empty()) {
+    ImGui::TextDisabled("%s is gone.", report.selectedPath.c_str());
   } else {
-    ImGui::TextUnformatted(selectedPath_.c_str());
+    ImGui::TextUnformatted(report.selectedPath.c_str());
     ImGui::Separator();
-    for (const std::string& line : InspectObject(*object)) ImGui::TextUnformatted(line.c_str());
+    for (const std::string& line : report.inspected) ImGui::TextUnformatted(line.c_str());
   }
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawLog(const OverlayFeed& feed) {
+void DeveloperOverlay::DrawRunning(const OverlayReport& report) {
+  ImGui::SetNextWindowPos({810, 10}, ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize({460, 440}, ImGuiCond_FirstUseEver);
+  ImGui::Begin("Routines and tweens");
+  ImGui::Text("Routines: %d", int(report.routines.size()));
+  for (const RoutineInfo& routine : report.routines) ImGui::BulletText("%s", DescribeRoutine(routine).c_str());
+  ImGui::Separator();
+  ImGui::Text("Tweens: %d", int(report.tweens.size()));
+  for (const TweenInfo& tween : report.tweens) {
+    const bool dim = tween.paused || tween.finished;
+    if (dim) ImGui::PushStyleColor(ImGuiCol_Text, kInactive);
+    ImGui::BulletText("%s", DescribeTween(tween).c_str());
+    if (dim) ImGui::PopStyleColor();
+  }
+  ImGui::End();
+}
+
+void DeveloperOverlay::DrawLog(const OverlayReport& report, const OverlayFeed& feed) {
   const DrawableSize size = window_.drawableSize();
   ImGui::SetNextWindowPos({10, float(size.height) - 250}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({790, 240}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Log and console");
   const float inputHeight = ImGui::GetFrameHeightWithSpacing();
   ImGui::BeginChild("lines", {0, -inputHeight});
-  for (const Line& line : lines_) ImGui::TextColored(LevelColour(line.level), "%s", line.text.c_str());
-  if (scrollToEnd_) ImGui::SetScrollHereY(1);
-  scrollToEnd_ = false;
+  for (const LogLine& line : report.log) ImGui::TextColored(LevelColour(line.level), "%s", line.text.c_str());
+  // Follow new lines unless the developer scrolled up to read.
+  if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
   ImGui::EndChild();
   if (ImGui::InputText("command", command_, sizeof command_, ImGuiInputTextFlags_EnterReturnsTrue)) {
     const std::string line = command_;

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/debug/OverlayModel.h"
 
 union SDL_Event;
 
 namespace engine {
 
-class GameObject;
 class Window;
 class World;
 
@@ -25,12 +22,13 @@ struct OverlayFeed {
 
 // The developer's window over the game (F1), drawn with Dear ImGui straight onto the
 // window after the frame, so screenshots never show it: frame times, the scene's objects
-// with the fields `inspect` prints, how many routines and tweens run, the log, and the
-// console. While it is shown, the pointer and keys it is using do not reach the game.
-class DeveloperOverlay final : public LogSink {
+// with the fields `inspect` prints, the routines and tweens running, the log, and the
+// console. What it shows comes from its OverlayModel; this class only draws it. While it
+// is shown, the pointer and keys it is using do not reach the game.
+class DeveloperOverlay final {
  public:
   explicit DeveloperOverlay(Window& window);
-  ~DeveloperOverlay() override;
+  ~DeveloperOverlay();
   DeveloperOverlay(const DeveloperOverlay&) = delete;
   DeveloperOverlay& operator=(const DeveloperOverlay&) = delete;
 
@@ -42,31 +40,24 @@ class DeveloperOverlay final : public LogSink {
   std::function<bool(const SDL_Event&)> EventFilter() {
     return [this](const SDL_Event& event) { return Take(event); };
   }
+  // Counts the frame time, and draws when shown.
   void Draw(World& world, const OverlayFeed& feed);
 
-  void Write(LogLevel level, std::string_view text) override;
   void AddConsoleLine(std::string_view text);
+  const OverlayModel& model() const { return model_; }
 
  private:
-  struct Line {
-    LogLevel level;
-    std::string text;
-  };
-  void AddLine(LogLevel level, std::string text);
-  void DrawFrameTimes(const OverlayFeed& feed);
-  void DrawObjects(World& world);
-  void DrawObjectTree(GameObject& object);
-  void DrawInspector(World& world);
-  void DrawLog(const OverlayFeed& feed);
+  void DrawFrameTimes(const FrameSummary& frames);
+  void DrawObjects(const OverlayReport& report);
+  void DrawObjectTree(const ObjectNode& node);
+  void DrawInspector(const OverlayReport& report);
+  void DrawRunning(const OverlayReport& report);
+  void DrawLog(const OverlayReport& report, const OverlayFeed& feed);
 
   Window& window_;
+  OverlayModel model_;
   bool visible_ = false;
-  std::vector<float> frameMilliseconds_;
-  std::size_t nextFrame_ = 0;
-  std::deque<Line> lines_;
-  std::string selectedPath_;
   char command_[256] = {};
-  bool scrollToEnd_ = false;
 };
 
 }  // namespace engine
