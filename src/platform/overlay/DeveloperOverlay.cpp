@@ -24,6 +24,11 @@ ImVec4 LevelColour(LogLevel level) {
 
 const ImVec4 kInactive{0.5f, 0.5f, 0.5f, 1};
 
+bool IsRelease(const SDL_Event& event) {
+  return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
+         event.type == SDL_WINDOWEVENT;
+}
+
 }  // namespace
 
 DeveloperOverlay::DeveloperOverlay(Window& window) : window_(window) {
@@ -42,8 +47,13 @@ DeveloperOverlay::~DeveloperOverlay() {
 }
 
 bool DeveloperOverlay::Take(const SDL_Event& event) {
+  if (!visible_) {
+    // Hidden, it hears only releases, so nothing stays held in it; keys typed for the game
+    // must not turn up in the console's line when it opens.
+    if (IsRelease(event)) ImGui_ImplSDL2_ProcessEvent(&event);
+    return false;
+  }
   ImGui_ImplSDL2_ProcessEvent(&event);
-  if (!visible_) return false;
   const ImGuiIO& io = ImGui::GetIO();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
