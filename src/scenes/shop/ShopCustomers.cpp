@@ -3,9 +3,11 @@
 
 #include "customers/CustomerNPC.h"
 #include "customers/NPCSpawner.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/CustomerPose.h"
 #include "scenes/shop/CustomerWalks.h"
 #include "scenes/shop/ShopPieces.h"
 
@@ -36,24 +38,99 @@ constexpr float kCustomerHeight = 1.8f;
 // One new customer every few seconds once the shop opens, as many as there are counters.
 constexpr float kSecondsBetweenCustomers = 5;
 
-const std::array<engine::Color, 4> kCoats = {Rgb(0.30f, 0.45f, 0.70f), Rgb(0.65f, 0.30f, 0.35f),
-                                             Rgb(0.35f, 0.55f, 0.35f), Rgb(0.60f, 0.50f, 0.25f)};
-const engine::Color kSkin = Rgb(0.90f, 0.72f, 0.58f);
+// Each customer dresses differently, so four at the counters tell apart at a glance.
+struct Look {
+  engine::Color coat;
+  engine::Color trousers;
+  engine::Color skin;
+  engine::Color hair;
+};
+const std::array<Look, 4> kLooks = {
+    Look{Rgb(0.30f, 0.45f, 0.70f), Rgb(0.20f, 0.22f, 0.28f), Rgb(0.90f, 0.72f, 0.58f), Rgb(0.35f, 0.22f, 0.12f)},
+    Look{Rgb(0.72f, 0.28f, 0.32f), Rgb(0.28f, 0.30f, 0.40f), Rgb(0.62f, 0.44f, 0.32f), Rgb(0.10f, 0.08f, 0.07f)},
+    Look{Rgb(0.35f, 0.58f, 0.36f), Rgb(0.45f, 0.36f, 0.25f), Rgb(0.95f, 0.80f, 0.68f), Rgb(0.85f, 0.65f, 0.30f)},
+    Look{Rgb(0.78f, 0.60f, 0.22f), Rgb(0.15f, 0.15f, 0.17f), Rgb(0.42f, 0.28f, 0.20f), Rgb(0.55f, 0.20f, 0.45f)}};
+const engine::Color kShoes = Rgb(0.12f, 0.10f, 0.09f);
+const engine::Color kEyes = Rgb(0.08f, 0.08f, 0.10f);
+
+// The figure's joints, from the feet up. The hips stand as high as the legs are long.
+constexpr float kHipHeight = 0.88f;
+constexpr float kHipApart = 0.11f;
+constexpr Vector3 kShoulder{0.27f, 0.56f, 0};  // above the hips
+constexpr Vector3 kNeck{0, 0.66f, 0};
+constexpr float kArmLength = 0.62f;
+// Served items sit between the hands of the arms held out to carry. The kitchen scales what
+// it hands over for a hand of this size.
+constexpr Vector3 kHandAnchor{0, 0.2f, 0.36f};  // above the hips
+constexpr float kHandAnchorScale = 0.12f;
 
 engine::GameObject& Waypoint(engine::World& world, engine::Transform& routes, const std::string& name,
                              const Vector3& at) {
   return Spot(world, name, routes, at);
 }
 
-// A customer as the spawner copies it: a figure with a hand that takes the order.
+engine::Transform& Arm(engine::World& world, const std::string& name, engine::Transform& body, float side,
+                       const Look& look) {
+  engine::Transform& shoulder = Spot(world, name + "Shoulder", body, {side * kShoulder.x, kShoulder.y, 0}).transform();
+  Shape(world, name + "Sleeve", shoulder, {0, 0.03f - kArmLength / 2, 0}, {0.12f, kArmLength, 0.12f},
+        engine::MeshShape::Capsule, look.coat);
+  Shape(world, name + "Palm", shoulder, {0, -kArmLength, 0}, {0.1f, 0.11f, 0.1f}, engine::MeshShape::Sphere,
+        look.skin);
+  return shoulder;
+}
+
+engine::Transform& Leg(engine::World& world, const std::string& name, engine::Transform& body, float side,
+                       const Look& look) {
+  engine::Transform& hip = Spot(world, name + "Hip", body, {side * kHipApart, 0, 0}).transform();
+  Shape(world, name + "Leg", hip, {0, -kHipHeight / 2 + 0.02f, 0}, {0.15f, kHipHeight - 0.04f, 0.15f},
+        engine::MeshShape::Capsule, look.trousers);
+  Shape(world, name + "Shoe", hip, {0, 0.04f - kHipHeight, 0.05f}, {0.13f, 0.08f, 0.25f}, engine::MeshShape::Box,
+        kShoes);
+  return hip;
+}
+
+engine::Transform& Head(engine::World& world, const std::string& name, engine::Transform& body, const Look& look) {
+  engine::Transform& neck = Spot(world, name + "Neck", body, kNeck).transform();
+  Shape(world, name + "Head", neck, {0, 0.16f, 0}, {0.27f, 0.29f, 0.27f}, engine::MeshShape::Sphere, look.skin);
+  Shape(world, name + "Hair", neck, {0, 0.22f, -0.02f}, {0.29f, 0.2f, 0.29f}, engine::MeshShape::Sphere, look.hair);
+  for (float side : {-1.0f, 1.0f}) {
+    Shape(world, name + (side < 0 ? "LeftEye" : "RightEye"), neck, {side * 0.055f, 0.17f, 0.125f},
+          {0.04f, 0.045f, 0.03f}, engine::MeshShape::Sphere, kEyes);
+  }
+  return neck;
+}
+
+// The animator starts standing, with all four parameters known, so the first reading
+// warns of nothing.
+void StandIdle(engine::Animator& animator) {
+  animator.SetBool("walk", false);
+  animator.SetBool("talk", false);
+  animator.SetBool("idle", true);
+  animator.SetBool("pwalk", false);
+}
+
+// A customer as the spawner copies it: a figure of coat, trousers, skin and hair on
+// pivots its pose turns, with a hand anchor in front that takes the order.
 engine::GameObject& CustomerTemplate(engine::World& world, engine::Transform& templates, int number) {
   const std::string name = "Customer" + std::to_string(number);
+  const Look& look = kLooks[std::size_t(number - 1)];
   engine::GameObject& figure = Spot(world, name, templates, {0, 0, 0});
-  Shape(world, name + "Body", figure.transform(), {0, 0.85f, 0}, {0.5f, 1.3f, 0.4f}, engine::MeshShape::Capsule,
-        kCoats[std::size_t(number - 1)]);
-  Shape(world, name + "Head", figure.transform(), {0, 1.68f, 0}, {0.26f, 0.28f, 0.26f}, engine::MeshShape::Sphere,
-        kSkin);
-  engine::GameObject& hand = Spot(world, name + "Hand", figure.transform(), {0.22f, 1.0f, 0.3f});
+  engine::Transform& body = Spot(world, name + "Body", figure.transform(), {0, kHipHeight, 0}).transform();
+  Shape(world, name + "Torso", body, {0, 0.3f, 0}, {0.44f, 0.78f, 0.3f}, engine::MeshShape::Capsule, look.coat);
+
+  auto& animator = figure.AddComponent<engine::Animator>();
+  StandIdle(animator);
+  auto& pose = figure.AddComponent<CustomerPose>();
+  pose.animator = animator;
+  pose.body = body;
+  pose.neck = Head(world, name, body, look);
+  pose.leftShoulder = Arm(world, name + "Left", body, -1, look);
+  pose.rightShoulder = Arm(world, name + "Right", body, 1, look);
+  pose.leftHip = Leg(world, name + "Left", body, -1, look);
+  pose.rightHip = Leg(world, name + "Right", body, 1, look);
+
+  engine::GameObject& hand = Spot(world, name + "Hand", body, kHandAnchor);
+  hand.transform().SetLocalScale(engine::Vectors::one * kHandAnchorScale);
   figure.AddComponent<game::CustomerNPC>().handTransform = hand.transform();
   return figure;
 }
