@@ -97,6 +97,15 @@ TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(command.output.find("error: screenshot needs a file name"), std::string::npos);
 }
 
+// Mesa can be told to offer nothing newer than OpenGL 3.0, as an old driver would.
+TEST_F(FrontEndProgramTest, AnOpenGlBelowThreeThreeIsNamedAndNoPictureIsPretended) {
+  ::setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1);
+  const auto run = RunProgram(Program({"--screenshot", Path("shot.png")}), "");
+  ::unsetenv("MESA_GL_VERSION_OVERRIDE");
+  EXPECT_EQ(run.exitCode, 1) << "the reason goes to the error stream";
+  EXPECT_FALSE(std::filesystem::exists(Path("shot.png")));
+}
+
 TEST_F(FrontEndProgramTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
   const auto run = RunProgram(Program({}), "");
   EXPECT_EQ(run.exitCode, 0);
