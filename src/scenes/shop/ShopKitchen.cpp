@@ -70,8 +70,9 @@ constexpr float kLowerShelf = 0.9f;
 constexpr float kUpperShelf = 1.3f;
 constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 
-const engine::Color kSteel = Rgb(0.62f, 0.64f, 0.68f);
-const engine::Color kDarkSteel = Rgb(0.22f, 0.22f, 0.25f);
+// Stainless steel, a little cold, so it stays steel under the warm lamps.
+const engine::Color kSteel = Rgb(0.66f, 0.70f, 0.76f);
+const engine::Color kDarkSteel = Rgb(0.32f, 0.33f, 0.37f);
 const engine::Color kTray = Rgb(0.35f, 0.35f, 0.38f);
 const engine::Color kWood = Rgb(0.55f, 0.36f, 0.20f);
 const engine::Color kRawDough = Rgb(0.96f, 0.87f, 0.62f);
