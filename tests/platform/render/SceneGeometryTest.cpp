@@ -63,7 +63,7 @@ struct Tiling {
   const char* what;
   Vector3 size;
   float tileMetres;
-  int tilesAcross;  // along x, then z
+  int tilesAcross;  // along the quad's x, then its y
   int tilesDeep;
   int cellsPerTile;
 };
