@@ -56,6 +56,19 @@ class ShopSceneTest : public ::testing::Test {
     return *part;
   }
 
+  static engine::Rect RectOf(const std::string& name) {
+    return engine::FindRectTransform(*shop->world.Find(name, true))->screenRect();
+  }
+
+  static bool Apart(const engine::Rect& first, const engine::Rect& second) {
+    return first.xMax() <= second.xMin() || second.xMax() <= first.xMin() || first.yMax() <= second.yMin() ||
+           second.yMax() <= first.yMin();
+  }
+
+  static void SetActive(const std::vector<std::string>& names, bool active) {
+    for (const std::string& name : names) shop->world.Find(name, true)->SetActive(active);
+  }
+
   static inline ShopWorld* shop = nullptr;
 };
 
@@ -207,37 +220,47 @@ TEST_F(ShopSceneTest, EveryItemCanBeReachedAndAimedAt) {
 
 TEST_F(ShopSceneTest, TheScreenKeepsItsControlsApart) {
   engine::UiSystem& ui = engine::UiSystem::Of(shop->world);
-  ui.LayoutNow();
-  auto rectOf = [](const std::string& name) {
-    return engine::FindRectTransform(*shop->world.Find(name, true))->screenRect();
-  };
-  for (const char* name : {"TaskButton", "PickButton", "DropButton"}) {
-    shop->world.Find(name, true)->SetActive(true);
-  }
+  SetActive({"TaskButton", "PickButton", "DropButton"}, true);
   ui.LayoutNow();
   const std::vector<std::string> controls = {"TaskButton", "PickButton", "DropButton", "Joystick", "Crosshair"};
   for (std::size_t a = 0; a < controls.size(); ++a) {
-    const engine::Rect first = rectOf(controls[a]);
+    const engine::Rect first = RectOf(controls[a]);
     EXPECT_GE(first.xMin(), 0);
     EXPECT_LE(first.xMax(), float(ui.screen().width));
     EXPECT_GE(first.yMin(), 0);
     EXPECT_LE(first.yMax(), float(ui.screen().height));
     for (std::size_t b = a + 1; b < controls.size(); ++b) {
-      const engine::Rect second = rectOf(controls[b]);
-      const bool apart = first.xMax() <= second.xMin() || second.xMax() <= first.xMin() ||
-                         first.yMax() <= second.yMin() || second.yMax() <= first.yMin();
-      EXPECT_TRUE(apart) << controls[a] << " overlaps " << controls[b];
+      EXPECT_TRUE(Apart(first, RectOf(controls[b]))) << controls[a] << " overlaps " << controls[b];
     }
   }
   // A thumb on the stick never turns the view.
-  const engine::Rect stick = rectOf("Joystick");
-  EXPECT_LE(stick.xMax(), rectOf("LookArea").xMin());
-  const engine::Rect crosshair = rectOf("Crosshair");
+  const engine::Rect stick = RectOf("Joystick");
+  EXPECT_LE(stick.xMax(), RectOf("LookArea").xMin());
+  const engine::Rect crosshair = RectOf("Crosshair");
   EXPECT_NEAR(crosshair.center().x, ui.screen().width / 2.0f, 0.5f);
   EXPECT_NEAR(crosshair.center().y, ui.screen().height / 2.0f, 0.5f);
-  for (const char* name : {"TaskButton", "PickButton", "DropButton"}) {
-    shop->world.Find(name, true)->SetActive(false);
+  SetActive({"TaskButton", "PickButton", "DropButton"}, false);
+}
+
+// On a security camera everything that can show at the top at once stays apart, on the
+// monitor's casing above the picture.
+TEST_F(ShopSceneTest, TheTopOfTheScreenKeepsItsPanelsApartAndOffTheCameraPicture) {
+  engine::UiSystem& ui = engine::UiSystem::Of(shop->world);
+  const std::vector<std::string> shown = {"CameraPanel", "SkipOvenButton", "AdCountdown"};
+  SetActive(shown, true);
+  ui.LayoutNow();
+  const std::vector<std::string> panels = {"TutorialPanel", "OvenTimerPanel", "CoinPanel", "SkipOvenButton",
+                                           "CameraFrame"};
+  const engine::Rect casing = RectOf("CameraCasing");
+  for (std::size_t a = 0; a < panels.size(); ++a) {
+    const engine::Rect first = RectOf(panels[a]);
+    EXPECT_GE(first.yMin(), casing.yMin()) << panels[a] << " hangs over the picture";
+    EXPECT_TRUE(Apart(first, RectOf("AdCountdown"))) << panels[a] << " overlaps AdCountdown";
+    for (std::size_t b = a + 1; b < panels.size(); ++b) {
+      EXPECT_TRUE(Apart(first, RectOf(panels[b]))) << panels[a] << " overlaps " << panels[b];
+    }
   }
+  SetActive(shown, false);
 }
 
 TEST_F(ShopSceneTest, TheShopPlaysItsOwnSoundsAndTheTutorialSpeaksFirst) {

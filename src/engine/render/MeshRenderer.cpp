@@ -5,6 +5,7 @@ namespace engine {
 void MeshRenderer::Describe(FieldVisitor& inspector) {
   inspector.Field("shape", shape);
   inspector.Field("transparent", material.transparent);
+  inspector.Field("tileMetres", material.tileMetres);
 }
 
 void SpriteRenderer::Describe(FieldVisitor& inspector) {

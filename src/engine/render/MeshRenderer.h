@@ -16,6 +16,10 @@ struct Material {
   Color color = Color::White();
   Color emission = Color::Black();  // light the surface gives off, added after shading
   bool transparent = false;         // blends by color.a
+  // Tiles: when tileMetres is above 0, flat faces are laid in squares of that side,
+  // alternating color and tileColor like a checkerboard (a tiled floor, a gingham counter).
+  Color tileColor = Color::White();
+  float tileMetres = 0;
 };
 
 // Draws one shape with one material at its object's transform.

@@ -85,6 +85,11 @@ float BoundingRadius(const MeshInstance& instance) {
          instance.normal0.w * up;
 }
 
+void TileLike(const Material& material, MeshInstance& instance) {
+  instance.tileColor = material.tileColor;
+  instance.tileMetres = material.tileMetres;
+}
+
 class Collector {
  public:
   Collector(const Camera& camera, const OutlineStyle& outline)
@@ -138,6 +143,7 @@ class Collector {
     if (!IsFinite(instance.model) || !InView(instance)) return;
     instance.color = mesh.material.color;
     instance.emission = mesh.material.emission;
+    TileLike(mesh.material, instance);
     const float depth = DepthOf(mesh.transform());
     const int shape = int(mesh.shape);
     if (mesh.material.transparent) frame_.transparent.push_back({shape, instance, depth});
@@ -191,7 +197,8 @@ class Collector {
       if (!mesh->enabled()) continue;
       const Transform& transform = mesh->transform();
       const float depth = DepthOf(transform);
-      const MeshInstance part = Place(transform, mesh->shape, Matrix4(1));
+      MeshInstance part = Place(transform, mesh->shape, Matrix4(1));
+      TileLike(mesh->material, part);  // the same cells as its own draw, so depths match
       MeshInstance shell = Place(transform, mesh->shape, GrowBy(transform, outlineWidth_ * metresPerPixel_ * depth));
       if (!IsFinite(part.model) || !IsFinite(shell.model) || !InView(shell)) continue;
       shell.color = {0, 0, 0, 1};

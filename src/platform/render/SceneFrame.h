@@ -27,6 +27,9 @@ struct MeshInstance {
   Vector4 normal2;
   Color color;
   Color emission;
+  // Boxes and quads only: a checker of color and tileColor in squares of tileMetres; 0 is plain.
+  Color tileColor;
+  float tileMetres = 0;
 };
 
 struct PlacedInstance {

@@ -27,39 +27,80 @@ glm::mat3 NormalMatrixOf(const MeshInstance& instance) {
   return {Vector3(instance.normal0), Vector3(instance.normal1), Vector3(instance.normal2)};
 }
 
-int CellsAlong(const MeshInstance& instance, const Vector3& localAxis, float cellMetres, int mostCells) {
-  const float metres = glm::length(Vector3(instance.model * Vector4(localAxis, 0)));
+float MetresAlong(const MeshInstance& instance, const Vector3& localAxis) {
+  return glm::length(Vector3(instance.model * Vector4(localAxis, 0)));
+}
+
+int CellsAlong(float metres, float cellMetres, int mostCells) {
   if (!(metres > cellMetres)) return 1;
   return std::min(int(std::ceil(metres / cellMetres)), mostCells);
 }
 
+// Whole tiles along a side, as near the tile's size as the side allows.
+int TilesAlong(float metres, float tileMetres, int mostTiles) {
+  const float tiles = std::round(metres / tileMetres);
+  if (!(tiles > 1)) return 1;
+  return int(std::min(tiles, float(mostTiles)));
+}
+
+}  // namespace
+
+// Tiles larger than a cell are cut into cells too, so light still falls in pools on them.
+SceneGeometry::FaceGrid SceneGeometry::GridOf(const MeshInstance& instance, const Vector3& across,
+                                              const Vector3& up) {
+  const float wide = MetresAlong(instance, across), high = MetresAlong(instance, up);
+  if (!(instance.tileMetres > 0)) {
+    return {CellsAlong(wide, kCellMetres, kMostCells), CellsAlong(high, kCellMetres, kMostCells), 0};
+  }
+  const int cellsPerTile = int(std::clamp(std::ceil(instance.tileMetres / kCellMetres), 1.0f, float(kMostCells)));
+  const int mostTiles = std::max(kMostCells / cellsPerTile, 1);
+  return {TilesAlong(wide, instance.tileMetres, mostTiles) * cellsPerTile,
+          TilesAlong(high, instance.tileMetres, mostTiles) * cellsPerTile, cellsPerTile};
+}
+
+namespace {
+
 }  // namespace
 
 // One side of a unit box or a quad: the square of `across` x `up` (each of length 1) around
-// `centre`, facing `normal`, in a grid of cells.
+// `centre`, facing `normal`, in a grid of cells. A tiled face gets cells of its own with
+// corners of their own, so each tile keeps one colour up to its edges.
 void SceneGeometry::AppendFace(const MeshInstance& instance, Vector3 centre, Vector3 normal, Vector3 across,
                                Vector3 up, SceneStream& into) const {
-  const int columns = CellsAlong(instance, across, kCellMetres, kMostCells);
-  const int rows = CellsAlong(instance, up, kCellMetres, kMostCells);
+  const FaceGrid grid = GridOf(instance, across, up);
   const Vector3 worldNormal = Normalised(NormalMatrixOf(instance), normal);
   const Vector3 emission(instance.emission.r, instance.emission.g, instance.emission.b);
-  const auto base = std::uint32_t(into.vertices.size());
-  for (int row = 0; row <= rows; ++row) {
-    for (int column = 0; column <= columns; ++column) {
-      const Vector3 local = centre + across * (float(column) / float(columns) - 0.5f) +
-                            up * (float(row) / float(rows) - 0.5f);
-      into.vertices.push_back({Vector3(instance.model * Vector4(local, 1)), worldNormal, instance.color, emission});
-    }
-  }
+  const auto corner = [&](int row, int column, const Color& color) {
+    const Vector3 local = centre + across * (float(column) / float(grid.columns) - 0.5f) +
+                          up * (float(row) / float(grid.rows) - 0.5f);
+    into.vertices.push_back({Vector3(instance.model * Vector4(local, 1)), worldNormal, color, emission});
+    return std::uint32_t(into.vertices.size() - 1);
+  };
   // Outward faces wind so that (b - a) x (c - a) points along the normal.
   const bool flip = glm::dot(glm::cross(across, up), normal) < 0;
-  const auto at = [&](int row, int column) { return base + std::uint32_t(row * (columns + 1) + column); };
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const std::uint32_t a = at(row, column), b = at(row, column + 1), c = at(row + 1, column + 1),
-                          d = at(row + 1, column);
-      if (flip) into.indices.insert(into.indices.end(), {a, c, b, a, d, c});
-      else into.indices.insert(into.indices.end(), {a, b, c, a, c, d});
+  const auto cell = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    if (flip) into.indices.insert(into.indices.end(), {a, c, b, a, d, c});
+    else into.indices.insert(into.indices.end(), {a, b, c, a, c, d});
+  };
+  if (grid.cellsPerTile > 0) {
+    for (int row = 0; row < grid.rows; ++row) {
+      for (int column = 0; column < grid.columns; ++column) {
+        const bool odd = (row / grid.cellsPerTile + column / grid.cellsPerTile) % 2 == 1;
+        const Color& color = odd ? instance.tileColor : instance.color;
+        cell(corner(row, column, color), corner(row, column + 1, color), corner(row + 1, column + 1, color),
+             corner(row + 1, column, color));
+      }
+    }
+    return;
+  }
+  const auto base = std::uint32_t(into.vertices.size());
+  for (int row = 0; row <= grid.rows; ++row) {
+    for (int column = 0; column <= grid.columns; ++column) corner(row, column, instance.color);
+  }
+  const auto at = [&](int row, int column) { return base + std::uint32_t(row * (grid.columns + 1) + column); };
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      cell(at(row, column), at(row, column + 1), at(row + 1, column + 1), at(row + 1, column));
     }
   }
 }

@@ -28,7 +28,8 @@ struct SceneStream {
 
 // Places meshes in the world on the processor, so a pass is one stream of world-space
 // triangles and one draw call. Boxes and quads are cut into cells of at most kCellMetres a
-// side, so light worked out at the vertices still falls in pools across a wall or a floor.
+// side, so light worked out at the vertices still falls in pools across a wall or a floor;
+// a tiled material lays its checker along the same cells.
 class SceneGeometry {
  public:
   SceneGeometry();
@@ -36,10 +37,17 @@ class SceneGeometry {
   bool IsClosed(int mesh) const { return meshes_[std::size_t(mesh)].closed; }
   void Append(int mesh, const MeshInstance& instance, SceneStream& into) const;
 
- static constexpr float kCellMetres = 1.0f;
+  static constexpr float kCellMetres = 1.0f;
   static constexpr int kMostCells = 24;  // along one side of a face
 
  private:
+  // A face's cells; cellsPerTile is 0 on a plain face, else the cells along each tile's side.
+  struct FaceGrid {
+    int columns;
+    int rows;
+    int cellsPerTile;
+  };
+  static FaceGrid GridOf(const MeshInstance& instance, const Vector3& across, const Vector3& up);
   void AppendFace(const MeshInstance& instance, Vector3 centre, Vector3 normal, Vector3 across, Vector3 up,
                   SceneStream& into) const;
 

@@ -63,8 +63,11 @@ const engine::Color kDoorColour = Rgb(0.50f, 0.16f, 0.10f);
 const engine::Color kShutterColour = Rgb(0.52f, 0.53f, 0.58f);
 const engine::Color kSwitchColour = Rgb(0.85f, 0.15f, 0.15f);
 const engine::Color kSignColour = Rgb(1.0f, 0.25f, 0.65f);
-const engine::Color kCounterColour = Rgb(0.62f, 0.40f, 0.22f);
-const engine::Color kCounterTopColour = Rgb(0.85f, 0.80f, 0.70f);
+// Red-and-white counters: a checked front under a white top.
+const engine::Color kCounterColour = Rgb(0.75f, 0.08f, 0.07f);
+const engine::Color kCounterCheckColour = Rgb(0.95f, 0.93f, 0.88f);
+constexpr float kCounterCheckMetres = 0.25f;
+const engine::Color kCounterTopColour = Rgb(0.96f, 0.95f, 0.92f);
 const engine::Color kScreenColour = Rgb(0.25f, 0.85f, 0.55f);
 const engine::Color kCameraBodyColour = Rgb(0.15f, 0.15f, 0.17f);
 
@@ -135,8 +138,10 @@ class FrontBuilder {
   void BuildCounter(int number, float x) {
     const std::string name = "Counter" + std::to_string(number);
     const float deskTop = kDeskSize.y;
-    WalkAround(Shape(world_, name + "Desk", front_, {x, deskTop / 2, kCounterZ}, kDeskSize, engine::MeshShape::Box,
-                     kCounterColour));
+    engine::GameObject& desk =
+        Shape(world_, name + "Desk", front_, {x, deskTop / 2, kCounterZ}, kDeskSize, engine::MeshShape::Box, kCounterColour);
+    Tile(desk, kCounterCheckColour, kCounterCheckMetres);
+    WalkAround(desk);
     Shape(world_, name + "DeskTop", front_, {x, deskTop + 0.01f, kCounterZ}, {kDeskSize.x + 0.06f, 0.02f, kDeskSize.z + 0.06f},
           engine::MeshShape::Box, kCounterTopColour);
 

@@ -50,7 +50,12 @@ const engine::Color kSkipColour = Rgb(0.75f, 0.25f, 0.85f);
 const engine::Color kCameraButtonColour = Rgb(0.25f, 0.25f, 0.30f, 0.85f);
 const engine::Color kCoinColour = Rgb(1.00f, 0.82f, 0.25f);
 const engine::Color kLabelColour = Rgb(1, 1, 1);
+const engine::Color kMonitorCasing = Rgb(0.09f, 0.09f, 0.11f);
 
+// The top band: the tutorial on the left, the coins on the right and the oven's timer
+// between them, clear of the tutorial; what the oven offers hangs under its timer.
+constexpr float kTopBandHeight = 190;
+constexpr float kOvenColumnX = 110;
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
@@ -117,9 +122,10 @@ class InterfaceBuilder {
     engine::Transform& screen = canvasObject.transform();
 
     BuildPlayerControls(screen);
+    // Under the status bar and the tutorial, which stay readable on its casing.
+    BuildCameraPanel(screen);
     BuildStatusBar(screen);
     BuildTutorialBox(screen);
-    BuildCameraPanel(screen);
     parts_.roots.push_back(&canvasObject);
   }
 
@@ -177,18 +183,18 @@ class InterfaceBuilder {
     engine::Text& coinLabel = Label(coinText, "0", 32, engine::TextAnchor::MiddleRight, kCoinColour);
     coinText.AddComponent<game::coinUpdate>().cointxt = coinLabel;
 
-    engine::GameObject& oven = Area("OvenTimerPanel", screen, {kTopCentre, {0, -30}, {220, 70}});
+    engine::GameObject& oven = Area("OvenTimerPanel", screen, {kTopCentre, {kOvenColumnX, -30}, {220, 70}});
     Picture(oven, kPanel, "oven_icon");
     Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 18,
           engine::TextAnchor::UpperCenter, Rgb(1, 0.7f, 0.4f));
     parts_.ovenTimerText = &Label(Area("OvenTimerText", oven.transform(), {kBottomCentre, {0, 4}, {220, 40}}),
                                   "00:00", 32, engine::TextAnchor::LowerCenter);
 
-    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {0, -115}, {260, 64}},
+    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {260, 64}},
                                       kSkipColour, "SKIP THE WAIT  (AD)", 22);
     parts_.skipOvenButton->gameObject().SetActive(false);
 
-    engine::GameObject& countdown = Area("AdCountdown", screen, {kTopCentre, {0, -200}, {320, 50}});
+    engine::GameObject& countdown = Area("AdCountdown", screen, {kTopCentre, {kOvenColumnX, -200}, {320, 50}});
     Picture(countdown, kPanel);
     parts_.adCountdownText =
         &Label(Stretch("AdCountdownText", countdown.transform()), "", 26, engine::TextAnchor::MiddleCenter);
@@ -216,10 +222,18 @@ class InterfaceBuilder {
     engine::GameObject& panel = Stretch("CameraPanel", screen);
     parts_.cameraPanel = &panel;
     engine::Transform& area = panel.transform();
-    // A thin frame so the picture reads as a monitor feed, with the camera's name on top.
-    Picture(Area("CameraFrame", area, {kTopCentre, {0, -20}, {420, 56}}), kPanel);
-    parts_.cameraText = &Label(Area("CameraText", area, {kTopCentre, {0, -20}, {420, 56}}), "", 30,
-                               engine::TextAnchor::MiddleCenter, Rgb(0.6f, 1, 0.6f));
+    // The feed sits in a monitor's casing: the top band is the casing's, so the status bar
+    // and the tutorial cover none of the picture, and the camera's name sits there under
+    // the coins.
+    engine::GameObject& casing = Stretch("CameraCasing", area, {0, 1}, {1, 1});
+    engine::RectTransform& band = engine::RectTransformOf(casing);
+    band.pivot = kTopCentre;
+    band.sizeDelta = {0, kTopBandHeight};
+    Picture(casing, kMonitorCasing);
+    const Placement name{kTopRight, {-30, -110}, {330, 52}};
+    Picture(Area("CameraFrame", area, name), kPanel, "message_box");
+    parts_.cameraText = &Label(Area("CameraText", area, name), "", 28, engine::TextAnchor::MiddleCenter,
+                               Rgb(0.6f, 1, 0.6f));
     parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area,
                                             {kLeftCentre, {40, 0}, {110, 110}}, kCameraButtonColour, "<", 48);
     parts_.cameraNextButton = &ButtonAt("CameraNextButton", area, {kRightCentre, {-40, 0}, {110, 110}},

@@ -70,8 +70,9 @@ constexpr float kLowerShelf = 0.9f;
 constexpr float kUpperShelf = 1.3f;
 constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 
-const engine::Color kSteel = Rgb(0.62f, 0.64f, 0.68f);
-const engine::Color kDarkSteel = Rgb(0.22f, 0.22f, 0.25f);
+// Stainless steel, a little cold, so it stays steel under the warm lamps.
+const engine::Color kSteel = Rgb(0.66f, 0.70f, 0.76f);
+const engine::Color kDarkSteel = Rgb(0.32f, 0.33f, 0.37f);
 const engine::Color kTray = Rgb(0.35f, 0.35f, 0.38f);
 const engine::Color kWood = Rgb(0.55f, 0.36f, 0.20f);
 const engine::Color kRawDough = Rgb(0.96f, 0.87f, 0.62f);
@@ -88,7 +89,7 @@ const engine::Color kCardboard = Rgb(0.76f, 0.56f, 0.34f);
 const engine::Color kOvenGlass = Rgb(0.10f, 0.10f, 0.14f, 0.85f);
 const engine::Color kOvenGlow = Rgb(1.00f, 0.50f, 0.15f);
 const engine::Color kFridgeGlass = Rgb(0.70f, 0.85f, 1.00f, 0.25f);
-const engine::Color kFridgeLight = Rgb(0.80f, 0.90f, 1.00f);
+const engine::Color kFridgeGlow = Rgb(0.22f, 0.30f, 0.40f);
 const std::array<engine::Color, 4> kCanColours = {Rgb(0.85f, 0.10f, 0.12f), Rgb(0.15f, 0.70f, 0.25f),
                                                   Rgb(1.00f, 0.55f, 0.05f), Rgb(0.15f, 0.35f, 0.90f)};
 
@@ -333,8 +334,8 @@ class KitchenBuilder {
     Block(world_, "FridgeBase", at, {middleX, kLowerShelf / 2, middleZ}, {depth, kLowerShelf, width}, white);
     Block(world_, "FridgeShelf", at, {middleX, kUpperShelf - 0.015f, middleZ}, {depth, 0.03f, width}, white);
     Block(world_, "FridgeTop", at, {middleX, kFridgeHeight - 0.05f, middleZ}, {depth, 0.1f, width}, white);
-    Block(world_, "FridgeBack", at, {kFridgeBack - 0.03f, kFridgeHeight / 2, middleZ}, {0.06f, kFridgeHeight, width},
-          white);
+    engine::GameObject& back = Block(world_, "FridgeBack", at, {kFridgeBack - 0.03f, kFridgeHeight / 2, middleZ},
+                                     {0.06f, kFridgeHeight, width}, white);
     Block(world_, "FridgeLeftSide", at, {middleX, kFridgeHeight / 2, kFridgeFromZ + 0.03f},
           {depth, kFridgeHeight, 0.06f}, white);
     Block(world_, "FridgeRightSide", at, {middleX, kFridgeHeight / 2, kFridgeToZ - 0.03f},
@@ -343,11 +344,9 @@ class KitchenBuilder {
     engine::GameObject& glass = Block(world_, "FridgeGlass", at, {kFridgeFront, (kLowerShelf + kFridgeHeight) / 2, middleZ},
                                       {0.02f, kFridgeHeight - kLowerShelf, width}, kFridgeGlass);
     glass.SetLayer(LightLayer());
-    engine::GameObject& lamp = Spot(world_, "FridgeLamp", at, {middleX, kFridgeHeight - 0.15f, middleZ});
-    auto& cold = lamp.AddComponent<engine::Light>();
-    cold.color = kFridgeLight;
-    cold.intensity = 0.8f;
-    cold.range = 1.5f;
+    // Lit from within by its glowing back panel rather than a light of its own: the
+    // renderer shades with a handful of lights, and the lamps and the street need them.
+    Glow(back, kFridgeGlow);
 
     const std::array<Vector3, 4> cans = {
         Vector3{5.6f, kLowerShelf + kCanSize.y / 2, -3.1f}, Vector3{5.6f, kLowerShelf + kCanSize.y / 2, -2.7f},

@@ -58,6 +58,13 @@ void Glow(engine::GameObject& object, const engine::Color& color) {
   }
 }
 
+void Tile(engine::GameObject& object, const engine::Color& second, float metres) {
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) {
+    renderer->material.tileColor = second;
+    renderer->material.tileMetres = metres;
+  }
+}
+
 void WalkOn(engine::GameObject& shape) { shape.AddComponent<engine::NavMeshSurface>(); }
 
 void WalkAround(engine::GameObject& shape) { shape.AddComponent<engine::NavMeshObstacle>(); }

@@ -46,6 +46,10 @@ engine::BoxCollider& SolidBox(engine::GameObject& object, const engine::Vector3&
 // Lights the object up from inside: lamps, the sign, the oven glow.
 void Glow(engine::GameObject& object, const engine::Color& color);
 
+// Lays the shape's flat faces in a checker of its colour and `second`, squares `metres`
+// a side: floor tiles, gingham counters.
+void Tile(engine::GameObject& object, const engine::Color& second, float metres);
+
 // For the customers' navigation: a shape's top is floor to walk on, or the shape is in
 // everybody's way. Both take the shape's own unit box, so they follow its scale.
 void WalkOn(engine::GameObject& shape);

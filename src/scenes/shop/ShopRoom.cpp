@@ -26,16 +26,20 @@ constexpr float kDoorHeight = 2.1f;
 constexpr float kStreetDepth = 5;
 constexpr float kAlleyWidth = 2;
 
-const engine::Color kFloorColour = Rgb(0.20f, 0.17f, 0.22f);
-const engine::Color kWallColour = Rgb(0.30f, 0.18f, 0.32f);
-const engine::Color kCeilingColour = Rgb(0.12f, 0.11f, 0.14f);
-const engine::Color kStreetColour = Rgb(0.10f, 0.10f, 0.13f);
-const engine::Color kAlleyColour = Rgb(0.13f, 0.12f, 0.12f);
-const engine::Color kBrickColour = Rgb(0.25f, 0.12f, 0.10f);
-const engine::Color kLampColour = Rgb(1.0f, 0.90f, 0.70f);
-const engine::Color kLampLight = Rgb(1.0f, 0.85f, 0.65f);
-const engine::Color kMoonLight = Rgb(0.45f, 0.50f, 0.90f);
-const engine::Color kStreetLampLight = Rgb(1.0f, 0.65f, 0.30f);
+// Inside, warm plaster under tungsten lamps on a cream and charcoal tiled floor; outside,
+// a cold blue street under a cold lamp and the moon.
+const engine::Color kFloorTile = Rgb(0.68f, 0.62f, 0.52f);
+const engine::Color kFloorTileDark = Rgb(0.22f, 0.18f, 0.16f);
+constexpr float kFloorTileMetres = 0.5f;
+const engine::Color kWallColour = Rgb(0.60f, 0.45f, 0.33f);
+const engine::Color kCeilingColour = Rgb(0.26f, 0.19f, 0.14f);
+const engine::Color kStreetColour = Rgb(0.10f, 0.15f, 0.26f);
+const engine::Color kAlleyColour = Rgb(0.11f, 0.14f, 0.22f);
+const engine::Color kBrickColour = Rgb(0.20f, 0.25f, 0.40f);
+const engine::Color kLampColour = Rgb(1.0f, 0.78f, 0.45f);
+const engine::Color kLampLight = Rgb(1.0f, 0.62f, 0.30f);
+const engine::Color kMoonLight = Rgb(0.35f, 0.50f, 1.0f);
+const engine::Color kStreetLampLight = Rgb(0.45f, 0.65f, 1.0f);
 
 // Warm pools of light over the kitchen and the counters.
 constexpr Vector3 kLamps[] = {{-3.5f, 3.05f, -3.0f}, {0.5f, 3.05f, -3.0f}, {-2.8f, 3.05f, 2.2f},
@@ -54,7 +58,10 @@ class RoomBuilder {
 
  private:
   void BuildFloorAndCeiling() {
-    WalkOn(Block(world_, "Floor", room_, {0, -0.1f, 0}, {2 * kHalfWidth, 0.2f, 2 * kHalfDepth}, kFloorColour));
+    engine::GameObject& floor =
+        Block(world_, "Floor", room_, {0, -0.1f, 0}, {2 * kHalfWidth, 0.2f, 2 * kHalfDepth}, kFloorTile);
+    Tile(floor, kFloorTileDark, kFloorTileMetres);
+    WalkOn(floor);
     Block(world_, "Ceiling", room_, {0, kCeiling + 0.1f, 0}, {2 * kHalfWidth, 0.2f, 2 * kHalfDepth},
           kCeilingColour);
   }
@@ -97,7 +104,7 @@ class RoomBuilder {
     const float streetWidth = 2 * kHalfWidth + 4;
     // The step over the entrance joins the street to the shop floor.
     WalkOn(Block(world_, "Threshold", room_, {0, -0.1f, kHalfDepth + kWall / 2}, {2 * kEntranceHalfWidth, 0.2f, kWall},
-                 kFloorColour));
+                 kFloorTileDark));
     WalkOn(Block(world_, "Street", room_, {0, -0.1f, streetZ}, {streetWidth, 0.2f, kStreetDepth}, kStreetColour));
     Wall("StreetFarSide", {0, 1.5f, streetZ + kStreetDepth / 2 + kWall / 2},
           {streetWidth, 3, kWall}, kBrickColour);
@@ -126,10 +133,11 @@ class RoomBuilder {
           Shape(world_, name, room_, at, {0.5f, 0.06f, 0.5f}, engine::MeshShape::Cylinder, kLampColour);
       lamp.SetLayer(LightLayer());
       Glow(lamp, kLampColour);
-      AddLight(lamp, engine::LightType::Point, kLampLight, 1.2f, 6);
+      AddLight(lamp, engine::LightType::Point, kLampLight, 1.3f, 6);
     }
     engine::GameObject& moon = Spot(world_, "Moonlight", room_, {0, 8, 12}, {35, 200, 0});
-    AddLight(moon, engine::LightType::Directional, kMoonLight, 0.25f, 0);
+    // Faint, so the cold stays outside and the lamps own the room.
+    AddLight(moon, engine::LightType::Directional, kMoonLight, 0.12f, 0);
     engine::GameObject& streetLamp = Shape(world_, "StreetLamp", room_, {-4, 2.8f, 8.5f}, {0.3f, 0.3f, 0.3f},
                                            engine::MeshShape::Sphere, kStreetLampLight);
     streetLamp.SetLayer(LightLayer());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/render/SceneGeometry.h"
 
 namespace {
@@ -53,6 +56,56 @@ TEST(SceneGeometryTest, LargeFacesAreCutIntoCellsSoLightFallsInPools) {
   EXPECT_EQ(floor.indices.size(), std::size_t(SceneGeometry::kMostCells * SceneGeometry::kMostCells * 6))
       << "however large, a face has a bounded number of cells";
 }
+
+// A quad laid in tiles: how many whole tiles each side gets, and how many cells each
+// tile is cut into along a side.
+struct Tiling {
+  const char* what;
+  Vector3 size;
+  float tileMetres;
+  int tilesAcross;  // along the quad's x, then its y
+  int tilesDeep;
+  int cellsPerTile;
+};
+
+class TiledFaceTest : public testing::TestWithParam<Tiling> {};
+
+TEST_P(TiledFaceTest, NeighbouringTilesAlternateColoursAndEachKeepsOne) {
+  const Tiling& tiling = GetParam();
+  const SceneGeometry geometry;
+  MeshInstance instance = Scaled(tiling.size);
+  instance.tileColor = {1, 1, 1, 1};
+  instance.tileMetres = tiling.tileMetres;
+  SceneStream floor;
+  geometry.Append(int(MeshShape::Quad), instance, floor);
+  const int cells = tiling.tilesAcross * tiling.tilesDeep * tiling.cellsPerTile * tiling.cellsPerTile;
+  ASSERT_EQ(floor.indices.size(), std::size_t(cells) * 6) << tiling.what;
+  ExpectOutwardWinding(floor);
+  const float tileWide = tiling.size.x / float(tiling.tilesAcross);
+  const float tileHigh = tiling.size.y / float(tiling.tilesDeep);
+  for (std::size_t i = 0; i < floor.indices.size(); i += 3) {
+    Vector3 middle(0);
+    for (std::size_t corner = 0; corner < 3; ++corner) middle += floor.vertices[floor.indices[i + corner]].position;
+    middle /= 3.0f;
+    const int column = int(std::floor((middle.x + tiling.size.x / 2) / tileWide));
+    const int row = int(std::floor((middle.y + tiling.size.y / 2) / tileHigh));
+    const Color expected = (row + column) % 2 == 0 ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1};
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      ASSERT_EQ(floor.vertices[floor.indices[i + corner]].color, expected)
+          << tiling.what << ": tile " << column << ", " << row;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, TiledFaceTest,
+    testing::Values(Tiling{"half-metre tiles on a 3 x 2 floor", {3, 2, 1}, 0.5f, 6, 4, 1},
+                    Tiling{"tiles rounded to fit the side", {2.2f, 1, 1}, 0.5f, 4, 2, 1},
+                    Tiling{"tiles larger than a cell are cut for the light", {6, 3, 1}, 1.5f, 4, 2, 2},
+                    Tiling{"a face smaller than a tile is one tile", {0.3f, 0.3f, 1}, 0.5f, 1, 1, 1},
+                    Tiling{"however small the tiles, a bounded number", {100, 100, 1}, 0.1f,
+                           SceneGeometry::kMostCells, SceneGeometry::kMostCells, 1}),
+    [](const testing::TestParamInfo<Tiling>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SceneGeometryTest, RoundShapesKeepTheirMeshAndCapsulesStretch) {
   const SceneGeometry geometry;
