@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occlusion.h"
 #include "platform/render/SpriteLook.h"
 
 namespace engine {
@@ -67,9 +68,14 @@ class Frustum {
     planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (Vector4& plane : planes_) plane /= std::max(glm::length(Vector3(plane)), 1e-12f);
   }
-  bool Sees(const Vector3& centre, float radius) const {
+  // Bounds are a sphere and a box level with the axes around the same centre; each plane
+  // is held against whichever reaches less far across it, so a long slab of floor off to
+  // one side is not kept for its wide sphere.
+  bool Sees(const Vector3& centre, const Vector3& halfSize, float radius) const {
     for (const Vector4& plane : planes_) {
-      if (glm::dot(Vector3(plane), centre) + plane.w < -radius) return false;
+      const Vector3 normal(plane);
+      const float reach = std::min(radius, glm::dot(glm::abs(normal), halfSize));
+      if (glm::dot(normal, centre) + plane.w < -reach) return false;
     }
     return true;
   }
@@ -92,9 +98,10 @@ void TileLike(const Material& material, MeshInstance& instance) {
 
 class Collector {
  public:
-  Collector(const Camera& camera, const OutlineStyle& outline)
+  Collector(const World& world, const Camera& camera, const OutlineStyle& outline)
       : frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
         eye_(camera.transform().position()),
+        rooms_(world, eye_),
         cameraRotation_(camera.transform().rotation()),
         metresPerPixel_(2 * std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad / 2) /
                         std::max(outline.screenHeight, 1.0f)),
@@ -119,20 +126,29 @@ class Collector {
   }
 
  private:
+  // In the camera's view, and not hidden beyond the walls of the room it stands in.
   bool InView(const MeshInstance& instance) const {
-    return frustum_.Sees(Vector3(instance.model[3]), BoundingRadius(instance));
+    const Vector3 centre(instance.model[3]);
+    const float radius = BoundingRadius(instance);
+    const Vector3 halfSize = HalfSizeOf(instance);
+    return frustum_.Sees(centre, halfSize, radius) && rooms_.MayShow(centre, halfSize, radius);
   }
 
   float DepthOf(const Transform& transform) const { return glm::length(transform.position() - eye_); }
+
+  // Half the size of the box, level with the world's axes, around the placed mesh.
+  static Vector3 HalfSizeOf(const MeshInstance& instance) {
+    const Vector3 up(instance.model[1]);
+    return 0.5f * (glm::abs(Vector3(instance.model[0])) + glm::abs(up) + glm::abs(Vector3(instance.model[2]))) +
+           instance.normal0.w * glm::abs(up);
+  }
 
   // How near the eye the mesh's bounds come: big walls and floors stand near the eye though
   // their centres are far, and drawn first they hide the most. Bounds around the eye (a
   // room seen from inside, its faces culled) go last.
   float NearestDepthOf(const MeshInstance& instance) const {
     const Vector3 centre(instance.model[3]);
-    const Vector3 reach = 0.5f * (glm::abs(Vector3(instance.model[0])) + glm::abs(Vector3(instance.model[1])) +
-                                  glm::abs(Vector3(instance.model[2])));
-    const Vector3 outside = glm::max(glm::abs(eye_ - centre) - reach, Vector3(0));
+    const Vector3 outside = glm::max(glm::abs(eye_ - centre) - HalfSizeOf(instance), Vector3(0));
     const float distance = glm::length(outside);
     return distance > 0 ? distance : kInsideDepth + glm::length(eye_ - centre);
   }
@@ -224,6 +240,7 @@ class Collector {
 
   Frustum frustum_;
   Vector3 eye_;
+  RoomVisibility rooms_;
   Quaternion cameraRotation_;
   float metresPerPixel_;  // at one metre from the eye
   float outlineWidth_;
@@ -241,7 +258,7 @@ Color OutlineColor(int colorIndex) {
 }
 
 SceneFrame CollectScene(World& world, const Camera& camera, const OutlineStyle& outline) {
-  Collector collector(camera, outline);
+  Collector collector(world, camera, outline);
   for (GameObject* object : world.AllObjects()) {
     if (object->activeInHierarchy()) collector.Visit(*object);
   }

@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class Camera;
 class Joystick;
+class OcclusionPortal;
 class RectTransform;
 class Text;
 class World;
@@ -64,6 +65,10 @@ struct ShopParts {
   engine::Camera* playerCamera = nullptr;
   game::CenterItemRaycast* aim = nullptr;
   game::PizzaHolder* hands = nullptr;
+
+  // The room's openings onto the street and the alley, for the renderer.
+  engine::OcclusionPortal* entrance = nullptr;
+  engine::OcclusionPortal* backDoorway = nullptr;
 
   // The shop floor and the kitchen, by tutorial role.
   engine::GameObject* shopDoor = nullptr;

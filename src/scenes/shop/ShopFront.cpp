@@ -14,6 +14,8 @@
 #include "kitchen/SelectableItem.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
+#include "engine/render/Occlusion.h"
+#include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShutterBarrier.h"
 
 namespace scenes::shop {
@@ -98,6 +100,7 @@ class FrontBuilder {
     Shape(world_, "ShopDoorHandle", door.transform(), {0.05f, 1.0f, kDoorLeaf.z - 0.1f}, {0.05f, 0.04f, 0.12f},
           engine::MeshShape::Box, Rgb(0.8f, 0.7f, 0.3f));
     Item(door, game::ItemType::Door).openAngle = kDoorOpenAngle;
+    door.AddComponent<PortalCloser>().portal = parts_.backDoorway;
     parts_.shopDoor = &door;
   }
 
@@ -105,6 +108,7 @@ class FrontBuilder {
     engine::GameObject& shutter = Spot(world_, "ShopShutter", front_, kShutterTop);
     Shape(world_, "ShopShutterSlats", shutter.transform(), {0, -kShutterSize.y / 2, 0}, kShutterSize,
           engine::MeshShape::Box, kShutterColour);
+    shutter.AddComponent<PortalCloser>().portal = parts_.entrance;
     engine::GameObject& barrier = Spot(world_, "ShutterBarrier", front_, kShutterTop - Vector3{0, kShutterSize.y / 2, 0});
     auto& wall = barrier.AddComponent<engine::BoxCollider>();
     wall.size = kShutterSize + Vector3{0, 0, 0.1f};

@@ -1,6 +1,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
+#include "engine/render/Occlusion.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
 
@@ -47,13 +48,14 @@ constexpr Vector3 kLamps[] = {{-3.5f, 3.05f, -3.0f}, {0.5f, 3.05f, -3.0f}, {-2.8
 
 class RoomBuilder {
  public:
-  RoomBuilder(engine::World& world, engine::Transform& room) : world_(world), room_(room) {}
+  RoomBuilder(ShopParts& parts, engine::Transform& room) : parts_(parts), world_(parts.world), room_(room) {}
 
   void Build() {
     BuildFloorAndCeiling();
     BuildWalls();
     BuildOutside();
     BuildLights();
+    MarkRoomAndOpenings();
   }
 
  private:
@@ -145,6 +147,28 @@ class RoomBuilder {
     AddLight(streetLamp, engine::LightType::Point, kStreetLampLight, 1.5f, 8);
   }
 
+  // From inside, the street and the alley show only through the entrance and the back
+  // door: the room reaches half into its walls, so the walls count as in and what stands
+  // beyond them as out.
+  void MarkRoomAndOpenings() {
+    auto& area = room_.gameObject().AddComponent<engine::OcclusionArea>();
+    area.center = {0, kCeiling / 2, 0};
+    area.size = {2 * kHalfWidth + kWall, kCeiling + kWall, 2 * kHalfDepth + kWall};
+    parts_.entrance = &Opening("Entrance", {0, kEntranceHeight / 2, kHalfDepth + kWall / 2}, {0, 0, 0},
+                               {2 * kEntranceHalfWidth, kEntranceHeight});
+    parts_.backDoorway =
+        &Opening("BackDoorway", {-kHalfWidth - kWall / 2, kDoorHeight / 2, (kDoorFrom + kDoorTo) / 2}, {0, 90, 0},
+                 {kDoorTo - kDoorFrom, kDoorHeight});
+  }
+
+  engine::OcclusionPortal& Opening(const std::string& name, const Vector3& at, const Vector3& euler,
+                                   const engine::Vector2& size) {
+    engine::GameObject& opening = Spot(world_, name, room_, at, euler);
+    auto& portal = opening.AddComponent<engine::OcclusionPortal>();
+    portal.size = size;
+    return portal;
+  }
+
   // Walls keep everybody in, walkers and customers alike.
   void Wall(std::string name, const Vector3& at, const Vector3& size, const engine::Color& color) {
     WalkAround(Block(world_, std::move(name), room_, at, size, color));
@@ -159,6 +183,7 @@ class RoomBuilder {
     light.range = range;
   }
 
+  ShopParts& parts_;
   engine::World& world_;
   engine::Transform& room_;
 };
@@ -167,7 +192,7 @@ class RoomBuilder {
 
 void BuildRoom(ShopParts& parts) {
   engine::ObjectBuilder builder(parts.world, "Shop");
-  RoomBuilder(parts.world, builder.object().transform()).Build();
+  RoomBuilder(parts, builder.object().transform()).Build();
   parts.roots.push_back(&builder.object());
 }
 

@@ -65,7 +65,9 @@ TEST_F(SceneFrameTest, WhatTheCameraCannotSeeIsLeftOut) {
   Mesh("BeyondTheFarPlane", {0, 0, 2000});
   Mesh("Ahead", {0, 0, 5});
   MeshRenderer& poking = Mesh("PokingIn", {0, 0.8f, -3});
-  poking.transform().SetLocalScale({1, 1, 7});  // reaches from behind into view
+  poking.transform().SetLocalScale({1, 1, 9});  // reaches from behind into view
+  // Its sphere reaches into view; the rod itself stays off to the left.
+  Mesh("RodOffToTheLeft", {-30, 0, 5}).transform().SetLocalScale({40, 0.1f, 0.1f});
   const SceneFrame frame = Collect();
   ASSERT_EQ(frame.opaque.size(), 2u);
   EXPECT_FLOAT_EQ(frame.opaque[0].instance.model[3].z, -3);
