@@ -58,10 +58,6 @@ SceneGeometry::FaceGrid SceneGeometry::GridOf(const MeshInstance& instance, cons
           TilesAlong(high, instance.tileMetres, mostTiles) * cellsPerTile, cellsPerTile};
 }
 
-namespace {
-
-}  // namespace
-
 // One side of a unit box or a quad: the square of `across` x `up` (each of length 1) around
 // `centre`, facing `normal`, in a grid of cells. A tiled face gets cells of its own with
 // corners of their own, so each tile keeps one colour up to its edges.

@@ -6,9 +6,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
-#include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/CustomerPose.h"
 #include "scenes/shop/CustomerWalks.h"
+#include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {

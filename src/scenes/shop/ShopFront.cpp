@@ -8,14 +8,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Occlusion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/SelectableItem.h"
+#include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
-#include "engine/render/Occlusion.h"
-#include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShutterBarrier.h"
 
 namespace scenes::shop {
