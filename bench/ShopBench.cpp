@@ -15,7 +15,7 @@
 #include "kitchen/Oven.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "scenes/Scenes.h"
-#include "scenes/shop/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ struct Shop {
     world.Step(kFrame);
   }
 
-  scenes::shop::AutoPlayer& AddAutoPlayer() {
-    using scenes::shop::AutoPlayer;
+  autoplay::AutoPlayer& AddAutoPlayer() {
+    using autoplay::AutoPlayer;
     return *engine::ObjectBuilder(world, "AutoPlayer").Add<AutoPlayer>().Finish().GetComponent<AutoPlayer>();
   }
 
@@ -53,7 +53,7 @@ struct Shop {
 void BM_ShopFrame(benchmark::State& state) {
   Shop shop;
   shop.world.FindObjectOfType<game::Oven>()->cookTime = 1e9f;
-  scenes::shop::AutoPlayer& player = shop.AddAutoPlayer();
+  autoplay::AutoPlayer& player = shop.AddAutoPlayer();
   const auto* tutorial = shop.world.FindObjectOfType<game::TutorialArrow>();
   while (!player.finished() && tutorial->currentIndex < 13) shop.world.Step(kFrame);
   shop.world.Destroy(player.gameObject());
@@ -72,7 +72,7 @@ void BM_HeadlessDemo(benchmark::State& state) {
   double wallSeconds = 0;
   for (auto _ : state) {
     Shop shop;
-    scenes::shop::AutoPlayer& player = shop.AddAutoPlayer();
+    autoplay::AutoPlayer& player = shop.AddAutoPlayer();
     const double startedAt = shop.world.time().timeExact();
     const auto started = std::chrono::steady_clock::now();
     while (!player.finished()) shop.world.Step(kFrame);

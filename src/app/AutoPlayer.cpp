@@ -4,12 +4,12 @@
 
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
-#include "scenes/shop/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 namespace app {
 
 int RunDemo(engine::World& world, double frameSeconds, const std::function<void(std::string_view)>& print) {
-  using scenes::shop::AutoPlayer;
+  using autoplay::AutoPlayer;
   auto& player = *engine::ObjectBuilder(world, "AutoPlayer").Add<AutoPlayer>().Finish().GetComponent<AutoPlayer>();
   const engine::Ref<AutoPlayer> playing(player);
   const long frames = long(AutoPlayer::kLongestNight / frameSeconds);

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "app/AutoPlayer.h"
-#include "app/ShopCommands.h"
+#include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/console/EngineCommands.h"
@@ -94,7 +94,7 @@ void GameSession::CreateWorld() {
   engine::RegisterInputCommands(console_, *world_);
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
-  RegisterShopCommands(console_, *world_);
+  autoplay::RegisterShopCommands(console_, *world_);
 }
 
 int GameSession::RunHeadless() {

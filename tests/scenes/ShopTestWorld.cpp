@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/ShopCommands.h"
+#include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/console/InputCommands.h"
@@ -20,7 +20,7 @@ ShopWorld::ShopWorld()
   RegisterScenes(world.scenes());
   engine::RegisterEngineCommands(console, world);
   engine::RegisterInputCommands(console, world);
-  app::RegisterShopCommands(console, world);
+  autoplay::RegisterShopCommands(console, world);
   world.scenes().LoadScene("Game");
   world.Step(0);  // the load completes at the end of the first frame
   Frames(1);      // and everything starts at the next

@@ -1,4 +1,4 @@
-#include "app/ShopCommands.h"
+#include "autoplay/ShopCommands.h"
 
 #include <array>
 #include <string>
@@ -16,14 +16,14 @@
 #include "engine/ui/UiSystem.h"
 #include "kitchen/Pizza.h"
 #include "kitchen/PizzaHolder.h"
-#include "scenes/shop/ShopReach.h"
+#include "autoplay/ShopReach.h"
 
-namespace app {
+namespace autoplay {
 namespace {
 
 using engine::CommandArgs;
 using Outcome = engine::CommandOutcome;
-using scenes::shop::PlayerRig;
+using autoplay::PlayerRig;
 
 std::string Point(const engine::Vector3& at) {
   return engine::Format(engine::Culture::Get("en-US"), "({0:F2}, {1:F2}, {2:F2})", at.x, at.y, at.z);
@@ -47,16 +47,16 @@ Outcome Goto(engine::World& world, const CommandArgs& args) {
   std::string why;
   engine::GameObject* target = FindActive(world, name, why);
   if (!target) return Outcome::Fail(why);
-  const std::optional<PlayerRig> player = scenes::shop::FindPlayer(world);
+  const std::optional<PlayerRig> player = autoplay::FindPlayer(world);
   if (!player) return Outcome::Fail("no player in the scene");
 
   const engine::Vector3 from = player->body->transform().position();
-  const auto spot = scenes::shop::StandingSpotFor(world, *player, *target, from);
+  const auto spot = autoplay::StandingSpotFor(world, *player, *target, from);
   if (!spot) return Outcome::Fail("nowhere to stand within reach of '" + name + "'");
   player->body->transform().SetPosition(*spot);
   const engine::Vector3 eye = *spot + engine::Vector3{0, player->eyeHeight(), 0};
-  if (const auto point = scenes::shop::VisiblePointOn(world, *target, eye, player->reach())) {
-    scenes::shop::TurnPlayer(*player, scenes::shop::TurnTowards(eye, *point));
+  if (const auto point = autoplay::VisiblePointOn(world, *target, eye, player->reach())) {
+    autoplay::TurnPlayer(*player, autoplay::TurnTowards(eye, *point));
   }
   return Outcome::Done();
 }
@@ -67,15 +67,15 @@ Outcome Aim(engine::World& world, const CommandArgs& args) {
   std::string why;
   engine::GameObject* target = FindActive(world, name, why);
   if (!target) return Outcome::Fail(why);
-  const std::optional<PlayerRig> player = scenes::shop::FindPlayer(world);
+  const std::optional<PlayerRig> player = autoplay::FindPlayer(world);
   if (!player) return Outcome::Fail("no player in the scene");
   const float timeScale = world.time().timeScale();
   if (timeScale <= 0) return Outcome::Fail("the time scale is 0, so no fixed step can run");
 
   const engine::Vector3 eye = player->eyePosition();
-  const auto point = scenes::shop::VisiblePointOn(world, *target, eye, player->reach());
+  const auto point = autoplay::VisiblePointOn(world, *target, eye, player->reach());
   if (!point) return Outcome::Fail("'" + name + "' is out of reach or out of sight");
-  scenes::shop::TurnPlayer(*player, scenes::shop::TurnTowards(eye, *point));
+  autoplay::TurnPlayer(*player, autoplay::TurnTowards(eye, *point));
   // Enough frames for one fixed step of game time to pass.
   return Outcome::Advance(world.time().fixedDeltaTime() / timeScale);
 }
@@ -185,4 +185,4 @@ void RegisterShopCommands(engine::Console& console, engine::World& world) {
   console.Register("app", "pause|resume|focus|blur", bind(AppNotice));
 }
 
-}  // namespace app
+}  // namespace autoplay

@@ -19,7 +19,7 @@ class MobileFPSLook;
 // How the shop's player reaches things: where to stand so an object is in reach and in
 // sight, and which way to turn so the crosshair lies on it. The console's goto and aim
 // and the automatic player share these answers.
-namespace scenes::shop {
+namespace autoplay {
 
 // The player as the shop builds it: the body `Player` and its eyes `PlayerCamera`.
 struct PlayerRig {
@@ -72,4 +72,4 @@ std::optional<engine::Vector3> StandingSpotFor(engine::World& world, const Playe
 // of the tilt in step so the next drag goes on from there.
 void TurnPlayer(const PlayerRig& player, const Turn& turn);
 
-}  // namespace scenes::shop
+}  // namespace autoplay

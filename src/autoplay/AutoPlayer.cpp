@@ -1,4 +1,4 @@
-#include "scenes/shop/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <fmt/format.h>
 
@@ -17,9 +17,9 @@
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/PizzaHolder.h"
 #include "kitchen/SelectableItem.h"
-#include "scenes/shop/ShopWalks.h"
+#include "autoplay/ShopWalks.h"
 
-namespace scenes::shop {
+namespace autoplay {
 namespace {
 
 using engine::Vector2;
@@ -499,4 +499,4 @@ void AutoPlayer::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("failure", failure_);
 }
 
-}  // namespace scenes::shop
+}  // namespace autoplay

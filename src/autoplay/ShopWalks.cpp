@@ -1,4 +1,4 @@
-#include "scenes/shop/ShopWalks.h"
+#include "autoplay/ShopWalks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "engine/core/World.h"
 
-namespace scenes::shop {
+namespace autoplay {
 namespace {
 
 using engine::Vector3;
@@ -118,4 +118,4 @@ std::vector<Vector3> PlanWalk(engine::World& world, const PlayerRig& player, con
   return {};
 }
 
-}  // namespace scenes::shop
+}  // namespace autoplay

@@ -9,14 +9,14 @@
 #include "guidance/TutorialArrow.h"
 #include "kitchen/PizzaHolder.h"
 #include "scenes/ShopTestWorld.h"
-#include "scenes/shop/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
-namespace scenes::shop {
+namespace autoplay {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using test::ShopWorld;
+using scenes::test::ShopWorld;
 
 TEST(AutoPlayerTest, PlaysTheFirstNightOnFootUpToABoxedPizza) {
   ShopWorld shop;
@@ -62,4 +62,4 @@ TEST(AutoPlayerTest, PlaysTheFirstNightOnFootUpToABoxedPizza) {
 }
 
 }  // namespace
-}  // namespace scenes::shop
+}  // namespace autoplay

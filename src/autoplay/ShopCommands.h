@@ -5,7 +5,7 @@ class Console;
 class World;
 }  // namespace engine
 
-namespace app {
+namespace autoplay {
 
 // What a tester needs in the shop, beyond a player's fingers:
 //   goto NAME                   the player stands on the floor within reach of the object,
@@ -19,4 +19,4 @@ namespace app {
 //   app pause|resume|focus|blur the notices a phone sends as the game leaves and returns
 void RegisterShopCommands(engine::Console& console, engine::World& world);
 
-}  // namespace app
+}  // namespace autoplay

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "scenes/shop/ShopReach.h"
+#include "autoplay/ShopReach.h"
 
 namespace engine {
 class World;
 }
 
-namespace scenes::shop {
+namespace autoplay {
 
 // A way on foot from `from` to `to` across the floor, around everything solid, as points
 // to walk through in order; `to` is the last. Empty when there is none. The floor is
@@ -17,4 +17,4 @@ namespace scenes::shop {
 std::vector<engine::Vector3> PlanWalk(engine::World& world, const PlayerRig& player, const engine::Vector3& from,
                                       const engine::Vector3& to);
 
-}  // namespace scenes::shop
+}  // namespace autoplay

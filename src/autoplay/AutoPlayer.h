@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "scenes/shop/ShopReach.h"
+#include "autoplay/ShopReach.h"
 
 namespace engine {
 class Button;
@@ -20,7 +20,7 @@ namespace game {
 class TutorialArrow;
 }
 
-namespace scenes::shop {
+namespace autoplay {
 
 // One thing the automatic player did, at the game time it was done.
 struct DemoEvent {
@@ -103,4 +103,4 @@ class AutoPlayer : public engine::Behaviour {
   int startFrame_ = 0;
 };
 
-}  // namespace scenes::shop
+}  // namespace autoplay

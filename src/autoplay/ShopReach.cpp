@@ -1,4 +1,4 @@
-#include "scenes/shop/ShopReach.h"
+#include "autoplay/ShopReach.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "kitchen/CenterItemRaycast.h"
 
-namespace scenes::shop {
+namespace autoplay {
 namespace {
 
 using engine::Vector3;
@@ -213,4 +213,4 @@ void TurnPlayer(const PlayerRig& player, const Turn& turn) {
   }
 }
 
-}  // namespace scenes::shop
+}  // namespace autoplay

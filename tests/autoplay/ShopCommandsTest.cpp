@@ -10,7 +10,7 @@
 #include "kitchen/SelectableItem.h"
 #include "scenes/ShopTestWorld.h"
 
-namespace app {
+namespace autoplay {
 namespace {
 
 using ::testing::Contains;
@@ -123,4 +123,4 @@ TEST_F(ShopCommandsTest, InspectShowsTheEnginesOwnComponents) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace autoplay
