@@ -24,7 +24,7 @@ LAYERS = {
     "platform": {"engine", "platform"},
     "app": {"engine", "sdk", "game", "scenes", "autoplay", "platform", "app"},
 }
-GAME_FOLDERS = {"kitchen", "customers", "controls", "guidance", "scene", "progress", "ads",
+GAME_FOLDERS = {"game", "kitchen", "customers", "controls", "guidance", "scene", "progress", "ads",
                 "remote", "shell"}
 
 OUTSIDE_LIBRARY = re.compile(
