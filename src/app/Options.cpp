@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "engine/console/CommandArgs.h"
+#include "engine/text/Culture.h"
 
 namespace app {
 namespace {
 
 using engine::CommandArgs;
+using engine::Quote;
 
 // Walks the arguments; an option's value is the next argument.
 class ArgumentReader {
@@ -30,15 +32,16 @@ class ArgumentReader {
 
 std::string ReadSetting(const std::string& text, Options& options) {
   const std::size_t equals = text.find('=');
-  if (equals == std::string::npos || equals == 0) return "--set needs KEY=VALUE, not '" + text + "'";
+  if (equals == std::string::npos || equals == 0) return "--set needs KEY=VALUE, not " + Quote(text);
   std::string key = text.substr(0, equals);
-  for (const auto& [known, description] : KnownSettings()) {
-    if (known == key) {
-      options.settings.emplace_back(std::move(key), text.substr(equals + 1));
-      return {};
-    }
+  std::string value = text.substr(equals + 1);
+  for (const KnownSetting& known : KnownSettings()) {
+    if (known.key != key) continue;
+    if (!known.accepts(value)) return "--set " + key + " does not take " + Quote(value) + " (see --help)";
+    options.settings.emplace_back(std::move(key), std::move(value));
+    return {};
   }
-  return "unknown setting '" + key + "' (see --help)";
+  return "unknown setting " + Quote(key) + " (see --help)";
 }
 
 // "1280x720": each side a whole number of pixels from 1 to 16384.
@@ -78,14 +81,16 @@ std::string ReadOption(std::string_view option, ArgumentReader& reader, Options&
   } else if (option == "--frame-dt") {
     const auto text = reader.Value();
     const auto seconds = text ? CommandArgs::ParseFloat(*text) : std::nullopt;
-    if (!seconds || *seconds <= 0 || *seconds > 1) return "--frame-dt needs seconds above 0 and at most 1";
+    // Shorter frames would make a one-second wait take hours of real time.
+    constexpr float kShortest = 0.0001f;
+    if (!seconds || *seconds < kShortest || *seconds > 1) return "--frame-dt needs seconds from 0.0001 to 1";
     options.frameSeconds = *seconds;
   } else if (option == "--set") {
     const auto text = reader.Value();
     if (!text) return "--set needs KEY=VALUE";
     return ReadSetting(*text, options);
   } else {
-    return "unknown option '" + std::string(option) + "' (see --help)";
+    return "unknown option " + Quote(option) + " (see --help)";
   }
   return {};
 }
@@ -101,9 +106,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   return parsed;
 }
 
-const std::vector<std::pair<std::string, std::string>>& KnownSettings() {
-  static const std::vector<std::pair<std::string, std::string>> settings = {
-      {"culture", "regional settings for numbers and dates: en-US (default), en-GB, de-DE"},
+const std::vector<KnownSetting>& KnownSettings() {
+  static const std::vector<KnownSetting> settings = {
+      {"culture", "regional settings for numbers and dates: en-US (default), en-GB, de-DE",
+       [](std::string_view name) { return engine::Culture::Find(name) != nullptr; }},
   };
   return settings;
 }
@@ -114,7 +120,8 @@ std::string UsageText() {
       "  --headless         run without a window, frame after frame as fast as possible\n"
       "  --demo             run the automatic demo\n"
       "  --data-dir DIR     keep preferences and logs in DIR\n"
-      "  --scene NAME       start in the scene NAME\n"
+      "  --scene NAME       start in the scene NAME: Game (the shop, where the game starts)\n"
+      "                     or Demo (a spinning tray that ends after 3 s: the engine runs)\n"
       "  --seed N           seed the random numbers, so a run can be repeated\n"
       "  --exec FILE        run the console commands in FILE ('-' for standard input)\n"
       "  --frame-dt S       length of a headless frame in seconds (default 1/60)\n"
@@ -122,8 +129,8 @@ std::string UsageText() {
       "                     and save the last frame to FILE as a PNG picture\n"
       "  --size WxH         the window's size in pixels (default 1280x720)\n"
       "  --set KEY=VALUE    change a setting:\n";
-  for (const auto& [key, description] : KnownSettings()) {
-    text += "                       " + key + ": " + description + "\n";
+  for (const KnownSetting& setting : KnownSettings()) {
+    text += "                       " + setting.key + ": " + setting.description + "\n";
   }
   text +=
       "  --version          print the version\n"

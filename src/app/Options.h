@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,12 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 std::string UsageText();
 
-// The settings --set knows, each with what it does.
-const std::vector<std::pair<std::string, std::string>>& KnownSettings();
+// A setting --set knows: what it does, and which values it takes.
+struct KnownSetting {
+  std::string key;
+  std::string description;
+  bool (*accepts)(std::string_view value);
+};
+const std::vector<KnownSetting>& KnownSettings();
 
 }  // namespace app

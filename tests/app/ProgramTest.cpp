@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ using test::RunProgram;
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("midnight-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
+    dataDir = test::FreshTestFolder("midnight-program");
   }
   ~ProgramTest() override { std::filesystem::remove_all(dataDir); }
 

@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 
 #include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ using test::RunProgram;
 class FrontEndProgramTest : public ::testing::Test {
  protected:
   FrontEndProgramTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() / (std::string("midnight-frontend-") + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = test::FreshTestFolder("midnight-frontend");
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     // Mesa's driver keeps allocations to the end of the process; the leak checker of a

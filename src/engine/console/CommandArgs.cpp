@@ -1,5 +1,7 @@
 #include "engine/console/CommandArgs.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -49,6 +51,31 @@ std::optional<float> CommandArgs::ParseFloat(std::string_view text) {
     return std::nullopt;
   }
   return value;
+}
+
+bool CommandArgs::IsNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  return !text.empty() && stop == end &&
+         (error == std::errc() || error == std::errc::result_out_of_range);
+}
+
+std::string Quote(std::string_view word) {
+  constexpr std::size_t kLongest = 40;  // bytes of the word shown
+  std::string quoted = "'";
+  for (const char c : word.substr(0, kLongest)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\' || byte == '\'') quoted += '\\';
+    if (byte >= 0x20 && byte < 0x7f) {
+      quoted += c;
+    } else {
+      quoted += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  if (word.size() > kLongest) quoted += fmt::format("... ({} bytes)", word.size());
+  return quoted + "'";
 }
 
 }  // namespace engine

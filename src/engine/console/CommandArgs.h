@@ -21,6 +21,9 @@ class CommandArgs {
 
   static std::optional<int> ParseInt(std::string_view text);
   static std::optional<float> ParseFloat(std::string_view text);
+  // Whether `text` reads as a decimal number, however large: tells "too large" apart from
+  // "not a number" when a parse above fails.
+  static bool IsNumber(std::string_view text);
 
  private:
   std::string line_;
@@ -28,5 +31,9 @@ class CommandArgs {
   std::vector<std::string> words_;
   std::vector<std::size_t> starts_;  // where each word starts in line_
 };
+
+// A word of the user's in single quotes, for messages: bytes that would not print are
+// escaped (\x1b) and a long word is cut short, so a garbage line cannot flood the output.
+std::string Quote(std::string_view word);
 
 }  // namespace engine

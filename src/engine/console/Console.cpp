@@ -13,7 +13,7 @@ CommandOutcome Console::Execute(std::string_view line) {
   CommandArgs args(line);
   if (args.name().empty()) return CommandOutcome::Done();
   auto found = commands_.find(args.name());
-  if (found == commands_.end()) return CommandOutcome::Fail("unknown command '" + args.name() + "'");
+  if (found == commands_.end()) return CommandOutcome::Fail("unknown command " + Quote(args.name()));
   return found->second.handler(args);
 }
 

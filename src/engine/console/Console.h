@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// The most frames one command may let pass: nearly two days of game time at 60 frames a
+// second. A script asking for more would run for hours of real time without a word.
+inline constexpr long kMostFramesAtOnce = 10'000'000;
+
 // What a command asks of whoever runs the console after it returns.
 struct CommandOutcome {
   enum class Kind { Done, Error, Quit, AdvanceSeconds, AdvanceFrames };

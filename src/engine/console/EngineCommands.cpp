@@ -1,5 +1,8 @@
 #include "engine/console/EngineCommands.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,14 +23,23 @@ using Outcome = CommandOutcome;
 Outcome Wait(const CommandArgs& args) {
   if (args.count() != 1) return Outcome::Fail("usage: wait SECONDS");
   const auto seconds = CommandArgs::ParseFloat(args[0]);
-  if (!seconds || *seconds < 0) return Outcome::Fail("wait needs a number of seconds, not '" + args[0] + "'");
+  if (!seconds && CommandArgs::IsNumber(args[0]) && args[0].front() != '-') {
+    return Outcome::Fail(fmt::format("wait {} is too long: at most {} frames at a time", Quote(args[0]),
+                                     kMostFramesAtOnce));
+  }
+  if (!seconds || *seconds < 0) return Outcome::Fail("wait needs a number of seconds, not " + Quote(args[0]));
   return Outcome::Advance(*seconds);
 }
 
 Outcome Frames(const CommandArgs& args) {
   if (args.count() != 1) return Outcome::Fail("usage: frames N");
   const auto frames = CommandArgs::ParseInt(args[0]);
-  if (!frames || *frames < 0) return Outcome::Fail("frames needs a whole number, not '" + args[0] + "'");
+  const bool digitsOnly = std::all_of(args[0].begin(), args[0].end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (frames ? *frames > kMostFramesAtOnce : digitsOnly) {
+    return Outcome::Fail(fmt::format("frames {} is too many: at most {} at a time", Quote(args[0]),
+                                     kMostFramesAtOnce));
+  }
+  if (!frames || *frames < 0) return Outcome::Fail("frames needs a whole number, not " + Quote(args[0]));
   return Outcome::AdvanceFrames(*frames);
 }
 
@@ -35,7 +47,7 @@ Outcome TimeScale(Console& console, World& world, const CommandArgs& args) {
   if (args.count() > 1) return Outcome::Fail("usage: timescale [VALUE]");
   if (args.count() == 1) {
     const auto scale = CommandArgs::ParseFloat(args[0]);
-    if (!scale || *scale < 0) return Outcome::Fail("timescale needs a number of at least 0, not '" + args[0] + "'");
+    if (!scale || *scale < 0) return Outcome::Fail("timescale needs a number of at least 0, not " + Quote(args[0]));
     world.time().SetTimeScale(*scale);
   }
   console.Print("timescale = " + FieldPrinter::Number(world.time().timeScale()));
@@ -46,7 +58,7 @@ Outcome Clock(Console& console, World& world, const CommandArgs& args) {
   if (args.count() > 1) return Outcome::Fail("usage: clock [+HOURS]");
   if (args.count() == 1) {
     const auto hours = CommandArgs::ParseFloat(args[0]);
-    if (!hours) return Outcome::Fail("clock needs a number of hours, not '" + args[0] + "'");
+    if (!hours) return Outcome::Fail("clock needs a number of hours, not " + Quote(args[0]));
     world.wallClock().Shift(TimeSpan::FromHours(*hours));
   }
   const Culture& culture = Culture::Get("en-US");
@@ -61,7 +73,7 @@ Outcome SceneCommand(Console& console, World& world, const CommandArgs& args) {
     console.Print("scene = " + world.scenes().GetActiveScene().name());
     return Outcome::Done();
   }
-  if (!world.scenes().IsRegistered(args[0])) return Outcome::Fail("no scene named '" + args[0] + "'");
+  if (!world.scenes().IsRegistered(args[0])) return Outcome::Fail("no scene named " + Quote(args[0]));
   world.scenes().LoadScene(args[0]);
   return Outcome::AdvanceFrames(1);  // loads finish at the frame's end
 }
@@ -80,7 +92,7 @@ Outcome Inspect(Console& console, World& world, const CommandArgs& args) {
   if (args.count() == 0) return Outcome::Fail("usage: inspect PATH");
   const std::string path = args.Rest(0);
   GameObject* object = world.Find(path, true);
-  if (!object) return Outcome::Fail("no object '" + path + "'");
+  if (!object) return Outcome::Fail("no object " + Quote(path));
   for (const std::string& line : InspectObject(*object)) console.Print(line);
   return Outcome::Done();
 }

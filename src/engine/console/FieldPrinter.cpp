@@ -11,6 +11,7 @@ const Culture& Invariant() { return Culture::Get("en-US"); }
 
 }  // namespace
 
+std::string FieldPrinter::Number(float value) { return Format(Invariant(), "{0}", value); }
 std::string FieldPrinter::Number(double value) { return Format(Invariant(), "{0}", value); }
 
 std::string FieldPrinter::Quoted(std::string_view text) {
@@ -28,9 +29,7 @@ std::string FieldPrinter::Quoted(std::string_view text) {
 
 void FieldPrinter::Field(std::string_view name, bool& value) { Add(name, value ? "true" : "false"); }
 void FieldPrinter::Field(std::string_view name, int& value) { Add(name, std::to_string(value)); }
-void FieldPrinter::Field(std::string_view name, float& value) {
-  Add(name, Format(Invariant(), "{0}", value));
-}
+void FieldPrinter::Field(std::string_view name, float& value) { Add(name, Number(value)); }
 void FieldPrinter::Field(std::string_view name, double& value) { Add(name, Number(value)); }
 void FieldPrinter::Field(std::string_view name, std::string& value) { Add(name, Quoted(value)); }
 

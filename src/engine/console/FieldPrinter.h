@@ -28,6 +28,8 @@ class FieldPrinter final : public FieldVisitor {
 
   const std::vector<std::string>& lines() const { return lines_; }
 
+  // Numbers in their shortest exact form: a float 0.3 reads "0.3", not the double it widens to.
+  static std::string Number(float value);
   static std::string Number(double value);
   static std::string Quoted(std::string_view text);
 

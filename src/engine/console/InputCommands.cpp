@@ -40,7 +40,7 @@ Numbers ReadNumbers(const CommandArgs& args, int first, int count) {
 }
 
 Outcome NotAPoint(const std::string& command, const std::string& word) {
-  return Outcome::Fail(command + " needs screen points in pixels, not '" + word + "'");
+  return Outcome::Fail(command + " needs screen points in pixels, not " + Quote(word));
 }
 
 Outcome TapCommand(World& world, const CommandArgs& args) {
@@ -61,7 +61,7 @@ Outcome DragCommand(World& world, const CommandArgs& args) {
   if (!points.ok()) return NotAPoint("drag", points.bad);
   const auto seconds = CommandArgs::ParseFloat(args[4]);
   if (!seconds || *seconds <= 0) {
-    return Outcome::Fail("drag needs a positive number of seconds, not '" + args[4] + "'");
+    return Outcome::Fail("drag needs a positive number of seconds, not " + Quote(args[4]));
   }
   const Vector2 from(points.values[0], points.values[1]);
   const Vector2 to(points.values[2], points.values[3]);
@@ -73,11 +73,11 @@ Outcome TouchCommand(World& world, const CommandArgs& args) {
   if (args.count() != 4) return Outcome::Fail("usage: touch down|move|up ID X Y");
   const std::string& action = args[0];
   if (action != "down" && action != "move" && action != "up") {
-    return Outcome::Fail("touch needs down, move or up, not '" + action + "'");
+    return Outcome::Fail("touch needs down, move or up, not " + Quote(action));
   }
   const auto finger = CommandArgs::ParseInt(args[1]);
   if (!finger || *finger < 0) {
-    return Outcome::Fail("touch needs a finger id of 0 or more, not '" + args[1] + "'");
+    return Outcome::Fail("touch needs a finger id of 0 or more, not " + Quote(args[1]));
   }
   const Numbers point = ReadNumbers(args, 2, 2);
   if (!point.ok()) return NotAPoint("touch", point.bad);
@@ -105,12 +105,12 @@ Outcome StickCommand(World& world, const CommandArgs& args) {
   for (int i = 0; i < 2 && bad.empty(); ++i) {
     if (std::abs(deflection.values[std::size_t(i)]) > 1) bad = args[i];
   }
-  if (!bad.empty()) return Outcome::Fail("stick needs deflections from -1 to 1, not '" + bad + "'");
+  if (!bad.empty()) return Outcome::Fail("stick needs deflections from -1 to 1, not " + Quote(bad));
   float seconds = Mathf::Infinity;
   if (args.count() == 3) {
     const auto given = CommandArgs::ParseFloat(args[2]);
     if (!given || *given <= 0) {
-      return Outcome::Fail("stick needs a positive number of seconds, not '" + args[2] + "'");
+      return Outcome::Fail("stick needs a positive number of seconds, not " + Quote(args[2]));
     }
     seconds = *given;
   }
@@ -137,22 +137,22 @@ bool IsInSubtree(const GameObject& object, const GameObject& root) {
 std::string WhyUnreachable(UiSystem& ui, const GameObject& target, const Vector2& centre,
                            const std::string& path) {
   const GameObject* hit = ui.Raycast(centre);
-  if (!hit) return "nothing at the centre of '" + path + "' takes pointers";
+  if (!hit) return "nothing at the centre of " + Quote(path) + " takes pointers";
   if (IsInSubtree(*hit, target) || IsInSubtree(target, *hit)) return {};
-  return "'" + path + "' is covered by '" + hit->Path() + "'";
+  return Quote(path) + " is covered by " + Quote(hit->Path());
 }
 
 Outcome ClickCommand(World& world, const CommandArgs& args) {
   const std::string path = args.Rest(0);
   if (path.empty()) return Outcome::Fail("usage: click PATH");
   GameObject* object = world.Find(path, true);
-  if (!object) return Outcome::Fail("no object '" + path + "'");
+  if (!object) return Outcome::Fail("no object " + Quote(path));
   RectTransform* rect = FindRectTransform(*object);
-  if (!rect) return Outcome::Fail("'" + path + "' has no rectangle");
+  if (!rect) return Outcome::Fail(Quote(path) + " has no rectangle");
   UiSystem& ui = UiSystem::Of(world);
   ui.LayoutNow();
   if (!object->activeInHierarchy() || !rect->isLaidOut() || rect->screenRect().IsEmpty()) {
-    return Outcome::Fail("'" + path + "' is not shown");
+    return Outcome::Fail(Quote(path) + " is not shown");
   }
   const Vector2 centre = rect->screenRect().center();
   if (const std::string why = WhyUnreachable(ui, *object, centre, path); !why.empty()) {
@@ -167,9 +167,9 @@ Outcome ClickCommand(World& world, const CommandArgs& args) {
 Outcome KeyCommand(World& world, const CommandArgs& args) {
   if (args.count() != 2) return Outcome::Fail("usage: key NAME down|up");
   const auto key = KeyFromName(args[0]);
-  if (!key) return Outcome::Fail("unknown key '" + args[0] + "'");
+  if (!key) return Outcome::Fail("unknown key " + Quote(args[0]));
   if (args[1] != "down" && args[1] != "up") {
-    return Outcome::Fail("key needs down or up, not '" + args[1] + "'");
+    return Outcome::Fail("key needs down or up, not " + Quote(args[1]));
   }
   Input::Of(world).KeyChanged(*key, args[1] == "down");
   return Outcome::Done();

@@ -39,14 +39,14 @@ Outcome Set(PlayerPrefs& prefs, const CommandArgs& args) {
   if (args.count() != 4) return Outcome::Fail("pref set " + type + " takes one value");
   if (type == "int") {
     const auto value = CommandArgs::ParseInt(args[3]);
-    if (!value) return Outcome::Fail("'" + args[3] + "' is not a 32-bit whole number");
+    if (!value) return Outcome::Fail(Quote(args[3]) + " is not a 32-bit whole number");
     prefs.SetInt(key, *value);
   } else if (type == "float") {
     const auto value = CommandArgs::ParseFloat(args[3]);
-    if (!value) return Outcome::Fail("'" + args[3] + "' is not a finite number");
+    if (!value) return Outcome::Fail(Quote(args[3]) + " is not a finite number");
     prefs.SetFloat(key, *value);
   } else {
-    return Outcome::Fail("unknown preference type '" + type + "' (int, float or string)");
+    return Outcome::Fail("unknown preference type " + Quote(type) + " (int, float or string)");
   }
   return Outcome::Done();
 }

@@ -1,5 +1,7 @@
 #include "engine/console/ScriptRunner.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -25,10 +27,17 @@ int ScriptRunner::Run(std::istream& script) {
         console_.Print("error: " + outcome.error);
         return 2;
       case CommandOutcome::Kind::AdvanceFrames: StepFrames(outcome.frames); break;
-      case CommandOutcome::Kind::AdvanceSeconds:
+      case CommandOutcome::Kind::AdvanceSeconds: {
         // A hair under a whole frame still counts as one: 0.5 s at 60 frames a second is 30.
-        StepFrames(long(std::ceil(outcome.seconds / frameSeconds_ - 1e-6)));
+        const double frames = std::ceil(outcome.seconds / frameSeconds_ - 1e-6);
+        if (frames > double(kMostFramesAtOnce)) {
+          console_.Print(fmt::format("error: waiting {:g} s takes {:.0f} frames of {:g} s: at most {} at a time",
+                                     outcome.seconds, frames, frameSeconds_, kMostFramesAtOnce));
+          return 2;
+        }
+        StepFrames(long(frames));
         break;
+      }
     }
   }
   return 0;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/audio/WavFile.h"
+#include "support/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -354,11 +355,7 @@ TEST(WavFileTest, RandomDamageIsHandled) {
 class WavFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("midnight-wav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = test::FreshTestFolder("midnight-wav");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::filesystem::path folder;

@@ -85,6 +85,16 @@ TEST_F(ConsoleTest, CommandsThatCannotRunEndTheScriptWithCodeTwo) {
       {"inspect Shop/Oven\n", "error: no object 'Shop/Oven'"},
       {"scene Nowhere\n", "error: no scene named 'Nowhere'"},
       {"timescale -1\n", "error: timescale needs a number of at least 0, not '-1'"},
+      {"frames 1000000000000\n", "error: frames '1000000000000' is too many: at most 10000000 at a time"},
+      {"frames 10000001\n", "error: frames '10000001' is too many: at most 10000000 at a time"},
+      {"frames 1.5\n", "error: frames needs a whole number, not '1.5'"},
+      {"wait 1e308\n", "error: wait '1e308' is too long: at most 10000000 frames at a time"},
+      {"wait -1e308\n", "error: wait needs a number of seconds, not '-1e308'"},
+      {"wait 200000\n", "error: waiting 200000 s takes 12000000 frames of 0.0166667 s: at most 10000000 at a time"},
+      // Garbage is shown cut short and escaped, never echoed raw.
+      {"\x1b[2J\x01\xff\n", "error: unknown command '\\x1b[2J\\x01\\xff'"},
+      {"0123456789012345678901234567890123456789ABCDEFGHIJ\n",
+       "error: unknown command '0123456789012345678901234567890123456789... (50 bytes)'"},
   };
   for (const auto& c : cases) {
     output.clear();
@@ -97,6 +107,11 @@ TEST_F(ConsoleTest, CommandsThatCannotRunEndTheScriptWithCodeTwo) {
 TEST_F(ConsoleTest, CommentsBlankLinesAndQuit) {
   EXPECT_EQ(Run("# a comment\n\n   \necho one # trailing\nquit\necho two\n"), 0);
   EXPECT_EQ(output, (std::vector<std::string>{"one"}));
+}
+
+TEST_F(ConsoleTest, NumbersPrintInTheirShortestForm) {
+  Run("timescale 0.3\n");
+  EXPECT_EQ(output, (std::vector<std::string>{"timescale = 0.3"}));
 }
 
 TEST_F(ConsoleTest, WaitAndFramesLetGameTimePass) {
