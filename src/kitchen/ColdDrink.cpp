@@ -2,7 +2,7 @@
 
 #include "customers/CustomerNPC.h"
 #include "engine/core/World.h"
-#include "kitchen/KitchenSupport.h"
+#include "game/Services.h"
 #include "kitchen/PizzaHolder.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void ColdDrink::RestoreTransform() {
   engine::Transform& drink = transform();
   world().tweens().KillAll(drink);
   drink.SetParent(nullptr);
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (hands && hands->heldColdDrink == &gameObject()) hands->ReleaseColdDrink();
   drink.SetPositionAndRotation(originalPosition_, originalRotation_);
   atStartingPlace_ = true;

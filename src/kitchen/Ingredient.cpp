@@ -1,7 +1,7 @@
 #include "kitchen/Ingredient.h"
 
 #include "engine/core/World.h"
-#include "kitchen/KitchenSupport.h"
+#include "game/Services.h"
 #include "kitchen/PizzaHolder.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void Ingredient::RestoreTransformAnimated(float duration) {
   tweens.LocalMove(place, lastLocalPos, duration).SetEase(engine::Ease::OutSine);
   tweens.LocalRotate(place, lastLocalRot, duration).SetEase(engine::Ease::OutSine);
   tweens.Scale(place, engine::Vector3{1, 1, 1}, duration).SetEase(engine::Ease::OutSine);
-  if (PizzaHolder* hands = kitchen::Hands()) hands->ReleaseIngredient();
+  if (PizzaHolder* hands = Services::Hands()) hands->ReleaseIngredient();
 }
 
 void Ingredient::RestoreTransform() {

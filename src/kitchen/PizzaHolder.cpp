@@ -3,6 +3,7 @@
 #include "customers/OrderCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/Ingredient.h"
 #include "kitchen/Pizza.h"
@@ -55,12 +56,14 @@ bool HoldsPackedPizza(const engine::Transform& box, const engine::GameObject* ex
 
 }  // namespace
 
+PizzaHolder* PizzaHolder::instance() { return Services::Hands(); }
+
 void PizzaHolder::Awake() {
-  if (instance && instance != this) {
+  if (instance() && instance() != this) {
     world().Destroy(gameObject());
     return;
   }
-  instance = this;
+  Services::Install(*this);
 }
 
 bool PizzaHolder::checkPizzaPanEmpty(const std::vector<engine::Ref<PizzaPan>>& pans) const {

@@ -20,7 +20,8 @@ class PizzaPan;
 // and brings used supplies back to their places; the actions decide what is allowed.
 class PizzaHolder : public engine::Behaviour {
  public:
-  static inline engine::Ref<PizzaHolder> instance;
+  // The hands of the scene, as the services door holds them; a second holder removes itself.
+  static PizzaHolder* instance();
 
   engine::Ref<engine::GameObject> heldPizzaBox;
   // Scratch while a box is put down on a counter; empty between calls.

@@ -18,8 +18,9 @@ class orderdata;
 // the automatic interstitials.
 class GamePLayManager : public engine::Behaviour {
  public:
-  // The first live controller of the scene; a second one stays unregistered.
-  static inline engine::Ref<GamePLayManager> instance;
+  // The first live controller of the scene, as the services door holds it; a second one
+  // stays unregistered.
+  static GamePLayManager* instance();
 
   // The three action buttons shared by every kitchen item.
   engine::Ref<engine::Button> taskButton;

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "guidance/RecordedSounds.h"
 
 namespace game {
@@ -34,6 +35,7 @@ std::string ClipName(int step) { return "clip " + std::to_string(step); }
 class TutorialArrowTest : public ::testing::Test {
  protected:
   TutorialArrowTest() {
+    Services::ResetForTests();
     for (int step = 0; step < kSteps; ++step) {
       GameObject& target = engine::ObjectBuilder(world, "Target" + std::to_string(step))
                                .At({2.0f * step, 0, 5})
