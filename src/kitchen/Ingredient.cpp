@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/Services.h"
+#include "kitchen/Glide.h"
 #include "kitchen/PizzaHolder.h"
 
 namespace game {
@@ -16,12 +17,7 @@ void Ingredient::SaveTransform() {
 }
 
 void Ingredient::RestoreTransformAnimated(float duration) {
-  engine::Transform& place = transform();
-  engine::TweenManager& tweens = world().tweens();
-  place.SetParent(lastParent.Get());
-  tweens.LocalMove(place, lastLocalPos, duration).SetEase(engine::Ease::OutSine);
-  tweens.LocalRotate(place, lastLocalRot, duration).SetEase(engine::Ease::OutSine);
-  tweens.Scale(place, engine::Vector3{1, 1, 1}, duration).SetEase(engine::Ease::OutSine);
+  kitchen::GlideInto(transform(), lastParent.Get(), lastLocalPos, lastLocalRot, {1, 1, 1}, duration);
   if (PizzaHolder* hands = Services::Hands()) hands->ReleaseIngredient();
 }
 

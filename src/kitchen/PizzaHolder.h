@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 
 namespace game {
@@ -38,6 +39,11 @@ class PizzaHolder : public engine::Behaviour {
   float handDrinkDistance = 0.05f;
   engine::Ref<engine::GameObject> heldIngredient;
   engine::Ref<Ingredient> _ingredient;
+  // How a box sits in the hand and the size it takes on a counter; they fit one box model
+  // and counter, so the scene sets them.
+  engine::Vector3 boxInHandPosition{0, 0, 0};
+  engine::Vector3 boxInHandAngles{0, 0, 0};  // Euler degrees
+  engine::Vector3 boxOnCounterScale{1, 1, 1};
 
   void Awake() override;
 
