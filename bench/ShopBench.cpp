@@ -11,6 +11,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/Oven.h"
 #include "progress/PlayerPreferenceManager.h"
@@ -28,7 +29,8 @@ constexpr double kDemoSpeedUp = 500;
 // The shop as the headless game runs it: preferences in memory, sounds recorded.
 struct Shop {
   Shop() {
-    world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock()));
+    game::Services::Install(
+        world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock())));
     engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
     scenes::RegisterScenes(world.scenes());
     world.scenes().LoadScene("Game");

@@ -1,15 +1,18 @@
 #include "ads/AdsManager.h"
 
 #include "engine/core/World.h"
+#include "game/Services.h"
 
 namespace game {
 
+AdsManager* AdsManager::Instance() { return Services::Ads(); }
+
 void AdsManager::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     world().Destroy(gameObject());
     return;
   }
-  Instance = this;
+  Services::Install(*this);
   world().DontDestroyOnLoad(gameObject());
 }
 

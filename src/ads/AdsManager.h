@@ -12,8 +12,9 @@ class AdsManager : public engine::Behaviour {
  public:
   using RewardCallback = std::function<void()>;
 
-  // The first manager of the run; it survives scene loads and a later one removes itself.
-  static inline engine::Ref<AdsManager> Instance;
+  // The first manager of the run, as the services door holds it; it survives scene loads
+  // and a later one removes itself.
+  static AdsManager* Instance();
 
   void Awake() override;
 

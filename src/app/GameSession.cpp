@@ -18,6 +18,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
+#include "game/Services.h"
 #include "platform/DataFolder.h"
 #include "platform/SqlitePrefsStore.h"
 #include "progress/PlayerPreferenceManager.h"
@@ -87,8 +88,8 @@ void GameSession::CreateWorld() {
   world_->random().InitState(seed);
   // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
-  auto& preferences = world_->AddService(
-      std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock()));
+  auto& preferences = game::Services::Install(world_->AddService(
+      std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock())));
   scenes::RegisterScenes(world_->scenes());
   engine::RegisterEngineCommands(console_, *world_);
   engine::RegisterInputCommands(console_, *world_);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/CenterItemRaycast.h"
 #include "scene/GamePLayManager.h"
@@ -56,7 +57,7 @@ void CameraController::ExitToPlayerCamera() {
   index_ = kPlayerView;
   ShowPlayerView();
 
-  GamePLayManager* registry = GamePLayManager::instance.Get();
+  GamePLayManager* registry = Services::Registry();
   if (registry && registry->tutorialArrow &&
       registry->tutorialArrow->currentIndex == kTutorialCameraStep) {
     registry->tutorialArrow->NextTarget(kTutorialCameraStep);

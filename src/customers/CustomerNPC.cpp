@@ -8,6 +8,7 @@
 #include "customers/OrderCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void CustomerNPC::PizzaRecived() {
   pizzaReceived_ = true;
   // The counter hands the served items over and calls back here; that call returns above.
   if (orderCounter) orderCounter->orderCompleted();
-  if (auto* preferences = world().GetService<PlayerPreferenceManager>()) {
+  if (auto* preferences = Services::Preferences()) {
     preferences->AddCoins(kCoinsPerOrder);
   }
 }

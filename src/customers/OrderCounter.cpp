@@ -1,6 +1,7 @@
 #include "customers/OrderCounter.h"
 
 #include "customers/CustomerNPC.h"
+#include "game/Services.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/PizzaBox.h"
 #include "kitchen/PizzaHolder.h"
@@ -38,7 +39,7 @@ void OrderCounter::orderCompleted() {
   for (const engine::Ref<PizzaBox>& box : boxes) {
     if (box) box->PlaceOnHand(&customer);
   }
-  if (PizzaHolder* hands = PizzaHolder::instance.Get()) {
+  if (PizzaHolder* hands = Services::Hands()) {
     hands->StartCoroutine(hands->RespawnBox(std::move(boxes)));
     hands->StartCoroutine(hands->RespawnColdDrink(std::move(drinks)));
   }

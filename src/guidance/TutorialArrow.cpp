@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "shell/SoundManager.h"
 
 namespace game {
@@ -61,23 +62,25 @@ void TutorialArrow::UpdateTutorialText() {
 
 // A step's clip plays only while its message can be seen, and never twice in a row.
 void TutorialArrow::PlayStepClip() {
-  if (!SoundManager::Instance || !textParent->activeSelf()) return;
+  SoundManager* sound = Services::Sound();
+  if (!sound || !textParent->activeSelf()) return;
   if (!IsIndexIn(currentIndex, audioClips.size())) return;
   const SoundClip& clip = audioClips[std::size_t(currentIndex)];
   if (clip == currentAudio) return;
   currentAudio = clip;
-  SoundManager::Instance->PlayButtonSound(clip);
+  sound->PlayButtonSound(clip);
 }
 
 void TutorialArrow::changeOffset() { arrowOffset = kSideOffset; }
 
 void TutorialArrow::HintOn() {
-  if (!AdsManager::Instance) {
+  AdsManager* ads = Services::Ads();
+  if (!ads) {
     engine::Log::Warning("TutorialArrow: no ads manager, so no hint");
     return;
   }
   engine::Ref<TutorialArrow> self(this);
-  AdsManager::Instance->ShowRewardedWithMediation([self] {
+  ads->ShowRewardedWithMediation([self] {
     if (self) self->OnReward();
   });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "kitchen/SupplyItem.h"
 
 namespace game {
 
@@ -10,28 +10,20 @@ class CustomerNPC;
 
 // A cold drink from the fridge. Its tag names its unlock flag; drinks sharing a tag unlock
 // together. It goes back to its starting place after each order.
-class ColdDrink : public engine::Behaviour {
+class ColdDrink : public kitchen::SupplyItem {
  public:
-  void Start() override;
+  // The sizes it takes in a customer's hand and in a counter slot; they fit one drink model,
+  // so the scene sets them.
+  engine::Vector3 inCustomerHandScale{1, 1, 1};
+  engine::Vector3 onCounterScale{1, 1, 1};
 
-  void SaveTransform();
   // Back at the starting place; leaves the hands if it was the drink held.
   void RestoreTransform();
   void PlaceOnHand(CustomerNPC* customer);
   void PickUp(engine::Transform& handTransform, float handDistance);
   void PlaceOnCounter(engine::Transform& counterTransform);
 
-  // Only a drink at its starting place can be taken: one on a counter or in a customer's
-  // hand is already part of an order.
-  bool isAtStartingPlace() const { return atStartingPlace_; }
-  void LeaveStartingPlace() { atStartingPlace_ = false; }
-
   void Describe(engine::FieldVisitor& inspector) override;
-
- private:
-  engine::Vector3 originalPosition_{0, 0, 0};     // world
-  engine::Quaternion originalRotation_{1, 0, 0, 0};  // world
-  bool atStartingPlace_ = true;
 };
 
 }  // namespace game

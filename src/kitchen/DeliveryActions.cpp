@@ -7,6 +7,7 @@
 #include "customers/OrderCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/KitchenSupport.h"
@@ -56,7 +57,7 @@ void GiveColdDrink(PizzaHolder& hands, OrderCounter& counter) {
 }  // namespace
 
 void SelectableItem::PickupPizzaBox() {
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   PizzaBox* box = GetComponent<PizzaBox>();
   if (!hands) return;
   // A box on a counter or in a customer's hand already belongs to an order.
@@ -88,7 +89,7 @@ void SelectableItem::GiveProductToCustomer() {
     return;
   }
   if (!counter->isOccupied) return;
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands) return;
   if (!hands->HasPizzaBox() && !hands->HasColdDrink()) {
     kitchen::Refuse("Not holding a pizza box to give!");
@@ -104,13 +105,13 @@ void SelectableItem::GiveProductToCustomer() {
 }
 
 void SelectableItem::GetColdDrink() {
-  const TutorialArrow* tutorial = kitchen::Tutorial();
+  const TutorialArrow* tutorial = Services::Tutorial();
   if (tutorial && tutorial->tutorialActive) return;
   // A drink on a counter or in a customer's hand already belongs to an order.
   if (colddrink_ && !colddrink_->isAtStartingPlace()) return;
   if (IsColdDrinkLocked()) {
     // The drink is taken whatever the ad does; the ad only unlocks it for good.
-    if (AdsManager* ads = kitchen::Ads()) {
+    if (AdsManager* ads = Services::Ads()) {
       engine::Ref<SelectableItem> self(this);
       ads->ShowRewardedWithMediation([self] {
         if (self) self->unlock();
@@ -118,7 +119,7 @@ void SelectableItem::GetColdDrink() {
     }
     SetAdIconShown(false);
   }
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands || !colddrink_) return;
   if (hands->HasColdDrink() || hands->HasPizzaBox() || hands->HasPizza()) return;
   hands->HoldColdDrink(*colddrink_);

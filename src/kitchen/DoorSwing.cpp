@@ -4,24 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
-#include "scene/GamePLayManager.h"
+#include "kitchen/KitchenSupport.h"
 #include "shell/GameSounds.h"
-#include "shell/SoundManager.h"
 
 namespace game {
 namespace {
 
 constexpr int kTutorialDoorStep = 0;
-
-TutorialArrow* Tutorial() {
-  GamePLayManager* registry = GamePLayManager::instance.Get();
-  return registry ? registry->tutorialArrow.Get() : nullptr;
-}
-
-void PlayAt(const SoundClip& clip, const engine::Transform& where) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySFXAtPosition(clip, where.position());
-}
 
 }  // namespace
 
@@ -32,15 +23,15 @@ void DoorSwing::Toggle(engine::Transform& door, bool& isOpen, float openAngle, f
   tweens.LocalRotate(door, swingTo, duration).SetEase(engine::Ease::InOutSine);
 
   // The tutorial's first step is done by shutting the door it asked to be opened.
-  TutorialArrow* tutorial = Tutorial();
+  TutorialArrow* tutorial = Services::Tutorial();
   const bool completesFirstStep =
       isOpen && tutorial && tutorial->currentIndex == kTutorialDoorStep;
   if (completesFirstStep) {
-    PlayAt(GameSounds::doorOpen, door);
+    kitchen::PlaySoundAt(GameSounds::doorOpen, door.position());
     engine::Log::Error("Tutorial Arrow Advanced");
     tutorial->NextTarget(kTutorialDoorStep);
   } else {
-    PlayAt(GameSounds::doorClosed, door);
+    kitchen::PlaySoundAt(GameSounds::doorClosed, door.position());
     if (tutorial) tutorial->arrowOffset = TutorialArrow::kSideOffset;
   }
 

@@ -1,7 +1,8 @@
 #include "kitchen/Ingredient.h"
 
 #include "engine/core/World.h"
-#include "kitchen/KitchenSupport.h"
+#include "game/Services.h"
+#include "kitchen/Glide.h"
 #include "kitchen/PizzaHolder.h"
 
 namespace game {
@@ -16,13 +17,8 @@ void Ingredient::SaveTransform() {
 }
 
 void Ingredient::RestoreTransformAnimated(float duration) {
-  engine::Transform& place = transform();
-  engine::TweenManager& tweens = world().tweens();
-  place.SetParent(lastParent.Get());
-  tweens.LocalMove(place, lastLocalPos, duration).SetEase(engine::Ease::OutSine);
-  tweens.LocalRotate(place, lastLocalRot, duration).SetEase(engine::Ease::OutSine);
-  tweens.Scale(place, engine::Vector3{1, 1, 1}, duration).SetEase(engine::Ease::OutSine);
-  if (PizzaHolder* hands = kitchen::Hands()) hands->ReleaseIngredient();
+  kitchen::GlideInto(transform(), lastParent.Get(), lastLocalPos, lastLocalRot, {1, 1, 1}, duration);
+  if (PizzaHolder* hands = Services::Hands()) hands->ReleaseIngredient();
 }
 
 void Ingredient::RestoreTransform() {

@@ -5,27 +5,11 @@
 #include "engine/core/Math.h"
 #include "shell/GameSounds.h"
 
-namespace engine {
-class World;
-}  // namespace engine
-
 namespace game {
 
-class AdsManager;
-class GamePLayManager;
-class PizzaHolder;
-class PlayerPreferenceManager;
-class TutorialArrow;
-
-// The few services every kitchen action reaches for, each of which may be missing in a
-// scene (or a test) that does without it.
+// What every kitchen action does with the tutorial and the refusal sound, each of which may
+// be missing in a scene (or a test) that does without it.
 namespace kitchen {
-
-GamePLayManager* Registry();
-TutorialArrow* Tutorial();
-PizzaHolder* Hands();
-AdsManager* Ads();
-PlayerPreferenceManager* Preferences(engine::World& world);
 
 bool TutorialAt(int step);
 bool TutorialInactive();

@@ -9,6 +9,7 @@
 #include "ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "kitchen/KitchenSupport.h"
 #include "kitchen/PizzaHolder.h"
 #include "kitchen/SelectableItem.h"
@@ -32,14 +33,15 @@ void SetShown(engine::GameObject* object, bool shown) {
 }
 
 bool OvenInterstitialEnabled() {
-  return FirebaseData::Instance && FirebaseData::Instance->enableOven_InterstitialAd();
+  const FirebaseData* remoteValues = Services::RemoteValues();
+  return remoteValues && remoteValues->enableOven_InterstitialAd();
 }
 
 }  // namespace
 
 void Oven::PlacePizza(engine::GameObject& pizza) {
   if (isCooking || pizzaInside_) return;
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands || !pizzaSlot) return;
   pizzaInside_ = &pizza;
   hands->PlacePizza(*pizzaSlot);
@@ -47,11 +49,11 @@ void Oven::PlacePizza(engine::GameObject& pizza) {
   CloseDoor();
   SetShown(ovenLight.Get(), true);
 
-  GamePLayManager* registry = kitchen::Registry();
+  GamePLayManager* registry = Services::Registry();
   if (registry && registry->SkipOvenTimeButton) {
     registry->SkipOvenTimeButton->onClick.AddListener(*this, &Oven::OnSkipOvenAdClicked);
   }
-  if (registry && kitchen::Ads() && kitchen::Ads()->HasInternet()) registry->ShowSkipOvenButton();
+  if (registry && Services::Ads() && Services::Ads()->HasInternet()) registry->ShowSkipOvenButton();
   cookingCoroutine_ = StartCoroutine(CookCoroutine());
 }
 
@@ -112,7 +114,7 @@ void Oven::FinishCooking() {
 void Oven::OnSkipOvenAdClicked() {
   engine::Log::Error("OnSkipOvenAdClicked");
   OnAdComplete();
-  if (AdsManager* ads = kitchen::Ads()) ads->ShowRewardedWithMediation(nullptr);
+  if (AdsManager* ads = Services::Ads()) ads->ShowRewardedWithMediation(nullptr);
 }
 
 void Oven::OnAdComplete() {
@@ -129,7 +131,7 @@ engine::Routine Oven::SkipOvenTime() {
 }
 
 void Oven::DetachSkipButton() {
-  GamePLayManager* registry = kitchen::Registry();
+  GamePLayManager* registry = Services::Registry();
   if (registry && registry->SkipOvenTimeButton) {
     registry->SkipOvenTimeButton->onClick.RemoveListener(*this, &Oven::OnSkipOvenAdClicked);
   }
@@ -140,7 +142,7 @@ void Oven::TakePizza() {
     engine::Log::Warning("Pizza is not cooked yet!");
     return;
   }
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands) return;
   if (!hands->checkPizzaPanEmpty(hands->SalePan)) {
     engine::Log::Warning("Pizza Sale Pan is not empty yet!");
@@ -168,8 +170,8 @@ void Oven::TakePizza() {
 
 void Oven::OfferOvenInterstitial() {
   if (!OvenInterstitialEnabled()) return;
-  if (GamePLayManager* registry = kitchen::Registry()) registry->ResetAutoAdTimer();
-  if (AdsManager* ads = kitchen::Ads()) ads->ShowInterstitialWithMediation();
+  if (GamePLayManager* registry = Services::Registry()) registry->ResetAutoAdTimer();
+  if (AdsManager* ads = Services::Ads()) ads->ShowInterstitialWithMediation();
 }
 
 void Oven::OpenDoor() { SwingDoor(true); }

@@ -1,6 +1,7 @@
 // The actions of the oven: putting a pizza in or taking it out, and swinging its door.
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "kitchen/KitchenSupport.h"
 #include "kitchen/Oven.h"
 #include "kitchen/Pizza.h"
@@ -16,7 +17,7 @@ constexpr int kTutorialOvenOutStep = 13;
 }  // namespace
 
 void SelectableItem::PlacePizzaInOven() {
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands) return;
   const bool holdsPizza = hands->HasPizza();
   const Pizza* held = hands->_pizza.Get();

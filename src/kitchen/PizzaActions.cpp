@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/Ingredient.h"
@@ -51,7 +52,7 @@ bool IsIngredientStep(int step, int ingredientState) {
 }  // namespace
 
 void SelectableItem::PickupPizza() {
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands) return;
   if (hands->HasColdDrink()) {
     ReturnHeldDrink(*hands);
@@ -79,9 +80,9 @@ void SelectableItem::PickupPizza() {
 
   hands->PickUpPizza(gameObject());
   if (kitchen::TutorialAt(kTutorialDoughStep)) {
-    kitchen::Tutorial()->NextTarget(kTutorialDoughStep);
+    Services::Tutorial()->NextTarget(kTutorialDoughStep);
   } else if (kitchen::TutorialInactive() && !hands->CheckAtleastOnePizzaPan(hands->MakingPan)) {
-    kitchen::Tutorial()->NextTarget(kTutorialDoughStep);
+    Services::Tutorial()->NextTarget(kTutorialDoughStep);
   }
   ShowMyPan(true);
   HideButton(taskbutton_);
@@ -90,7 +91,7 @@ void SelectableItem::PickupPizza() {
 
 void SelectableItem::PickupIngredient() {
   if (!canAcess) return;
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   Ingredient* ingredient = GetComponent<Ingredient>();
   if (!hands || !ingredient) return;
   if (hands->HasIngredient()) {
@@ -100,13 +101,13 @@ void SelectableItem::PickupIngredient() {
   hands->HoldIngredient(*ingredient);
 
   if (ingredient->state == Ingredient::kPremiumState) {
-    AdsManager* ads = kitchen::Ads();
+    AdsManager* ads = Services::Ads();
     // Offline the ingredient is held but stays where it is.
     if (!ads || !ads->HasInternet()) return;
     ads->ShowRewardedWithMediation(nullptr);
   }
   ingredient->IngrediantSelected();
-  if (TutorialArrow* tutorial = kitchen::Tutorial()) {
+  if (TutorialArrow* tutorial = Services::Tutorial()) {
     if (IsIngredientStep(tutorial->currentIndex, ingredient->state)) {
       tutorial->NextTarget(tutorial->currentIndex);
     }
@@ -116,7 +117,7 @@ void SelectableItem::PickupIngredient() {
 }
 
 void SelectableItem::PlacePizzaOnPan() {
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands || !pan_) return;
   PizzaPan& pan = *pan_;
   const Pizza* held = hands->_pizza.Get();
@@ -145,7 +146,7 @@ void SelectableItem::PlacePizzaOnPan() {
   hands->PlacePizza(transform());
   if (kitchen::TutorialAt(kTutorialSalePanStep)) {
     kitchen::LogTutorialAdvanced();
-    kitchen::Tutorial()->NextTarget(kTutorialSalePanStep);
+    Services::Tutorial()->NextTarget(kTutorialSalePanStep);
   }
   ShowMyPan(false);
   engine::Log::Info("Pizza placed on pan!");
@@ -155,7 +156,7 @@ void SelectableItem::PlacePizzaOnPan() {
 engine::Routine SelectableItem::PlacePizzaWithDelay() {
   co_await engine::WaitForSeconds{kPanStepSeconds};
   engine::Log::Info("Pizza placed on pan!");
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands || !pan_) co_return;
   PizzaPan& pan = *pan_;
   const bool pizzaArrived = pan.TakeArrivingPizza();
@@ -178,7 +179,7 @@ engine::Routine SelectableItem::PlacePizzaWithDelay() {
     co_return;
   }
 
-  TutorialArrow* tutorial = kitchen::Tutorial();
+  TutorialArrow* tutorial = Services::Tutorial();
   if (tutorial && (IsPanStageStep(tutorial->currentIndex) || !tutorial->tutorialActive)) {
     kitchen::LogTutorialAdvanced();
     tutorial->NextTarget(tutorial->currentIndex);
@@ -186,7 +187,7 @@ engine::Routine SelectableItem::PlacePizzaWithDelay() {
   pan.GetPizza();
 
   co_await engine::WaitForSeconds{kPanStepSeconds};
-  hands = kitchen::Hands();
+  hands = Services::Hands();
   if (hands && hands->HasIngredient()) ReturnHeldIngredient(*hands);
 }
 
@@ -194,7 +195,7 @@ void SelectableItem::LiftFinishedPizza(PizzaPan& pan) {
   const int shown = pan.pizzaState - 1;
   if (shown < 0 || std::size_t(shown) >= pan.placedPizzas.size()) return;
   engine::GameObject* visual = pan.placedPizzas[std::size_t(shown)].Get();
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!visual || !hands) return;
 
   const engine::Transform& pose = visual->transform();

@@ -3,7 +3,9 @@
 #include "customers/OrderCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "kitchen/ColdDrink.h"
+#include "kitchen/Glide.h"
 #include "kitchen/Ingredient.h"
 #include "kitchen/Pizza.h"
 #include "kitchen/PizzaBox.h"
@@ -12,30 +14,16 @@
 namespace game {
 namespace {
 
-constexpr float kMoveSeconds = 0.3f;
 constexpr float kPizzaReturnSeconds = 0.5f;
 constexpr float kSuppliesReturnSeconds = 5;
 constexpr float kPackSeconds = 0.5f;
 constexpr float kLidCloseSeconds = 0.3f;
 constexpr float kLidClosedAngle = 90;
 
-// How a box sits in the hand and on a counter; they fit the shop's box model.
-constexpr engine::Vector3 kBoxInHandPosition{0.002f, -0.147f, 0.008f};
-constexpr engine::Vector3 kBoxInHandAngles{-8.9f, -40.84f, -18.97f};
-constexpr engine::Vector3 kBoxOnCounterScale{0.053090848f, 2.037907f, 0.037609227f};
 // A packed pizza lies this high inside its box.
 constexpr engine::Vector3 kPackedPizzaOffset{0, 0.013f, 0};
 
 constexpr engine::Vector3 kZero{0, 0, 0};
-
-// Every move between hands and world: attach keeping the world pose, then glide.
-void GlideTo(engine::Transform& object, engine::Transform* parent, const engine::Vector3& position,
-             const engine::Vector3& angles) {
-  object.SetParent(parent);
-  engine::TweenManager& tweens = object.world().tweens();
-  tweens.LocalMove(object, position, kMoveSeconds).SetEase(engine::Ease::OutSine);
-  tweens.LocalRotate(object, angles, kMoveSeconds).SetEase(engine::Ease::OutSine);
-}
 
 template <class Pans>
 bool AnyPan(const Pans& pans, bool placed) {
@@ -55,12 +43,14 @@ bool HoldsPackedPizza(const engine::Transform& box, const engine::GameObject* ex
 
 }  // namespace
 
+PizzaHolder* PizzaHolder::instance() { return Services::Hands(); }
+
 void PizzaHolder::Awake() {
-  if (instance && instance != this) {
+  if (instance() && instance() != this) {
     world().Destroy(gameObject());
     return;
   }
-  instance = this;
+  Services::Install(*this);
 }
 
 bool PizzaHolder::checkPizzaPanEmpty(const std::vector<engine::Ref<PizzaPan>>& pans) const {
@@ -75,12 +65,12 @@ void PizzaHolder::PickUpPizza(engine::GameObject& pizza) {
   _pizza = pizza.GetComponent<Pizza>();
   heldPizza = &pizza;
   if (_pizza) _pizza->SaveTransform();
-  GlideTo(pizza.transform(), handTransform.Get(), kZero, kZero);
+  kitchen::GlideInto(pizza.transform(), handTransform.Get(), kZero);
 }
 
 void PizzaHolder::PlacePizza(engine::Transform& target) {
   if (!heldPizza) return;
-  GlideTo(heldPizza->transform(), &target, kZero, kZero);
+  kitchen::GlideInto(heldPizza->transform(), &target, kZero);
   if (_pizza) _pizza->MarkPutDown();
   heldPizza = nullptr;
   StartCoroutine(Respawn(_pizza));
@@ -100,7 +90,7 @@ engine::Routine PizzaHolder::Respawn(engine::Ref<Pizza> pizza) {
 
 void PizzaHolder::PickUpPizzaBox(engine::GameObject& box) {
   heldPizzaBox = &box;
-  GlideTo(box.transform(), handTransform.Get(), kBoxInHandPosition, kBoxInHandAngles);
+  kitchen::GlideInto(box.transform(), handTransform.Get(), boxInHandPosition, boxInHandAngles);
   if (box.transform().childCount() > 0) {
     engine::Transform& lid = *box.transform().GetChild(0);
     engine::Vector3 angles = lid.localEulerAngles();
@@ -113,9 +103,7 @@ void PizzaHolder::PickUpPizzaBox(engine::GameObject& box) {
 void PizzaHolder::PlacePizzaBox(engine::Transform& target, OrderCounter& counter) {
   if (!heldPizzaBox) return;
   engine::GameObject& box = *heldPizzaBox;
-  GlideTo(box.transform(), &target, {0, counter.pizzaDistance, 0}, kZero);
-  world().tweens().Scale(box.transform(), kBoxOnCounterScale, kMoveSeconds)
-      .SetEase(engine::Ease::OutSine);
+  kitchen::GlideInto(box.transform(), &target, {0, counter.pizzaDistance, 0}, kZero, boxOnCounterScale);
   heldPizzaBox = nullptr;
   if (!_pizzaBox) _pizzaBox = box.GetComponent<PizzaBox>();
   if (_pizzaBox) {
@@ -224,6 +212,9 @@ void PizzaHolder::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("handDrinkDistance", handDrinkDistance);
   inspector.Field("heldIngredient", heldIngredient);
   inspector.Field("_ingredient", _ingredient);
+  inspector.Field("boxInHandPosition", boxInHandPosition);
+  inspector.Field("boxInHandAngles", boxInHandAngles);
+  inspector.Field("boxOnCounterScale", boxOnCounterScale);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 
 namespace game {
@@ -20,7 +21,8 @@ class PizzaPan;
 // and brings used supplies back to their places; the actions decide what is allowed.
 class PizzaHolder : public engine::Behaviour {
  public:
-  static inline engine::Ref<PizzaHolder> instance;
+  // The hands of the scene, as the services door holds them; a second holder removes itself.
+  static PizzaHolder* instance();
 
   engine::Ref<engine::GameObject> heldPizzaBox;
   // Scratch while a box is put down on a counter; empty between calls.
@@ -37,6 +39,11 @@ class PizzaHolder : public engine::Behaviour {
   float handDrinkDistance = 0.05f;
   engine::Ref<engine::GameObject> heldIngredient;
   engine::Ref<Ingredient> _ingredient;
+  // How a box sits in the hand and the size it takes on a counter; they fit one box model
+  // and counter, so the scene sets them.
+  engine::Vector3 boxInHandPosition{0, 0, 0};
+  engine::Vector3 boxInHandAngles{0, 0, 0};  // Euler degrees
+  engine::Vector3 boxOnCounterScale{1, 1, 1};
 
   void Awake() override;
 

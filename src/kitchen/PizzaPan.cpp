@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/KitchenSupport.h"
 #include "kitchen/PizzaHolder.h"
@@ -18,7 +19,7 @@ void SetShown(const engine::Ref<engine::GameObject>& visual, bool shown) {
 }  // namespace
 
 void PizzaPan::Start() {
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands) return;
   (SalePan ? hands->SalePan : hands->MakingPan).push_back(this);
 }
@@ -86,7 +87,7 @@ void PizzaPan::CutPizza() {
 void PizzaPan::OnCutFinished() {
   engine::Log::Info("Cutter finished manual path with rotation!");
   cutPizza = true;
-  PizzaHolder* hands = kitchen::Hands();
+  PizzaHolder* hands = Services::Hands();
   if (!hands || !hands->HasPizzaBox()) return;
   if (pizzaState < 0 || std::size_t(pizzaState) >= placedPizzas.size()) return;
   // A cut that ends after another one packed the pizza finds the pan empty.
@@ -95,7 +96,7 @@ void PizzaPan::OnCutFinished() {
   if (visual) hands->PackPizzaFromPan(*visual, transform());
   if (kitchen::TutorialAt(kTutorialPackStep) || (kitchen::TutorialInactive() && SalePan)) {
     kitchen::LogTutorialAdvanced();
-    kitchen::Tutorial()->NextTarget(kTutorialPackStep);
+    Services::Tutorial()->NextTarget(kTutorialPackStep);
   }
 }
 

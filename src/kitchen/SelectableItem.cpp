@@ -4,10 +4,10 @@
 #include "controls/CameraController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/DoorSwing.h"
 #include "kitchen/Ingredient.h"
-#include "kitchen/KitchenSupport.h"
 #include "kitchen/Oven.h"
 #include "kitchen/PizzaPan.h"
 #include "kitchen/ShutterRoll.h"
@@ -42,7 +42,7 @@ void SelectableItem::Start() {
   outlineOff();
   canAcess = true;
   if (itemType == ItemType::coldDrink) colddrink_ = GetComponent<ColdDrink>();
-  if (GamePLayManager* registry = kitchen::Registry()) {
+  if (GamePLayManager* registry = Services::Registry()) {
     myPan_ = registry->myPan;
     taskbutton_ = registry->taskButton;
     if (itemType != ItemType::Camera) {
@@ -129,16 +129,16 @@ void SelectableItem::UpdateIngredientAdIcon() {
     SetAdIconShown(false);
     return;
   }
-  const AdsManager* ads = kitchen::Ads();
+  const AdsManager* ads = Services::Ads();
   if (ads && ads->HasInternet()) SetAdIconShown(true);
 }
 
 void SelectableItem::SetAdIconShown(bool shown) const {
-  if (GamePLayManager* registry = kitchen::Registry()) SetShown(registry->adIcon, shown);
+  if (GamePLayManager* registry = Services::Registry()) SetShown(registry->adIcon, shown);
 }
 
 bool SelectableItem::IsColdDrinkLocked() const {
-  const PlayerPreferenceManager* preferences = kitchen::Preferences(world());
+  const PlayerPreferenceManager* preferences = Services::Preferences();
   if (!preferences) return true;
   return !preferences->GetTagBool(tag()) && preferences->Coins() < kColdDrinkCoinThreshold;
 }
@@ -160,7 +160,7 @@ void SelectableItem::outlineOff() {
 }
 
 void SelectableItem::unlock() {
-  if (PlayerPreferenceManager* preferences = kitchen::Preferences(world())) {
+  if (PlayerPreferenceManager* preferences = Services::Preferences()) {
     preferences->SetTagBool(tag(), true);
   }
   canAcess = true;

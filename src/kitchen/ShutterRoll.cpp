@@ -7,10 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
+#include "kitchen/KitchenSupport.h"
 #include "scene/GamePLayManager.h"
 #include "shell/GameSounds.h"
-#include "shell/SoundManager.h"
 
 namespace game {
 namespace {
@@ -40,9 +41,7 @@ void ShutterRoll::Toggle(engine::Transform& opener, const engine::Ref<engine::Bu
                          const engine::Ref<engine::GameObject>& shopShutter,
                          const engine::Ref<engine::GameObject>& order, bool& isShopOpen) {
   if (!taskButton) return;
-  if (SoundManager::Instance) {
-    SoundManager::Instance->PlaySFXAtPosition(GameSounds::shutter, opener.position());
-  }
+  kitchen::PlaySoundAt(GameSounds::shutter, opener.position());
   engine::TweenManager& tweens = opener.world().tweens();
   tweens.KillAll(opener);
   // Opening rolls the shutter away to nothing; closing brings it down to full height.
@@ -51,7 +50,7 @@ void ShutterRoll::Toggle(engine::Transform& opener, const engine::Ref<engine::Bu
         .SetEase(engine::Ease::InOutSine);
   }
 
-  GamePLayManager* registry = GamePLayManager::instance.Get();
+  GamePLayManager* registry = Services::Registry();
   if (!isShopOpen) StartSpawning(registry);
   if (order) order->SetActive(!isShopOpen);
   AdvanceTutorial(registry);

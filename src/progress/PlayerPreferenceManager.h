@@ -8,6 +8,7 @@
 #include "engine/calendar/DateTime.h"
 #include "engine/calendar/WallClock.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/SelectionType.h"
 
@@ -20,7 +21,10 @@ namespace game {
 // Stored data is not trusted: a claim time that no longer reads as a date-time counts as
 // never claimed and a day index outside 0..6 reads as 0, each with a warning; a stored
 // volume outside 0..1 reads clamped.
-class PlayerPreferenceManager {
+//
+// Whoever owns the manager (the session's world, a test) installs it in the services door;
+// it is an engine object only so that the door's reference empties itself when it dies.
+class PlayerPreferenceManager : public engine::Object {
  public:
   static constexpr std::string_view COINS_KEY = "COINS";
   static constexpr std::string_view MUSIC_VOLUME_KEY = "MUSIC_VOLUME";

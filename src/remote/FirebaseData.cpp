@@ -1,15 +1,18 @@
 #include "remote/FirebaseData.h"
 
 #include "engine/core/World.h"
+#include "game/Services.h"
 
 namespace game {
 
+FirebaseData* FirebaseData::Instance() { return Services::RemoteValues(); }
+
 void FirebaseData::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     world().Destroy(gameObject());
     return;
   }
-  Instance = this;
+  Services::Install(*this);
   world().DontDestroyOnLoad(gameObject());
 }
 

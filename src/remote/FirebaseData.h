@@ -16,8 +16,9 @@ class FirebaseData : public engine::Behaviour {
  public:
   using Value = std::variant<bool, std::int32_t, double, std::string>;
 
-  // The first store of the run; it survives scene loads and a later one removes itself.
-  static inline engine::Ref<FirebaseData> Instance;
+  // The first store of the run, as the services door holds it; it survives scene loads and
+  // a later one removes itself.
+  static FirebaseData* Instance();
 
   std::map<std::string, Value, std::less<>> remoteValues;
 

@@ -8,6 +8,7 @@
 
 #include "ads/AdsManager.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "remote/FirebaseData.h"
 
 namespace game {
@@ -16,16 +17,22 @@ namespace {
 // The countdown box shows over the last seconds of the wait.
 constexpr float kCountdownSeconds = 5;
 
+bool AutoAdEnabled() {
+  const FirebaseData* remoteValues = Services::RemoteValues();
+  return remoteValues && remoteValues->enableAutoAd();
+}
+
 bool AutoAdsWanted() {
-  const bool enabled = FirebaseData::Instance && FirebaseData::Instance->enableAutoAd();
-  const bool removed = AdsManager::Instance && AdsManager::Instance->AreAdsRemoved();
-  return enabled && !removed;
+  const AdsManager* ads = Services::Ads();
+  return AutoAdEnabled() && !(ads && ads->AreAdsRemoved());
 }
 
 }  // namespace
 
+GamePLayManager* GamePLayManager::instance() { return Services::Registry(); }
+
 void GamePLayManager::Awake() {
-  if (!instance) instance = this;
+  if (!instance()) Services::Install(*this);
 }
 
 void GamePLayManager::ShowSkipOvenButton() { StartCoroutine(ShowSkipOvenTimeButtonForTime()); }
@@ -61,15 +68,16 @@ engine::Routine GamePLayManager::AutoShowInterstitialAd() {
       co_await engine::NextFrame{};
     }
     ShowTimerParent(false);
-    const bool enabled = FirebaseData::Instance && FirebaseData::Instance->enableAutoAd();
-    if (enabled && AdsManager::Instance) AdsManager::Instance->ShowInterstitialWithMediation();
+    AdsManager* ads = Services::Ads();
+    if (AutoAdEnabled() && ads) ads->ShowInterstitialWithMediation();
   }
 }
 
 // The launch number picks the wait; launches are not counted yet, so every run reads the
 // first launch's value.
 float GamePLayManager::AutoAdWait() const {
-  return FirebaseData::Instance ? float(FirebaseData::Instance->autoAd_Time_S1()) : 0.0f;
+  const FirebaseData* remoteValues = Services::RemoteValues();
+  return remoteValues ? float(remoteValues->autoAd_Time_S1()) : 0.0f;
 }
 
 // Written every frame of the countdown, so the label is only touched when its number changes.

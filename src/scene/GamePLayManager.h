@@ -18,8 +18,9 @@ class orderdata;
 // the automatic interstitials.
 class GamePLayManager : public engine::Behaviour {
  public:
-  // The first live controller of the scene; a second one stays unregistered.
-  static inline engine::Ref<GamePLayManager> instance;
+  // The first live controller of the scene, as the services door holds it; a second one
+  // stays unregistered.
+  static GamePLayManager* instance();
 
   // The three action buttons shared by every kitchen item.
   engine::Ref<engine::Button> taskButton;
@@ -28,6 +29,8 @@ class GamePLayManager : public engine::Behaviour {
   // Shown while the player carries a pizza.
   engine::Ref<engine::GameObject> myPan;
   engine::Ref<TutorialArrow> tutorialArrow;
+  // Read by the customers' order panel, once they show one: the template each customer
+  // copies and the container that holds the copies.
   engine::Ref<orderdata> orderPanelPrefab;
   engine::Ref<engine::Transform> orderPanelParent;
   // The countdown before an automatic interstitial.
@@ -35,6 +38,7 @@ class GamePLayManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> timerParent;
   // Shown beside an action button when the action costs a rewarded ad.
   engine::Ref<engine::GameObject> adIcon;
+  // The scene's own button; no code reads it.
   engine::Ref<engine::GameObject> buyButton;
 
  private:
@@ -42,12 +46,17 @@ class GamePLayManager : public engine::Behaviour {
 
  public:
   engine::Ref<NPCSpawner> spawner;
+  // Read by the scene's opening once the ads can show their offer: the game view shown and
+  // the camera hidden when ads are removed, the offer panel otherwise, and the interface
+  // shown when the cut scene was seen before.
   engine::Ref<engine::GameObject> gamePlay;
   engine::Ref<engine::GameObject> removeAdsPanel;
   engine::Ref<engine::GameObject> camera;
   engine::Ref<engine::GameObject> canvas;
+  // The double-reward button; read once the customers offer it after each served order.
   engine::Ref<engine::GameObject> pizzaClaimButton;
   engine::Ref<engine::Button> SkipOvenTimeButton;
+  // The opening cut scene of the first launch; read by the scene's opening.
   engine::Ref<engine::GameObject> CutScene;
   float waitTime = 0;  // seconds left before the next automatic interstitial
 

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "shell/SoundManager.h"
 
@@ -31,16 +32,16 @@ void SettingsPanel::OnDisable() {
 
 void SettingsPanel::OnMusicVolumeChanged(float value) {
   if (PlayerPreferenceManager* preferences = Preferences()) preferences->SetMusicVolume(value);
-  if (SoundManager::Instance) SoundManager::Instance->SetMusicVolume(value);
+  if (SoundManager* sound = Services::Sound()) sound->SetMusicVolume(value);
 }
 
 void SettingsPanel::OnSoundVolumeChanged(float value) {
   if (PlayerPreferenceManager* preferences = Preferences()) preferences->SetSoundVolume(value);
-  if (SoundManager::Instance) SoundManager::Instance->SetSFXVolume(value);
+  if (SoundManager* sound = Services::Sound()) sound->SetSFXVolume(value);
 }
 
 PlayerPreferenceManager* SettingsPanel::Preferences() const {
-  auto* preferences = world().GetService<PlayerPreferenceManager>();
+  auto* preferences = Services::Preferences();
   if (!preferences) {
     engine::Log::Warning(
         fmt::format("SettingsPanel on \"{}\": no player preferences; the volumes are not stored",

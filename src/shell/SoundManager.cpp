@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 
 namespace game {
@@ -24,12 +25,14 @@ bool RefusedAsNotANumber(float value, std::string_view what) {
 
 }  // namespace
 
+SoundManager* SoundManager::Instance() { return Services::Sound(); }
+
 void SoundManager::Awake() {
-  if (Instance && !IsRegistered()) {
+  if (Instance() && !IsRegistered()) {
     world().Destroy(gameObject());
     return;
   }
-  Instance = this;
+  Services::Install(*this);
   world().DontDestroyOnLoad(gameObject());
 }
 
@@ -54,7 +57,7 @@ void SoundManager::WarnIfTemplateSharesThisObject() const {
 void SoundManager::LoadStoredVolumes() {
   float storedMusic = kStoredVolumeDefault;
   float storedSound = kStoredVolumeDefault;
-  if (const auto* preferences = world().GetService<PlayerPreferenceManager>()) {
+  if (const auto* preferences = Services::Preferences()) {
     storedMusic = preferences->MusicVolume();
     storedSound = preferences->SoundVolume();
   } else {

@@ -9,15 +9,16 @@
 namespace game {
 
 // Plays the background music and every sound effect at the two volumes the player chose.
-// One per run: the first registers itself in Instance and keeps itself across scene loads;
+// One per run: the first installs itself in the services door and keeps itself across scene loads;
 // a copy in a later scene destroys itself and leaves the first one as it was.
 //
 // Flat effects play on the template source, positioned ones on a copy of it made for the
 // effect at its position, so the template should sit on an object of its own.
 class SoundManager final : public engine::Behaviour {
  public:
-  // The registered manager; empty before the first one wakes and once it is destroyed.
-  static inline engine::Ref<SoundManager> Instance;
+  // The registered manager, as the services door holds it; none before the first one wakes
+  // and once it is destroyed.
+  static SoundManager* Instance();
 
   // A positioned effect's copy of the template lives this many seconds of game time.
   static constexpr float kPositionedEffectLifetime = 10;
@@ -61,7 +62,7 @@ class SoundManager final : public engine::Behaviour {
   void Describe(engine::FieldVisitor& inspector) override;
 
  private:
-  bool IsRegistered() const { return Instance == this; }
+  bool IsRegistered() const { return Instance() == this; }
   void LoadStoredVolumes();
   void WarnIfTemplateSharesThisObject() const;
   float ClampMusicVolume(float value) const;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/CenterItemRaycast.h"
 #include "scene/GamePLayManager.h"
@@ -24,6 +25,7 @@ using engine::GameObject;
 class CameraScene {
  public:
   explicit CameraScene(int securityCameras) {
+    Services::ResetForTests();
     playerCamera = &engine::ObjectBuilder(world, "PlayerCamera")
                         .Add<engine::Camera>()
                         .Add<CenterItemRaycast>()

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 
 namespace game {
@@ -15,6 +16,8 @@ namespace {
 class OrderCounterTest : public ::testing::Test {
  protected:
   OrderCounterTest() {
+    Services::ResetForTests();
+    Services::Install(preferences);
     engine::GameObject& body = world.CreateGameObject("Customer");
     customer = &body.AddComponent<CustomerNPC>();
     customer->handTransform = world.CreateGameObject("Hand", &body.transform()).transform();

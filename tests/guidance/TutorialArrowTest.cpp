@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "guidance/RecordedSounds.h"
 
 namespace game {
@@ -22,6 +23,8 @@ using engine::LogLevel;
 using engine::Vector3;
 
 constexpr int kSteps = 18;
+// After the guided tutorial the arrow follows the work cycle from the dough step on.
+constexpr int kCycleStartStep = 3;
 constexpr int kLastStep = kSteps - 1;
 // An exact binary fraction, so idle time adds up to whole seconds without drift.
 constexpr double kFrame = 0.125;
@@ -34,6 +37,7 @@ std::string ClipName(int step) { return "clip " + std::to_string(step); }
 class TutorialArrowTest : public ::testing::Test {
  protected:
   TutorialArrowTest() {
+    Services::ResetForTests();
     for (int step = 0; step < kSteps; ++step) {
       GameObject& target = engine::ObjectBuilder(world, "Target" + std::to_string(step))
                                .At({2.0f * step, 0, 5})
@@ -135,8 +139,8 @@ TEST_F(TutorialArrowTest, TheLastStepCompletesTheTutorial) {
   EXPECT_FALSE(ArrowShown());
   EXPECT_TRUE(hint->activeSelf());
   EXPECT_FALSE(textParent->activeSelf());
-  EXPECT_EQ(arrow->currentIndex, TutorialArrow::kCycleStartIndex);
-  EXPECT_EQ(text->text, Message(TutorialArrow::kCycleStartIndex));
+  EXPECT_EQ(arrow->currentIndex, kCycleStartStep);
+  EXPECT_EQ(text->text, Message(kCycleStartStep));
 }
 
 TEST_F(TutorialArrowTest, TheHintShowsOnlyAtTheFirstCompletion) {
@@ -144,7 +148,7 @@ TEST_F(TutorialArrowTest, TheHintShowsOnlyAtTheFirstCompletion) {
   hint->SetActive(false);
   DoStepsThrough(kLastStep);
   EXPECT_EQ(log.Count("Tutorial Complete!"), 2);
-  EXPECT_EQ(arrow->currentIndex, TutorialArrow::kCycleStartIndex);
+  EXPECT_EQ(arrow->currentIndex, kCycleStartStep);
   EXPECT_FALSE(hint->activeSelf());
 }
 
@@ -160,9 +164,9 @@ TEST_F(TutorialArrowTest, AnEarlyLastStepParksTheArrowUntilTheNextReport) {
   EXPECT_EQ(ArrowPosition(), parked);
   EXPECT_FALSE(log.Contains("Auto hint shown after 10 seconds"));
 
-  arrow->NextTarget(TutorialArrow::kCycleStartIndex);
+  arrow->NextTarget(kCycleStartStep);
   EXPECT_EQ(log.Count("Tutorial Complete!"), 2);
-  EXPECT_EQ(arrow->currentIndex, TutorialArrow::kCycleStartIndex);
+  EXPECT_EQ(arrow->currentIndex, kCycleStartStep);
 }
 
 TEST_F(TutorialArrowTest, AfterTheTutorialTenIdleSecondsBringTheArrowAndMessageBack) {

@@ -35,6 +35,8 @@ KitchenTestScene::KitchenTestScene()
       device(engine::AudioSystem::Of(world).SetDevice(
           std::make_unique<engine::RecordingAudioDevice>())) {
   SoundsLoader::ResetForTests();
+  Services::ResetForTests();
+  Services::Install(preferences);
   LoadKitchenClips();
   world.CreateGameObject("Listener").AddComponent<engine::AudioListener>();
 

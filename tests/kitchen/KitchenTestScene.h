@@ -21,6 +21,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/Ingredient.h"

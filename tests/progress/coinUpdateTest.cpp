@@ -1,3 +1,4 @@
+#include "game/Services.h"
 #include "progress/coinUpdate.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ class CoinUpdateTest : public ::testing::Test {
   CoinUpdateTest()
       : prefs(store),
         preferences(world.AddService(std::make_unique<PlayerPreferenceManager>(prefs, clock))) {
+    Services::ResetForTests();
+    Services::Install(preferences);
     preferences.SetCoins(120);
     label = ObjectBuilder(world, "CoinText")
                 .Add<Text>([](Text& text) { text.text = "0"; })

@@ -36,7 +36,7 @@ TEST_F(FirebaseDataTest, ALaterValueReplacesAnEarlierOne) {
 TEST_F(FirebaseDataTest, ASecondStoreRemovesItselfAndTheFirstStaysRegistered) {
   engine::ObjectBuilder(world, "Second").Add<FirebaseData>().Finish();
   world.Step(0.02);
-  EXPECT_EQ(FirebaseData::Instance.Get(), &data);
+  EXPECT_EQ(FirebaseData::Instance(), &data);
   EXPECT_EQ(world.Find("Second"), nullptr);
 }
 

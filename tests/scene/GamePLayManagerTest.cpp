@@ -4,6 +4,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "remote/FirebaseData.h"
 #include "scene/GamePLayManager.h"
 
@@ -20,6 +21,8 @@ class CountingAds : public AdsManager {
 
 class GamePLayManagerTest : public ::testing::Test {
  protected:
+  GamePLayManagerTest() { Services::ResetForTests(); }
+
   GamePLayManager& Controller(const std::string& name) {
     return *engine::ObjectBuilder(world, name).Add<GamePLayManager>().Finish()
                 .GetComponent<GamePLayManager>();
@@ -34,16 +37,16 @@ class GamePLayManagerTest : public ::testing::Test {
 TEST_F(GamePLayManagerTest, TheFirstControllerIsTheRegistryAndASecondStaysUnregistered) {
   GamePLayManager& first = Controller("First");
   Controller("Second");
-  EXPECT_EQ(GamePLayManager::instance.Get(), &first);
+  EXPECT_EQ(GamePLayManager::instance(), &first);
 }
 
 TEST_F(GamePLayManagerTest, ANewControllerRegistersOnceTheOldOneIsGone) {
   GamePLayManager& old = Controller("Old");
   world.Destroy(old.gameObject());
   world.Step(kFrame);
-  EXPECT_FALSE(GamePLayManager::instance);
+  EXPECT_FALSE(GamePLayManager::instance());
   GamePLayManager& fresh = Controller("Fresh");
-  EXPECT_EQ(GamePLayManager::instance.Get(), &fresh);
+  EXPECT_EQ(GamePLayManager::instance(), &fresh);
 }
 
 TEST_F(GamePLayManagerTest, TheSkipOvenButtonShowsForTenSecondsOfGameTime) {
@@ -68,7 +71,7 @@ TEST_F(GamePLayManagerTest, WithAutomaticAdsSwitchedOffResettingStartsNoWait) {
   controller.ResetAutoAdTimer();
   EXPECT_FALSE(box.activeSelf());
   Seconds(30);
-  EXPECT_EQ(static_cast<CountingAds*>(AdsManager::Instance.Get())->interstitials, 0);
+  EXPECT_EQ(static_cast<CountingAds*>(AdsManager::Instance())->interstitials, 0);
 }
 
 TEST_F(GamePLayManagerTest, AResetStartsAFullWaitWithAFiveSecondCountdown) {

@@ -182,6 +182,7 @@ TEST_F(ShopSceneTest, ABoxOrADrinkPutOnACounterKeepsItsSize) {
   engine::GameObject& counter = shop->Object("Counter4");
   const engine::Vector3 boxSize = box.transform().lossyScale();
   const engine::Vector3 drinkSize = drink.transform().lossyScale();
+  const engine::Vector3 lidAngles = box.transform().GetChild(0)->localEulerAngles();
 
   hands.PickUpPizzaBox(box);
   shop->Seconds(0.4);
@@ -198,6 +199,7 @@ TEST_F(ShopSceneTest, ABoxOrADrinkPutOnACounterKeepsItsSize) {
   EXPECT_NEAR(drink.transform().position().y - drinkSize.y / 2, top, 0.02);
 
   box.GetComponent<game::PizzaBox>()->RestoreTransform();
+  box.transform().GetChild(0)->SetLocalEulerAngles(lidAngles);  // the pick-up opened it
   drink.GetComponent<game::ColdDrink>()->RestoreTransform();
   counter.GetComponent<game::OrderCounter>()->servedPizzaBoxes.clear();
   counter.GetComponent<game::OrderCounter>()->pizzaDistance = game::OrderCounter::kStackStep;
@@ -264,7 +266,7 @@ TEST_F(ShopSceneTest, TheTopOfTheScreenKeepsItsPanelsApartAndOffTheCameraPicture
 }
 
 TEST_F(ShopSceneTest, TheShopPlaysItsOwnSoundsAndTheTutorialSpeaksFirst) {
-  EXPECT_TRUE(game::SoundManager::Instance);
+  EXPECT_TRUE(game::SoundManager::Instance());
   for (const game::SoundClip* clip : {&game::GameSounds::notSelected, &game::GameSounds::doorOpen,
                                       &game::GameSounds::shutter, &game::GameSounds::MicrowaveTimerSound}) {
     EXPECT_TRUE(*clip);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/console/InputCommands.h"
+#include "game/Services.h"
 #include "scenes/Scenes.h"
 #include "shell/SoundsLoader.h"
 
@@ -17,6 +18,8 @@ ShopWorld::ShopWorld()
       device(engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>())),
       console([this](std::string_view line) { printed_.emplace_back(line); }) {
   game::SoundsLoader::ResetForTests();
+  game::Services::ResetForTests();
+  game::Services::Install(preferences);
   RegisterScenes(world.scenes());
   engine::RegisterEngineCommands(console, world);
   engine::RegisterInputCommands(console, world);

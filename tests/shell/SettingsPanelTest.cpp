@@ -158,6 +158,7 @@ TEST_F(SettingsPanelTest, AClosedPanelNoLongerListensAndReopeningListensOnce) {
 }
 
 TEST_F(SettingsPanelTest, WithoutStoredPreferencesTheSlidersOnlyReachTheManager) {
+  Services::ResetForTests();  // the services are the run's: this run has no preferences
   engine::World bare;
   engine::AudioSystem::Of(bare);
   SoundManager& manager = test::BuildSoundManager(bare);

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundManagerTest, WithoutStoredPreferencesStartsAtTheFirstLaunchVolumes) {
+  Services::ResetForTests();  // the services are the run's: this run has no preferences
   engine::World bare;
   SoundManager& manager = test::BuildSoundManager(bare);
   bare.Step(kFrame);
@@ -354,15 +355,15 @@ TEST_F(SoundManagerTest, WarnsWhenTheEffectTemplateSharesTheManagersObject) {
 TEST_F(SoundManagerTest, RegistersItselfAndSurvivesSceneLoads) {
   world.scenes().Register("Menu", [](engine::World&) {});
   SoundManager& manager = StartedManager();
-  EXPECT_EQ(SoundManager::Instance, &manager);
+  EXPECT_EQ(SoundManager::Instance(), &manager);
   manager.PlayMusic(menu, true);
   world.Step(kFrame);
 
   world.scenes().LoadScene("Menu");
   StepSeconds(0.3);
 
-  ASSERT_TRUE(SoundManager::Instance);
-  EXPECT_EQ(SoundManager::Instance, &manager);
+  ASSERT_TRUE(SoundManager::Instance());
+  EXPECT_EQ(SoundManager::Instance(), &manager);
   EXPECT_EQ(device.PlaysOf("menu").size(), 1u);
   EXPECT_NE(device.FindVoice("menu"), nullptr) << "the music plays on through the load";
 }
@@ -380,7 +381,7 @@ TEST_F(SoundManagerTest, ASecondManagerInALaterSceneDestroysItselfAndTheFirstKee
   StepSeconds(0.3);
 
   EXPECT_EQ(world.Find("ShopSoundManager", true), nullptr);
-  EXPECT_EQ(SoundManager::Instance, &first);
+  EXPECT_EQ(SoundManager::Instance(), &first);
   EXPECT_FLOAT_EQ(first.musicVolume, 0.25f);
   EXPECT_FLOAT_EQ(first.sfxVolume, 0.5f);
   EXPECT_FLOAT_EQ(first.musicSource->volume, 0.25f);
@@ -390,10 +391,10 @@ TEST_F(SoundManagerTest, TheRegistrationEmptiesWhenTheManagerIsDestroyed) {
   SoundManager& manager = StartedManager();
   world.Destroy(manager.gameObject());
   world.Step(kFrame);
-  EXPECT_FALSE(SoundManager::Instance);
+  EXPECT_FALSE(SoundManager::Instance());
 
   SoundManager& next = StartedManager();
-  EXPECT_EQ(SoundManager::Instance, &next) << "a later manager can register again";
+  EXPECT_EQ(SoundManager::Instance(), &next) << "a later manager can register again";
 }
 
 TEST_F(SoundManagerTest, InspectShowsEveryFieldWithItsSources) {

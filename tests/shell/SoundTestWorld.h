@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundsLoader.h"
@@ -50,11 +51,15 @@ inline SoundManager& BuildSoundManager(engine::World& world, std::string name = 
   return *builder.Finish().GetComponent<SoundManager>();
 }
 
-// A world that hears what is played, with stored preferences, and clip tables that start
-// empty as at the start of a run.
+// A world that hears what is played, with stored preferences, and clip tables and services
+// that start empty as at the start of a run.
 class SoundTestWorld {
  public:
-  SoundTestWorld() { SoundsLoader::ResetForTests(); }
+  SoundTestWorld() {
+    SoundsLoader::ResetForTests();
+    Services::ResetForTests();
+    Services::Install(preferences);
+  }
   ~SoundTestWorld() { SoundsLoader::ResetForTests(); }
 
   engine::MemoryPrefsStore store;

@@ -15,6 +15,7 @@
 #include "kitchen/SelectableItem.h"
 #include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopModels.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/ShutterBarrier.h"
 
@@ -44,11 +45,9 @@ constexpr float kDrinkSlotX = 0.42f;
 constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 constexpr float kBoxHeight = 0.07f;
 constexpr Vector3 kBoxSize{0.42f, kBoxHeight, 0.42f};
-// The kitchen puts a box down on a counter, and a drink into a counter's slot, at these
-// scales of the counter and the slot; the counter and its slots are scaled so that both
-// keep their own size there.
-constexpr Vector3 kBoxOnCounterScale{0.053090848f, 2.037907f, 0.037609227f};
-constexpr Vector3 kDrinkInSlotScale{0.013057634f, 0.7075456f, 0.018432736f};
+// The kitchen puts a box down on a counter, and a drink into a counter's slot, at the
+// models' scales (ShopModels.h); the counter and its slots are scaled so that both keep
+// their own size there.
 
 // The security monitor on the left wall, by the back door; three cameras watch the shop.
 constexpr Vector3 kMonitorAt{-5.93f, 1.55f, -3.3f};

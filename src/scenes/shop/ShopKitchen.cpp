@@ -13,6 +13,7 @@
 #include "kitchen/PizzaPan.h"
 #include "kitchen/SelectableItem.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopModels.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -303,7 +304,7 @@ class KitchenBuilder {
                                       engine::MeshShape::Box, kCardboard);
       box.AddComponent<engine::BoxCollider>();
       AddLid(box);
-      box.AddComponent<game::PizzaBox>();
+      box.AddComponent<game::PizzaBox>().inCustomerHandScale = kInCustomerHandScale;
       Item(box, game::ItemType::PizzaBox);
       if (number == 1) parts_.pizzaBox = &box;
     }
@@ -357,7 +358,9 @@ class KitchenBuilder {
                                       engine::MeshShape::Cylinder, kCanColours[i]);
       can.SetTag("CAN" + number);
       can.AddComponent<engine::BoxCollider>();
-      can.AddComponent<game::ColdDrink>();
+      auto& drink = can.AddComponent<game::ColdDrink>();
+      drink.inCustomerHandScale = kInCustomerHandScale;
+      drink.onCounterScale = kDrinkInSlotScale;
       Item(can, game::ItemType::coldDrink);
     }
   }

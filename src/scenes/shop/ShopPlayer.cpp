@@ -10,6 +10,7 @@
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/PizzaHolder.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopModels.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -81,6 +82,9 @@ void BuildPlayer(ShopParts& parts) {
   auto& hands = player.AddComponent<game::PizzaHolder>();
   hands.handTransform = hand.transform();
   hands.handDrinkDistance = kDrinkHeightInHand;
+  hands.boxInHandPosition = kBoxInHandPosition;
+  hands.boxInHandAngles = kBoxInHandAngles;
+  hands.boxOnCounterScale = kBoxOnCounterScale;
 
   parts.player = &player;
   parts.playerCamera = &camera;

@@ -55,11 +55,11 @@ void BuildSoundsLoader(ShopParts& parts) {
 // The shop can be opened on its own (the demo, the tests); a run that came through the
 // start-up scenes already has these, and the copies made here remove themselves.
 void BuildOnlineServices(ShopParts& parts) {
-  if (!game::AdsManager::Instance) {
+  if (!game::AdsManager::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "AdsManager").Add<game::AdsManager>().object());
   }
-  if (!game::FirebaseData::Instance) {
+  if (!game::FirebaseData::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "FirebaseData").Add<game::FirebaseData>().object());
   }

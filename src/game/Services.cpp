@@ -1,0 +1,69 @@
+#include "game/Services.h"
+
+#include "ads/AdsManager.h"
+#include "guidance/TutorialArrow.h"
+#include "kitchen/PizzaHolder.h"
+#include "progress/PlayerPreferenceManager.h"
+#include "remote/FirebaseData.h"
+#include "scene/GamePLayManager.h"
+#include "shell/SoundManager.h"
+
+namespace game {
+
+GamePLayManager* Services::Registry() { return registry_.Get(); }
+
+PizzaHolder* Services::Hands() { return hands_.Get(); }
+
+SoundManager* Services::Sound() { return sound_.Get(); }
+
+PlayerPreferenceManager* Services::Preferences() { return preferences_.Get(); }
+
+AdsManager* Services::Ads() { return ads_.Get(); }
+
+FirebaseData* Services::RemoteValues() { return remoteValues_.Get(); }
+
+TutorialArrow* Services::Tutorial() {
+  const GamePLayManager* registry = Registry();
+  return registry ? registry->tutorialArrow.Get() : nullptr;
+}
+
+GamePLayManager& Services::Install(GamePLayManager& registry) {
+  registry_ = registry;
+  return registry;
+}
+
+PizzaHolder& Services::Install(PizzaHolder& hands) {
+  hands_ = hands;
+  return hands;
+}
+
+SoundManager& Services::Install(SoundManager& sound) {
+  sound_ = sound;
+  return sound;
+}
+
+PlayerPreferenceManager& Services::Install(PlayerPreferenceManager& preferences) {
+  preferences_ = preferences;
+  return preferences;
+}
+
+AdsManager& Services::Install(AdsManager& ads) {
+  ads_ = ads;
+  return ads;
+}
+
+FirebaseData& Services::Install(FirebaseData& remoteValues) {
+  remoteValues_ = remoteValues;
+  return remoteValues;
+}
+
+void Services::ResetForTests() {
+  registry_ = nullptr;
+  hands_ = nullptr;
+  sound_ = nullptr;
+  preferences_ = nullptr;
+  ads_ = nullptr;
+  remoteValues_ = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace game {
+
+class AdsManager;
+class FirebaseData;
+class GamePLayManager;
+class PizzaHolder;
+class PlayerPreferenceManager;
+class SoundManager;
+class TutorialArrow;
+
+// The one door through which the game reaches the services shared by a whole run: the
+// scene registry, the hands, the tutorial, sound, preferences, ads and remote values.
+//
+// Each slot is a weak reference: it reads empty before its service is installed and again
+// once the service dies, so a scene or a test that does without one simply finds none.
+// Who installs what, and whether a later copy replaces the first, is the service's own
+// rule (the managers install themselves as they wake); this door only keeps the slots.
+class Services {
+ public:
+  Services() = delete;
+
+  static GamePLayManager* Registry();
+  // The registry's tutorial arrow: the scene has one tutorial, and the registry names it.
+  static TutorialArrow* Tutorial();
+  static PizzaHolder* Hands();
+  static SoundManager* Sound();
+  static PlayerPreferenceManager* Preferences();
+  static AdsManager* Ads();
+  static FirebaseData* RemoteValues();
+
+  // Each puts its service into its slot, replacing the one there, and hands it back.
+  static GamePLayManager& Install(GamePLayManager& registry);
+  static PizzaHolder& Install(PizzaHolder& hands);
+  static SoundManager& Install(SoundManager& sound);
+  static PlayerPreferenceManager& Install(PlayerPreferenceManager& preferences);
+  static AdsManager& Install(AdsManager& ads);
+  static FirebaseData& Install(FirebaseData& remoteValues);
+
+  // Empties every slot, so a test starts as a fresh run does whatever ran before it.
+  static void ResetForTests();
+
+ private:
+  static inline engine::Ref<GamePLayManager> registry_;
+  static inline engine::Ref<PizzaHolder> hands_;
+  static inline engine::Ref<SoundManager> sound_;
+  static inline engine::Ref<PlayerPreferenceManager> preferences_;
+  static inline engine::Ref<AdsManager> ads_;
+  static inline engine::Ref<FirebaseData> remoteValues_;
+};
+
+}  // namespace game
