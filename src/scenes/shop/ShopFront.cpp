@@ -15,6 +15,7 @@
 #include "kitchen/SelectableItem.h"
 #include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/ShutterBarrier.h"
 
@@ -93,7 +94,7 @@ class FrontBuilder {
   }
 
   void BuildDoor() {
-    engine::GameObject& door = Spot(world_, "ShopDoor", front_, kDoorHinge);
+    engine::GameObject& door = Spot(world_, std::string(kShopDoor), front_, kDoorHinge);
     const Vector3 leafCentre{0, kDoorLeaf.y / 2, kDoorLeaf.z / 2};
     SolidBox(door, kDoorLeaf, leafCentre);
     Shape(world_, "ShopDoorLeaf", door.transform(), leafCentre, kDoorLeaf, engine::MeshShape::Box, kDoorColour);
@@ -125,7 +126,7 @@ class FrontBuilder {
     neon.range = 3;
     sign.SetActive(false);
 
-    engine::GameObject& button = Spot(world_, "ShutterSwitch", front_, kSwitchAt);
+    engine::GameObject& button = Spot(world_, std::string(kShutterSwitch), front_, kSwitchAt);
     SolidBox(button, {0.16f, 0.22f, 0.06f});
     Shape(world_, "ShutterSwitchPlate", button.transform(), {0, 0, 0}, {0.16f, 0.22f, 0.03f}, engine::MeshShape::Box,
           Rgb(0.2f, 0.2f, 0.2f));
@@ -188,7 +189,7 @@ class FrontBuilder {
   }
 
   void BuildMonitor() {
-    engine::GameObject& monitor = Spot(world_, "CameraMonitor", front_, kMonitorAt);
+    engine::GameObject& monitor = Spot(world_, std::string(kCameraMonitor), front_, kMonitorAt);
     SolidBox(monitor, kMonitorSize);
     Shape(world_, "CameraMonitorCase", monitor.transform(), {-0.01f, 0, 0}, kMonitorSize + Vector3{0, 0.04f, 0.04f},
           engine::MeshShape::Box, kCameraBodyColour);

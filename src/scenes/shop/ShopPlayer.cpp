@@ -10,6 +10,7 @@
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/PizzaHolder.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -46,7 +47,7 @@ constexpr float kDrinkHeightInHand = 0.05f;
 
 void BuildPlayer(ShopParts& parts) {
   engine::World& world = parts.world;
-  engine::ObjectBuilder body(world, "Player");
+  engine::ObjectBuilder body(world, std::string(kPlayer));
   body.At(kStartPosition).Euler({0, kStartHeading, 0});
   engine::GameObject& player = body.object();
 
@@ -57,7 +58,7 @@ void BuildPlayer(ShopParts& parts) {
   controller.stepOffset = kStepHeight;
   controller.skinWidth = kSkinWidth;
 
-  engine::GameObject& eyes = world.CreateGameObject("PlayerCamera", &player.transform());
+  engine::GameObject& eyes = world.CreateGameObject(std::string(kPlayerCamera), &player.transform());
   eyes.SetTag("MainCamera");
   eyes.transform().SetLocalPosition({0, kEyeHeight, 0});
   auto& camera = eyes.AddComponent<engine::Camera>();
