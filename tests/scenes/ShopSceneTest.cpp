@@ -31,6 +31,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::StartsWith;
 
 // The whole shop is built once: the tests below only look at it, or act on parts of it
 // that no other test here reads.
@@ -284,6 +285,18 @@ TEST_F(ShopSceneTest, CustomersHaveAFloorFromTheStreetToEveryCounter) {
     const auto walk = mesh.FindPath(start, stand);
     ASSERT_TRUE(walk) << route;
     EXPECT_TRUE(walk->complete) << route;
+  }
+}
+
+// The camera on screen is the player's from the moment the shop is loaded: a script's
+// first `ray` looks through the player's eyes, not through a security camera.
+TEST(ShopFirstFrameTest, TheRayLooksThroughThePlayersEyesFromTheFirstFrame) {
+  for (const ShopWorld::Begin begin : {ShopWorld::Begin::JustLoaded, ShopWorld::Begin::Started}) {
+    ShopWorld shop(begin);
+    ASSERT_EQ(shop.Run("ray"), "");
+    const std::vector<std::string> printed = shop.TakePrinted();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_THAT(printed[0], StartsWith("ray from Player/PlayerCamera hits ")) << int(begin);
   }
 }
 

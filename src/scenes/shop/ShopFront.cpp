@@ -184,6 +184,9 @@ class FrontBuilder {
       auto& camera = lens.AddComponent<engine::Camera>();
       camera.depth = 1;  // drawn over the player's own view, which stays on
       camera.fieldOfView = 75;
+      // Off until the monitor switches to it: drawn over the player's view, it would
+      // otherwise be the camera on screen before the monitor's first frame.
+      lens.SetActive(false);
       parts_.securityCameras.push_back(&camera);
     }
   }
