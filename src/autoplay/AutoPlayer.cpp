@@ -299,7 +299,7 @@ engine::Routine AutoPlayer::WalkTo(Vector3 goal) {
   if (!failure_.empty()) co_return;
   const PlayerRig& player = *player_;
   for (int plans = 0; plans <= kMostReplans; ++plans) {
-    const std::vector<Vector3> way = PlanWalk(world(), player, Feet(), goal);
+    const std::vector<Vector3> way = PlanWalk(world(), Feet(), goal);
     if (way.empty()) break;
     std::size_t next = 0;
     float closest = Flat(goal - Feet());
