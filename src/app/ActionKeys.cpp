@@ -59,9 +59,9 @@ void AddCap(engine::World& world, engine::Button& button, const std::string& cap
 
 const std::vector<ActionKeys::Binding>& ActionKeys::Bindings() {
   static const std::vector<Binding> bindings = {
-      {engine::Key::E, "TaskButton", "E"},
-      {engine::Key::F, "PickButton", "F"},
-      {engine::Key::Space, "DropButton", "Space"},
+      {engine::Key::E, scenes::shop::ActionButton::Task, "E"},
+      {engine::Key::F, scenes::shop::ActionButton::Pick, "F"},
+      {engine::Key::Space, scenes::shop::ActionButton::Drop, "Space"},
   };
   return bindings;
 }
@@ -75,7 +75,7 @@ void ActionKeys::OnInput() {
   if (blocked_ && blocked_()) return;
   const engine::Input& input = engine::Input::Of(world_);
   for (const Binding& binding : Bindings()) {
-    engine::GameObject* object = world_.Find(binding.button);
+    engine::GameObject* object = world_.Find(scenes::shop::ButtonName(binding.button));
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button || !button->IsActive()) continue;
     if (!object->transform().Find(kCapName)) AddCap(world_, *button, binding.cap);

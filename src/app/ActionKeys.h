@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/input/Key.h"
+#include "scenes/shop/ShopNames.h"
 
 namespace engine {
 class World;
@@ -21,8 +22,8 @@ class ActionKeys {
  public:
   struct Binding {
     engine::Key key;
-    std::string button;  // the button's object name
-    std::string cap;     // what its key cap reads
+    scenes::shop::ActionButton button;
+    std::string cap;  // what its key cap reads
   };
   static const std::vector<Binding>& Bindings();
 

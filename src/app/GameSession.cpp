@@ -7,7 +7,7 @@
 #include <iostream>
 #include <random>
 
-#include "app/AutoPlayer.h"
+#include "app/HeadlessDemo.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"

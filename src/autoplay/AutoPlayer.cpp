@@ -24,6 +24,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+namespace shop = scenes::shop;
 
 // A quick, steady thumb: this many pixels of drag a frame at most.
 constexpr float kMostPixelsPerFrame = 24;
@@ -152,15 +153,15 @@ class AutoPlayer::Look {
 
 void AutoPlayer::Start() {
   player_ = FindPlayer(world());
-  auto buttonNamed = [this](const char* name) -> engine::Ref<engine::Button> {
-    engine::GameObject* object = world().Find(name, true);
+  auto buttonFor = [this](Action action) -> engine::Ref<engine::Button> {
+    engine::GameObject* object = world().Find(shop::ButtonName(action), true);
     return object ? object->GetComponent<engine::Button>() : nullptr;
   };
-  taskButton_ = buttonNamed("TaskButton");
-  pickButton_ = buttonNamed("PickButton");
-  dropButton_ = buttonNamed("DropButton");
+  taskButton_ = buttonFor(Action::Task);
+  pickButton_ = buttonFor(Action::Pick);
+  dropButton_ = buttonFor(Action::Drop);
   tutorial_ = world().FindObjectOfType<game::TutorialArrow>();
-  engine::GameObject* lookArea = world().Find("LookArea", true);
+  engine::GameObject* lookArea = world().Find(shop::kLookArea, true);
   const float sensitivity = player_ && player_->look ? player_->look->sensitivity : 0;
   stick_ = std::make_shared<Stick>(world(), world().FindObjectOfType<engine::Joystick>(true));
   look_ = std::make_shared<Look>(world(), lookArea ? engine::FindRectTransform(*lookArea) : nullptr, sensitivity);
@@ -185,79 +186,81 @@ engine::Routine AutoPlayer::Play() {
 }
 
 engine::Routine AutoPlayer::CloseUpTheShop() {
-  co_await Use("ShopDoor", Action::Task, 0.8f);
+  co_await Use(std::string(shop::kShopDoor), Action::Task, 0.8f);
   Note("opened the back door");
-  co_await Use("ShopDoor", Action::Task, 0.8f);
+  co_await Use(std::string(shop::kShopDoor), Action::Task, 0.8f);
   ExpectTutorialPast(0, "shutting the back door");
   Note("shut the back door");
-  co_await Use("ShutterSwitch", Action::Task, 0.8f);
+  co_await Use(std::string(shop::kShutterSwitch), Action::Task, 0.8f);
   ExpectTutorialPast(1, "rolling up the shutter");
   Note("rolled the shutter up: the shop is open");
 }
 
 engine::Routine AutoPlayer::CheckTheCameras() {
-  co_await Use("CameraMonitor", Action::Task, 0.6f);
-  engine::GameObject* label = Find("CameraText");
+  co_await Use(std::string(shop::kCameraMonitor), Action::Task, 0.6f);
+  engine::GameObject* label = Find(shop::kCameraText);
   const auto watching = [label] {
     const engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : std::string();
   };
   Note("watched " + watching() + " on the monitor");
-  co_await TapOnScreen("CameraNextButton", 1.0f);
+  co_await TapOnScreen(std::string(shop::kCameraNextButton), 1.0f);
   Note("watched " + watching());
-  co_await TapOnScreen("CameraNextButton", 1.0f);
+  co_await TapOnScreen(std::string(shop::kCameraNextButton), 1.0f);
   Note("watched " + watching());
-  co_await TapOnScreen("CameraExitButton", 0.5f);
+  co_await TapOnScreen(std::string(shop::kCameraExitButton), 0.5f);
   ExpectTutorialPast(2, "leaving the security cameras");
   Note("back in the kitchen");
 }
 
 engine::Routine AutoPlayer::BuildAPizza() {
-  co_await Use("Dough1", Action::Pick, 0.5f);
+  co_await Use(shop::Numbered(shop::kDough, 1), Action::Pick, 0.5f);
   ExpectTutorialPast(3, "taking a dough ball");
   Note("took a dough ball");
-  co_await Use("MakingPan1", Action::Drop, 0.7f);
+  co_await Use(shop::Numbered(shop::kMakingPan, 1), Action::Drop, 0.7f);
   ExpectTutorialPast(4, "putting the dough on the making pan");
   Note("put the dough on making pan 1");
   struct Layer {
-    const char* ingredient;
+    std::string_view ingredient;
     const char* said;
     int step;
   };
-  for (const Layer& layer : {Layer{"Sauce", "spread the sauce", 5}, Layer{"Cheese", "sprinkled the cheese", 7},
-                             Layer{"Toppings", "laid on the toppings", 9}}) {
-    co_await Use(layer.ingredient, Action::Pick, 0.4f);
-    ExpectTutorialPast(layer.step, std::string("taking the ") + layer.ingredient);
-    co_await Use("MakingPan1", Action::Task, 0.8f);
-    ExpectTutorialPast(layer.step + 1, std::string("adding the ") + layer.ingredient);
+  for (const Layer& layer : {Layer{shop::kSauce, "spread the sauce", 5},
+                             Layer{shop::kCheese, "sprinkled the cheese", 7},
+                             Layer{shop::kToppings, "laid on the toppings", 9}}) {
+    const std::string ingredient(layer.ingredient);
+    co_await Use(ingredient, Action::Pick, 0.4f);
+    ExpectTutorialPast(layer.step, "taking the " + ingredient);
+    co_await Use(shop::Numbered(shop::kMakingPan, 1), Action::Task, 0.8f);
+    ExpectTutorialPast(layer.step + 1, "adding the " + ingredient);
     Note(layer.said);
   }
-  co_await Use("MakingPan1", Action::Pick, 0.6f);
+  co_await Use(shop::Numbered(shop::kMakingPan, 1), Action::Pick, 0.6f);
   ExpectTutorialPast(11, "lifting the pizza off the pan");
   Note("lifted the pizza off the pan");
 }
 
 engine::Routine AutoPlayer::BakeIt() {
-  co_await Use("Oven", Action::Drop, 0.5f);
+  co_await Use(std::string(shop::kOven), Action::Drop, 0.5f);
   ExpectTutorialPast(12, "putting the pizza in the oven");
   Note("slid the pizza into the oven");
   const float putIn = world().time().time();
   co_await WaitForOven();
   if (!failure_.empty()) co_return;
   Note("the timer ran out after " + Seconds(world().time().time() - putIn) + " and the door opened");
-  co_await Use("Oven", Action::Pick, 0.5f);
+  co_await Use(std::string(shop::kOven), Action::Pick, 0.5f);
   ExpectTutorialPast(13, "taking the pizza out of the oven");
   Note("took the baked pizza out");
 }
 
 engine::Routine AutoPlayer::CutAndBoxIt() {
-  co_await Use("SalePan1", Action::Drop, 0.6f);
+  co_await Use(shop::Numbered(shop::kSalePan, 1), Action::Drop, 0.6f);
   ExpectTutorialPast(14, "putting the pizza on the sale pan");
   Note("put the pizza on sale pan 1");
-  co_await Use("PizzaBox1", Action::Pick, 0.5f);
+  co_await Use(shop::Numbered(shop::kPizzaBox, 1), Action::Pick, 0.5f);
   ExpectTutorialPast(15, "taking a pizza box");
   Note("took a pizza box, lid open");
-  co_await Use("SalePan1", Action::Drop, 0.2f);
+  co_await Use(shop::Numbered(shop::kSalePan, 1), Action::Drop, 0.2f);
   co_await WaitForPackedBox();
   ExpectTutorialPast(16, "the cutter packing the pizza");
   Note("the cutter sliced the pizza into the box and the lid closed");
@@ -296,7 +299,7 @@ engine::Routine AutoPlayer::WalkTo(Vector3 goal) {
   if (!failure_.empty()) co_return;
   const PlayerRig& player = *player_;
   for (int plans = 0; plans <= kMostReplans; ++plans) {
-    const std::vector<Vector3> way = PlanWalk(world(), player, Feet(), goal);
+    const std::vector<Vector3> way = PlanWalk(world(), Feet(), goal);
     if (way.empty()) break;
     std::size_t next = 0;
     float closest = Flat(goal - Feet());
@@ -403,8 +406,8 @@ engine::Routine AutoPlayer::TapOnScreen(std::string name, float settle) {
 
 engine::Routine AutoPlayer::WaitForOven() {
   if (!failure_.empty()) co_return;
-  engine::GameObject* label = Find("OvenTimerText");
-  engine::GameObject* baked = world().Find("OvenBakedPizza", true);
+  engine::GameObject* label = Find(shop::kOvenTimerText);
+  engine::GameObject* baked = world().Find(shop::kOvenBakedPizza, true);
   if (!label || !baked) {
     Fail("could not see the oven's timer or its inside");
     co_return;
@@ -455,9 +458,9 @@ void AutoPlayer::ExpectTutorialPast(int step, const std::string& after) {
   Fail(fmt::format("the tutorial stayed at step {} after {}", tutorial_->currentIndex, after));
 }
 
-engine::GameObject* AutoPlayer::Find(const std::string& name) {
+engine::GameObject* AutoPlayer::Find(std::string_view name) {
   engine::GameObject* object = world().Find(name);
-  if (!object) Fail("could not find " + name + " in the shop");
+  if (!object) Fail("could not find " + std::string(name) + " in the shop");
   return object;
 }
 

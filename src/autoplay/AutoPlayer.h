@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "autoplay/ShopReach.h"
+#include "scenes/shop/ShopNames.h"
 
 namespace engine {
 class Button;
@@ -58,7 +60,7 @@ class AutoPlayer : public engine::Behaviour {
  private:
   class Stick;
   class Look;
-  enum class Action { Task, Pick, Drop };
+  using Action = scenes::shop::ActionButton;
 
   engine::Routine Play();
   engine::Routine CloseUpTheShop();
@@ -83,7 +85,7 @@ class AutoPlayer : public engine::Behaviour {
   void Fail(std::string why);
   // The tutorial moved past `step`, or the run fails saying what was expected.
   void ExpectTutorialPast(int step, const std::string& after);
-  engine::GameObject* Find(const std::string& name);
+  engine::GameObject* Find(std::string_view name);
   engine::Button* ButtonFor(Action action) const;
   bool IsAimedAt(const engine::GameObject& target) const;
   engine::Vector3 Feet() const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -17,6 +18,7 @@
 #include "kitchen/Pizza.h"
 #include "kitchen/PizzaHolder.h"
 #include "autoplay/ShopReach.h"
+#include "scenes/shop/ShopNames.h"
 
 namespace autoplay {
 namespace {
@@ -80,8 +82,12 @@ Outcome Aim(engine::World& world, const CommandArgs& args) {
   return Outcome::Advance(world.time().fixedDeltaTime() / timeScale);
 }
 
-constexpr std::array<std::pair<const char*, const char*>, 3> kActionButtons = {
-    std::pair{"task", "TaskButton"}, std::pair{"pick", "PickButton"}, std::pair{"drop", "DropButton"}};
+using scenes::shop::ActionButton;
+
+// What `press` calls each action button.
+constexpr std::array<std::pair<std::string_view, ActionButton>, 3> kPressWords = {
+    std::pair{"task", ActionButton::Task}, std::pair{"pick", ActionButton::Pick},
+    std::pair{"drop", ActionButton::Drop}};
 
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& root) {
   for (const engine::Transform* at = &object.transform(); at; at = at->parent()) {
@@ -91,11 +97,11 @@ bool IsWithin(const engine::GameObject& object, const engine::GameObject& root) 
 }
 
 Outcome Press(engine::World& world, const CommandArgs& args) {
-  const char* buttonName = nullptr;
-  for (const auto& [word, object] : kActionButtons) {
-    if (args.count() == 1 && args[0] == word) buttonName = object;
+  std::string_view buttonName;
+  for (const auto& [word, action] : kPressWords) {
+    if (args.count() == 1 && args[0] == word) buttonName = scenes::shop::ButtonName(action);
   }
-  if (!buttonName) return Outcome::Fail("usage: press task|pick|drop");
+  if (buttonName.empty()) return Outcome::Fail("usage: press task|pick|drop");
   const std::string which = "the " + args[0] + " button";
   engine::GameObject* button = world.Find(buttonName, true);
   if (!button) return Outcome::Fail("no " + std::string(buttonName) + " in the scene");

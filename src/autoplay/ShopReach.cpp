@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kitchen/CenterItemRaycast.h"
+#include "scenes/shop/ShopNames.h"
 
 namespace autoplay {
 namespace {
@@ -116,8 +117,8 @@ float PlayerRig::heading() const { return body->transform().eulerAngles().y; }
 float PlayerRig::pitch() const { return Signed(eyes->localEulerAngles().x); }
 
 std::optional<PlayerRig> FindPlayer(engine::World& world) {
-  engine::GameObject* body = world.Find("Player");
-  engine::GameObject* eyes = world.Find("PlayerCamera");
+  engine::GameObject* body = world.Find(scenes::shop::kPlayer);
+  engine::GameObject* eyes = world.Find(scenes::shop::kPlayerCamera);
   if (!body || !eyes) return std::nullopt;
   PlayerRig rig;
   rig.body = body;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "autoplay/ShopReach.h"
 
 namespace engine {
 class World;
@@ -11,10 +10,17 @@ class World;
 
 namespace autoplay {
 
-// A way on foot from `from` to `to` across the floor, around everything solid, as points
-// to walk through in order; `to` is the last. Empty when there is none. The floor is
-// searched in squares a fifth of a metre across, as far as a room or two.
-std::vector<engine::Vector3> PlanWalk(engine::World& world, const PlayerRig& player, const engine::Vector3& from,
-                                      const engine::Vector3& to);
+// How far off the navigation mesh a walk may start or end. The mesh keeps a customer's
+// radius, a hair more than the player's body, clear of everything marked to walk around,
+// and its edge lies up to a cell of the bake (a sixth of a metre) inside that: a body
+// fits in the strip between, as it stands at a worktop.
+inline constexpr float kFarthestOffMesh = 0.25f;
+
+// A way on foot from `from` to `to` over the navigation mesh the customers walk on, as
+// points to walk through in order; `to` is the last. Empty when either end is farther
+// than kFarthestOffMesh from the mesh, or the mesh joins no way between them. What moves
+// after the bake, a door or the shutter, is not in the mesh: a walker that runs into it
+// asks again from where it stands.
+std::vector<engine::Vector3> PlanWalk(engine::World& world, const engine::Vector3& from, const engine::Vector3& to);
 
 }  // namespace autoplay

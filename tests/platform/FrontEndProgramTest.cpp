@@ -75,7 +75,10 @@ int OutlinePixels(const std::string& path) {
 }
 
 TEST_F(FrontEndProgramTest, TheShopIsDrawnAndTheAimedItemOutlined) {
-  std::ofstream(Path("script.txt")) << "screenshot " << Path("before.png") << "\ngoto Dough1\naim Dough1\nframes 10\n";
+  // The night starts facing the back door, in reach and so outlined: the picture to compare
+  // with is taken once the player has backed away from it.
+  std::ofstream(Path("script.txt")) << "stick 0 -1 0.5\nwait 1\nscreenshot " << Path("before.png")
+                                    << "\ngoto Dough1\naim Dough1\nframes 10\n";
   const auto run = RunProgram(Program({"--scene", "Game", "--exec", Path("script.txt"), "--screenshot", Path("aimed.png")}), "");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const int before = OutlinePixels(Path("before.png"));

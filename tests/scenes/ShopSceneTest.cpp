@@ -31,9 +31,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::StartsWith;
 
 // The whole shop is built once: the tests below only look at it, or act on parts of it
-// that no other test here reads.
+// that no other test here reads. A test that changes what another reads builds its own.
 class ShopSceneTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { shop = new ShopWorld(); }
@@ -173,38 +174,6 @@ TEST_F(ShopSceneTest, BoxesDrinksAndCountersHaveTheirPartsInPlace) {
   EXPECT_EQ(tags.count("CAN3"), 1u);
 }
 
-// The kitchen puts a box down on a counter, and a drink into a counter's slot, at fixed
-// scales; the shop's counters are made so that both keep their own size there.
-TEST_F(ShopSceneTest, ABoxOrADrinkPutOnACounterKeepsItsSize) {
-  auto& hands = Part<game::PizzaHolder>("Player");
-  engine::GameObject& box = shop->Object("PizzaBox4");
-  engine::GameObject& drink = shop->Object("ColdDrink4");
-  engine::GameObject& counter = shop->Object("Counter4");
-  const engine::Vector3 boxSize = box.transform().lossyScale();
-  const engine::Vector3 drinkSize = drink.transform().lossyScale();
-  const engine::Vector3 lidAngles = box.transform().GetChild(0)->localEulerAngles();
-
-  hands.PickUpPizzaBox(box);
-  shop->Seconds(0.4);
-  hands.PlacePizzaBox(counter.transform(), *counter.GetComponent<game::OrderCounter>());
-  drink.GetComponent<game::ColdDrink>()->PlaceOnCounter(*counter.GetComponent<game::OrderCounter>()->coldDrinkPos[0]);
-  shop->Seconds(0.5);
-  for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_NEAR(box.transform().lossyScale()[axis], boxSize[axis], 1e-3) << axis;
-    EXPECT_NEAR(drink.transform().lossyScale()[axis], drinkSize[axis], 1e-3) << axis;
-  }
-  // Each sits on the counter's top, not in it or above it.
-  const float top = shop->Object("Counter4DeskTop").transform().position().y + 0.01f;
-  EXPECT_NEAR(box.transform().position().y - boxSize.y / 2, top, 0.01);
-  EXPECT_NEAR(drink.transform().position().y - drinkSize.y / 2, top, 0.02);
-
-  box.GetComponent<game::PizzaBox>()->RestoreTransform();
-  box.transform().GetChild(0)->SetLocalEulerAngles(lidAngles);  // the pick-up opened it
-  drink.GetComponent<game::ColdDrink>()->RestoreTransform();
-  counter.GetComponent<game::OrderCounter>()->servedPizzaBoxes.clear();
-  counter.GetComponent<game::OrderCounter>()->pizzaDistance = game::OrderCounter::kStackStep;
-}
-
 // Every item the player can act on can be walked up to, and the crosshair put on it: the
 // shop's layout leaves nothing out of reach or hidden.
 TEST_F(ShopSceneTest, EveryItemCanBeReachedAndAimedAt) {
@@ -286,6 +255,46 @@ TEST_F(ShopSceneTest, CustomersHaveAFloorFromTheStreetToEveryCounter) {
     const auto walk = mesh.FindPath(start, stand);
     ASSERT_TRUE(walk) << route;
     EXPECT_TRUE(walk->complete) << route;
+  }
+}
+
+// The kitchen puts a box down on a counter, and a drink into a counter's slot, at fixed
+// scales; the shop's counters are made so that both keep their own size there. Picking the
+// box up opens its lid, so this test has a shop of its own.
+TEST(ShopCounterTest, ABoxOrADrinkPutOnACounterKeepsItsSize) {
+  ShopWorld shop;
+  auto& hands = *shop.Object("Player").GetComponent<game::PizzaHolder>();
+  engine::GameObject& box = shop.Object("PizzaBox4");
+  engine::GameObject& drink = shop.Object("ColdDrink4");
+  engine::GameObject& counter = shop.Object("Counter4");
+  auto& order = *counter.GetComponent<game::OrderCounter>();
+  const engine::Vector3 boxSize = box.transform().lossyScale();
+  const engine::Vector3 drinkSize = drink.transform().lossyScale();
+
+  hands.PickUpPizzaBox(box);
+  shop.Seconds(0.4);
+  hands.PlacePizzaBox(counter.transform(), order);
+  drink.GetComponent<game::ColdDrink>()->PlaceOnCounter(*order.coldDrinkPos[0]);
+  shop.Seconds(0.5);
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(box.transform().lossyScale()[axis], boxSize[axis], 1e-3) << axis;
+    EXPECT_NEAR(drink.transform().lossyScale()[axis], drinkSize[axis], 1e-3) << axis;
+  }
+  // Each sits on the counter's top, not in it or above it.
+  const float top = shop.Object("Counter4DeskTop").transform().position().y + 0.01f;
+  EXPECT_NEAR(box.transform().position().y - boxSize.y / 2, top, 0.01);
+  EXPECT_NEAR(drink.transform().position().y - drinkSize.y / 2, top, 0.02);
+}
+
+// The camera on screen is the player's from the moment the shop is loaded: a script's
+// first `ray` looks through the player's eyes, not through a security camera.
+TEST(ShopFirstFrameTest, TheRayLooksThroughThePlayersEyesFromTheFirstFrame) {
+  for (const ShopWorld::Begin begin : {ShopWorld::Begin::JustLoaded, ShopWorld::Begin::Started}) {
+    ShopWorld shop(begin);
+    ASSERT_EQ(shop.Run("ray"), "");
+    const std::vector<std::string> printed = shop.TakePrinted();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_THAT(printed[0], StartsWith("ray from Player/PlayerCamera hits ")) << int(begin);
   }
 }
 

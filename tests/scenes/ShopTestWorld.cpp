@@ -13,7 +13,7 @@
 
 namespace scenes::test {
 
-ShopWorld::ShopWorld()
+ShopWorld::ShopWorld(Begin begin)
     : preferences(world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock()))),
       device(engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>())),
       console([this](std::string_view line) { printed_.emplace_back(line); }) {
@@ -26,7 +26,7 @@ ShopWorld::ShopWorld()
   autoplay::RegisterShopCommands(console, world);
   world.scenes().LoadScene("Game");
   world.Step(0);  // the load completes at the end of the first frame
-  Frames(1);      // and everything starts at the next
+  if (begin == Begin::Started) Frames(1);  // and everything starts at the next
 }
 
 ShopWorld::~ShopWorld() { game::SoundsLoader::ResetForTests(); }

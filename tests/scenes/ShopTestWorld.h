@@ -21,7 +21,11 @@ class ShopWorld {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  ShopWorld();
+  // Started: the frame after the load, when every object has started. JustLoaded: the
+  // moment the load completes, before any object has, as a script's first line sees it.
+  enum class Begin { Started, JustLoaded };
+
+  explicit ShopWorld(Begin begin = Begin::Started);
   ~ShopWorld();
   ShopWorld(const ShopWorld&) = delete;
   ShopWorld& operator=(const ShopWorld&) = delete;

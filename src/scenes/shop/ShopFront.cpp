@@ -16,6 +16,7 @@
 #include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopModels.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/ShutterBarrier.h"
 
@@ -92,7 +93,7 @@ class FrontBuilder {
   }
 
   void BuildDoor() {
-    engine::GameObject& door = Spot(world_, "ShopDoor", front_, kDoorHinge);
+    engine::GameObject& door = Spot(world_, std::string(kShopDoor), front_, kDoorHinge);
     const Vector3 leafCentre{0, kDoorLeaf.y / 2, kDoorLeaf.z / 2};
     SolidBox(door, kDoorLeaf, leafCentre);
     Shape(world_, "ShopDoorLeaf", door.transform(), leafCentre, kDoorLeaf, engine::MeshShape::Box, kDoorColour);
@@ -124,7 +125,7 @@ class FrontBuilder {
     neon.range = 3;
     sign.SetActive(false);
 
-    engine::GameObject& button = Spot(world_, "ShutterSwitch", front_, kSwitchAt);
+    engine::GameObject& button = Spot(world_, std::string(kShutterSwitch), front_, kSwitchAt);
     SolidBox(button, {0.16f, 0.22f, 0.06f});
     Shape(world_, "ShutterSwitchPlate", button.transform(), {0, 0, 0}, {0.16f, 0.22f, 0.03f}, engine::MeshShape::Box,
           Rgb(0.2f, 0.2f, 0.2f));
@@ -182,12 +183,15 @@ class FrontBuilder {
       auto& camera = lens.AddComponent<engine::Camera>();
       camera.depth = 1;  // drawn over the player's own view, which stays on
       camera.fieldOfView = 75;
+      // Off until the monitor switches to it: drawn over the player's view, it would
+      // otherwise be the camera on screen before the monitor's first frame.
+      lens.SetActive(false);
       parts_.securityCameras.push_back(&camera);
     }
   }
 
   void BuildMonitor() {
-    engine::GameObject& monitor = Spot(world_, "CameraMonitor", front_, kMonitorAt);
+    engine::GameObject& monitor = Spot(world_, std::string(kCameraMonitor), front_, kMonitorAt);
     SolidBox(monitor, kMonitorSize);
     Shape(world_, "CameraMonitorCase", monitor.transform(), {-0.01f, 0, 0}, kMonitorSize + Vector3{0, 0.04f, 0.04f},
           engine::MeshShape::Box, kCameraBodyColour);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "progress/coinUpdate.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -138,7 +139,7 @@ class InterfaceBuilder {
     engine::Transform& area = controls.transform();
 
     // A drag that starts on the right two thirds of the screen turns the view.
-    parts_.lookArea = &engine::RectTransformOf(Stretch("LookArea", area, {0.35f, 0}, {1, 1}));
+    parts_.lookArea = &engine::RectTransformOf(Stretch(std::string(kLookArea), area, {0.35f, 0}, {1, 1}));
 
     engine::GameObject& stick = Area("Joystick", area, {kBottomLeft, {60, 60}, {240, 240}});
     Picture(stick, Rgb(1, 1, 1, 0.30f), "joystick_base", true);
@@ -152,11 +153,11 @@ class InterfaceBuilder {
     // Only one action is offered at a time; each button keeps its own place so the thumb
     // learns where it is.
     parts_.taskButton =
-        &ButtonAt("TaskButton", area, {kBottomRight, {-60, 300}, {210, 90}}, kTaskColour, "USE");
+        &ButtonAt(std::string(kTaskButton), area, {kBottomRight, {-60, 300}, {210, 90}}, kTaskColour, "USE");
     parts_.pickButton =
-        &ButtonAt("PickButton", area, {kBottomRight, {-60, 180}, {210, 90}}, kPickColour, "PICK UP");
+        &ButtonAt(std::string(kPickButton), area, {kBottomRight, {-60, 180}, {210, 90}}, kPickColour, "PICK UP");
     parts_.dropButton =
-        &ButtonAt("DropButton", area, {kBottomRight, {-60, 60}, {210, 90}}, kDropColour, "PUT DOWN");
+        &ButtonAt(std::string(kDropButton), area, {kBottomRight, {-60, 60}, {210, 90}}, kDropColour, "PUT DOWN");
     for (engine::Button* button : {parts_.taskButton, parts_.pickButton, parts_.dropButton}) {
       button->gameObject().SetActive(false);
     }
@@ -187,7 +188,7 @@ class InterfaceBuilder {
     Picture(oven, kPanel, "oven_icon");
     Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 18,
           engine::TextAnchor::UpperCenter, Rgb(1, 0.7f, 0.4f));
-    parts_.ovenTimerText = &Label(Area("OvenTimerText", oven.transform(), {kBottomCentre, {0, 4}, {220, 40}}),
+    parts_.ovenTimerText = &Label(Area(std::string(kOvenTimerText), oven.transform(), {kBottomCentre, {0, 4}, {220, 40}}),
                                   "00:00", 32, engine::TextAnchor::LowerCenter);
 
     parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {260, 64}},
@@ -232,13 +233,13 @@ class InterfaceBuilder {
     Picture(casing, kMonitorCasing);
     const Placement name{kTopRight, {-30, -110}, {330, 52}};
     Picture(Area("CameraFrame", area, name), kPanel, "message_box");
-    parts_.cameraText = &Label(Area("CameraText", area, name), "", 28, engine::TextAnchor::MiddleCenter,
+    parts_.cameraText = &Label(Area(std::string(kCameraText), area, name), "", 28, engine::TextAnchor::MiddleCenter,
                                Rgb(0.6f, 1, 0.6f));
     parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area,
                                             {kLeftCentre, {40, 0}, {110, 110}}, kCameraButtonColour, "<", 48);
-    parts_.cameraNextButton = &ButtonAt("CameraNextButton", area, {kRightCentre, {-40, 0}, {110, 110}},
+    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kRightCentre, {-40, 0}, {110, 110}},
                                         kCameraButtonColour, ">", 48);
-    parts_.cameraExitButton = &ButtonAt("CameraExitButton", area, {kBottomCentre, {0, 40}, {240, 80}},
+    parts_.cameraExitButton = &ButtonAt(std::string(kCameraExitButton), area, {kBottomCentre, {0, 40}, {240, 80}},
                                         kCameraButtonColour, "EXIT", 30);
     panel.SetActive(false);
   }

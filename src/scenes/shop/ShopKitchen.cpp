@@ -14,6 +14,7 @@
 #include "kitchen/SelectableItem.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopModels.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -162,7 +163,7 @@ class KitchenBuilder {
   }
 
   void BuildOven() {
-    engine::GameObject& oven = Spot(world_, "Oven", kitchen_, kOvenAt);
+    engine::GameObject& oven = Spot(world_, std::string(kOven), kitchen_, kOvenAt);
     engine::Transform& body = oven.transform();
     SolidBox(oven, kOvenSize, {0, kOvenSize.y / 2, 0});
     Shape(world_, "OvenCase", body, {0, kOvenSize.y / 2, 0}, kOvenSize, engine::MeshShape::Box, kDarkSteel);
@@ -170,7 +171,7 @@ class KitchenBuilder {
           Rgb(0.05f, 0.05f, 0.05f));
 
     engine::GameObject& slot = Spot(world_, "PizzaSlot", body, kPizzaSlotAt);
-    engine::GameObject& baked = PizzaVisual("OvenBakedPizza", slot.transform(), {0, 0, 0}, Stage::Baked);
+    engine::GameObject& baked = PizzaVisual(std::string(kOvenBakedPizza), slot.transform(), {0, 0, 0}, Stage::Baked);
     baked.SetActive(false);
 
     engine::GameObject& light = Shape(world_, "OvenLight", body, {-0.1f, 0.62f, 0}, {0.12f, 0.03f, 0.12f},
@@ -209,7 +210,7 @@ class KitchenBuilder {
     engine::GameObject& tray = Spot(world_, "DoughTray", kitchen_, kDoughTrayAt);
     Shape(world_, "DoughBoard", tray.transform(), {0, 0.01f, 0}, {1.0f, 0.02f, 0.42f}, engine::MeshShape::Box, kWood);
     for (int number = 1; number <= 3; ++number) {
-      const std::string name = "Dough" + std::to_string(number);
+      const std::string name = Numbered(kDough, number);
       engine::GameObject& dough =
           Spot(world_, name, tray.transform(), {kDoughSpacing * float(number - 2), 0.02f, 0});
       dough.AddComponent<game::Pizza>().state = Stage::Dough;
@@ -230,7 +231,7 @@ class KitchenBuilder {
   }
 
   void BuildMakingPan(int number, const Vector3& at) {
-    const std::string name = "MakingPan" + std::to_string(number);
+    const std::string name = Numbered(kMakingPan, number);
     engine::GameObject& pan = Pan(name, at);
     constexpr std::array<std::pair<Stage, const char*>, 4> stages = {
         std::pair{Stage::Dough, "Dough"}, std::pair{Stage::Sauce, "Sauce"}, std::pair{Stage::Cheese, "Cheese"},
@@ -247,7 +248,7 @@ class KitchenBuilder {
   }
 
   void BuildSalePan(int number, const Vector3& at) {
-    const std::string name = "SalePan" + std::to_string(number);
+    const std::string name = Numbered(kSalePan, number);
     engine::GameObject& pan = Pan(name, at);
     engine::GameObject& pizza = PizzaVisual(name + "Pizza", pan.transform(), {0, kPizzaAbovePan, 0}, Stage::Baked);
     pizza.SetActive(false);
@@ -286,9 +287,9 @@ class KitchenBuilder {
   void BuildIngredients() {
     engine::GameObject& shelf = Spot(world_, "IngredientShelf", kitchen_, kIngredientShelfAt);
     engine::Transform& line = shelf.transform();
-    parts_.sauce = &IngredientBowl(line, "Sauce", -0.8f, 1, kTomato);
-    parts_.cheese = &IngredientBowl(line, "Cheese", -0.25f, 2, kMozzarella);
-    parts_.toppings = &IngredientBowl(line, "Toppings", 0.3f, 3, kPepperoni);
+    parts_.sauce = &IngredientBowl(line, std::string(kSauce), -0.8f, 1, kTomato);
+    parts_.cheese = &IngredientBowl(line, std::string(kCheese), -0.25f, 2, kMozzarella);
+    parts_.toppings = &IngredientBowl(line, std::string(kToppings), 0.3f, 3, kPepperoni);
     engine::GameObject& premium =
         IngredientBowl(line, "PremiumTopping", 0.85f, game::Ingredient::kPremiumState, kTruffle);
     // The one that costs an ad shines, so it stands out.
@@ -300,7 +301,7 @@ class KitchenBuilder {
     for (int number = 1; number <= kBoxCount; ++number) {
       const float level = float(kBoxCount - number);
       const Vector3 at = kBoxStackAt + Vector3{0, kBoxSize.y / 2 + level * kBoxSize.y, 0};
-      engine::GameObject& box = Shape(world_, "PizzaBox" + std::to_string(number), kitchen_, at, kBoxSize,
+      engine::GameObject& box = Shape(world_, Numbered(kPizzaBox, number), kitchen_, at, kBoxSize,
                                       engine::MeshShape::Box, kCardboard);
       box.AddComponent<engine::BoxCollider>();
       AddLid(box);

@@ -11,6 +11,7 @@
 #include "kitchen/PizzaHolder.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopModels.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -47,7 +48,7 @@ constexpr float kDrinkHeightInHand = 0.05f;
 
 void BuildPlayer(ShopParts& parts) {
   engine::World& world = parts.world;
-  engine::ObjectBuilder body(world, "Player");
+  engine::ObjectBuilder body(world, std::string(kPlayer));
   body.At(kStartPosition).Euler({0, kStartHeading, 0});
   engine::GameObject& player = body.object();
 
@@ -58,7 +59,7 @@ void BuildPlayer(ShopParts& parts) {
   controller.stepOffset = kStepHeight;
   controller.skinWidth = kSkinWidth;
 
-  engine::GameObject& eyes = world.CreateGameObject("PlayerCamera", &player.transform());
+  engine::GameObject& eyes = world.CreateGameObject(std::string(kPlayerCamera), &player.transform());
   eyes.SetTag("MainCamera");
   eyes.transform().SetLocalPosition({0, kEyeHeight, 0});
   auto& camera = eyes.AddComponent<engine::Camera>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
+#include "app/HeadlessDemo.h"
 #include "engine/core/World.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/AutoPlayer.h"
+#include "app/HeadlessDemo.h"
 
 #include <string>
 
