@@ -34,6 +34,8 @@ void SelectableItem::Awake() {
     if (!outline) outline = &gameObject().AddComponent<engine::Outline>();
     outline->colorIndex = kOutlineColorIndex;
     outline_ = outline;
+    // Start turns it off too, but the frame that loads the scene is drawn before Start.
+    outlineOff();
   }
   oven_ = GetComponent<Oven>();
 }

@@ -9,6 +9,7 @@
 #include "customers/OrderCounter.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -295,6 +296,15 @@ TEST(ShopFirstFrameTest, TheRayLooksThroughThePlayersEyesFromTheFirstFrame) {
     const std::vector<std::string> printed = shop.TakePrinted();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_THAT(printed[0], StartsWith("ray from Player/PlayerCamera hits ")) << int(begin);
+  }
+}
+
+// Nothing is highlighted before the player aims at it, not even on the frame that loads
+// the shop, which is drawn before anything has started.
+TEST(ShopFirstFrameTest, NoItemIsOutlinedOnTheFirstFrame) {
+  ShopWorld shop(ShopWorld::Begin::JustLoaded);
+  for (const engine::Outline* outline : shop.world.FindObjectsOfType<engine::Outline>()) {
+    EXPECT_FALSE(outline->enabled()) << outline->gameObject().Path();
   }
 }
 
