@@ -22,7 +22,7 @@ void World::Step(double realSeconds) {
   if (quit_) return;
   inFrame_ = true;
   const int fixedSteps = time_.BeginFrame(realSeconds);
-  phase(FramePhase::Input).Raise();
+  RunPhase(FramePhase::Input);
   RunStartsDue();
   RunFixedSteps(fixedSteps);
   invokes_.FireDue();
@@ -30,18 +30,25 @@ void World::Step(double realSeconds) {
   routines_.ResumeAfterUpdate();
   tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
   lateUpdates_.Run();
-  phase(FramePhase::AfterLateUpdate).Raise();
-  phase(FramePhase::Audio).Raise();
-  phase(FramePhase::Render).Raise();
+  RunPhase(FramePhase::AfterLateUpdate);
+  RunPhase(FramePhase::Audio);
+  RunPhase(FramePhase::Render);
   routines_.ResumeAtEndOfFrame();
   EndFrame();
+}
+
+void World::RunPhase(FramePhase phase) {
+  for (std::size_t slot = 0; slot < kFrameSlotCount; ++slot) {
+    if (kFrameOrder[slot].phase == phase && systems_[slot]) systems_[slot]->Run();
+  }
+  phases_[int(phase)].Raise();
 }
 
 void World::RunFixedSteps(int count) {
   for (int i = 0; i < count; ++i) {
     time_.BeginFixedStep();
     fixedUpdates_.Run();
-    phase(FramePhase::AfterFixedStep).Raise();
+    RunPhase(FramePhase::AfterFixedStep);
     time_.EndFixedStep();
     routines_.ResumeAfterFixedStep();
   }
@@ -105,6 +112,23 @@ void World::ForEachBehaviour(Visit visit) const {
   for (const Ref<Behaviour>& receiver : receivers) {
     if (receiver && receiver->gameObject().activeInHierarchy()) visit(*receiver);
   }
+}
+
+// ---- Engine systems ------------------------------------------------------------------
+
+FrameHook::FrameHook(World& world, FrameSystem system, std::function<void()> work)
+    : world_(world), slot_(FrameSlotOf(system)), work_(std::move(work)) {
+  const FrameHook*& taken = world_.systems_[slot_];
+  if (taken) {
+    Log::Error(fmt::format("The frame has a hook for {} already; a second one was refused.",
+                           kFrameOrder[slot_].name));
+    return;
+  }
+  taken = this;
+}
+
+FrameHook::~FrameHook() {
+  if (world_.systems_[slot_] == this) world_.systems_[slot_] = nullptr;
 }
 
 // ---- Creating and copying ------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calendar/WallClock.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -20,16 +21,6 @@
 
 namespace engine {
 
-// Points in the frame where engine services do their share of the work.
-enum class FramePhase {
-  Input,            // first: touches, keys, interface clicks
-  AfterFixedStep,   // after each fixed step's FixedUpdate: physics
-  AfterLateUpdate,  // navigation and animation
-  Audio,
-  Render,
-  kCount,
-};
-
 // Everything one running game owns: the clock, the scenes and their objects, the
 // schedulers and the services. Tests make as many as they like.
 //
@@ -38,6 +29,7 @@ enum class FramePhase {
 //   due → Update → routines → tweens → LateUpdate → navigation and animation → audio →
 //   render → end-of-frame waits → end of frame (starts due, timed destroys, deferred
 //   destroys, scene loads).
+// The engine systems' share of each phase runs in the order kFrameOrder declares.
 class World {
  public:
   World();
@@ -59,7 +51,7 @@ class World {
 
   // Runs one frame that lasted `realSeconds`.
   void Step(double realSeconds);
-  // Services hook their per-frame work in here.
+  // Handlers for a phase, run after the phase's engine systems.
   Event<>& phase(FramePhase phase) { return phases_[int(phase)]; }
   // Quit notices to every behaviour, then every object is destroyed in order. Asked for
   // during a frame, it happens at that frame's end, so no hook loses its object mid-call.
@@ -122,7 +114,9 @@ class World {
     Ref<Object> target;
     double at;
   };
+  friend class FrameHook;
 
+  void RunPhase(FramePhase phase);
   void RunStartsDue();
   void RunFixedSteps(int count);
   void EndFrame();
@@ -163,6 +157,7 @@ class World {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<ServiceSlot> services_;
   Event<> phases_[int(FramePhase::kCount)];
+  const FrameHook* systems_[kFrameSlotCount] = {};  // by slot in kFrameOrder
   SceneManager scenes_;  // last: its scenes' objects go before the schedulers they use
   bool quit_ = false;
   bool quitRequested_ = false;
