@@ -13,13 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/UpdateList.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
+
+class ObjectModel;
 
 // Everything one running game owns: the clock, the scenes and their objects, the
 // schedulers and the services. Tests make as many as they like.
@@ -94,47 +95,23 @@ class World {
   template <class T>
   T* GetService() const;
 
-  // Called by the object model.
-  void OnParentChanged(GameObject& object);
-  void OnActiveChanged(GameObject& object);
-  void OnEnabledChanged(Behaviour& behaviour);
-  void OnComponentAdded(Component& component);
-  int RootSiblingIndex(const GameObject& object) const;
-  void AddRoot(GameObject& object, Scene& scene);
-  void RemoveRoot(GameObject& object);
-  void DestroyNow(GameObject& object);
-  void ActivateScene(Scene& scene);
-
  private:
   struct ServiceSlot {
     std::type_index type;
     std::shared_ptr<void> service;
   };
-  struct TimedDestroy {
-    Ref<Object> target;
-    double at;
-  };
+  // The object model's classes report their changes to the machinery behind the world.
+  friend class Behaviour;
+  friend class GameObject;
+  friend class SceneManager;
+  friend class Transform;
   friend class FrameHook;
 
+  ObjectModel& objects() { return *objects_; }
   void RunPhase(FramePhase phase);
-  void RunStartsDue();
   void RunFixedSteps(int count);
   void EndFrame();
   void QuitNow();
-  void RefreshActivation(GameObject& object);
-  void CollectChanged(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
-  void Activate(GameObject& object);
-  void Deactivate(GameObject& object);
-  void SendEnable(Behaviour& behaviour);
-  void SendDisable(Behaviour& behaviour);
-  void JoinLists(Behaviour& behaviour);
-  void LeaveLists(Behaviour& behaviour);
-  void DestroyComponentNow(Component& component);
-  void FreeHierarchy(GameObject& object);
-  void FreeComponent(Component& component);
-  void ProcessDestroys();
-  void CollectSubtree(GameObject& object, std::vector<GameObject*>& into) const;
-  void SetScene(GameObject& object, Scene& scene);
   GameObject& CopyHierarchy(const GameObject& original, Transform* parent,
                             std::unordered_map<const Object*, Object*>& copies);
   GameObject& InstantiateWithMap(const GameObject& original, Transform* parent,
@@ -149,12 +126,7 @@ class World {
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   TweenManager tweens_;
-  UpdateList fixedUpdates_{Hook::FixedUpdate};
-  UpdateList updates_{Hook::Update};
-  UpdateList lateUpdates_{Hook::LateUpdate};
-  std::vector<Behaviour*> startsDue_;
-  std::vector<Ref<Object>> destroyQueue_;
-  std::vector<TimedDestroy> timedDestroys_;
+  std::unique_ptr<ObjectModel> objects_;
   std::vector<ServiceSlot> services_;
   Event<> phases_[int(FramePhase::kCount)];
   const FrameHook* systems_[kFrameSlotCount] = {};  // by slot in kFrameOrder
@@ -162,7 +134,6 @@ class World {
   bool quit_ = false;
   bool quitRequested_ = false;
   bool inFrame_ = false;
-  bool firstSceneStarted_ = false;
 };
 
 template <class T>
