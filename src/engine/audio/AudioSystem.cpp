@@ -31,9 +31,9 @@ AudioSystem::AudioSystem(World& world)
     : world_(world),
       device_(std::make_unique<NullAudioDevice>()),
       lastMix_(world.time().realtimeExact()),
-      mixToken_(world.phase(FramePhase::Audio).Subscribe([this] { Mix(); })) {}
+      mixHook_(world, FrameSystem::Audio, [this] { Mix(); }) {}
 
-AudioSystem::~AudioSystem() { world_.phase(FramePhase::Audio).Unsubscribe(mixToken_); }
+AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Of(World& world) {
   if (auto* audio = world.GetService<AudioSystem>()) return *audio;

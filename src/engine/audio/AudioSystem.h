@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Event.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -91,7 +91,7 @@ class AudioSystem {
   double lastMix_;
   VoiceId lastVoice_ = 0;
   bool warnedNoListener_ = false;
-  SubscriptionToken mixToken_;
+  FrameHook mixHook_;
 };
 
 }  // namespace engine

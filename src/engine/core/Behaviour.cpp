@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectModel.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Behaviour& Behaviour::operator=(const Behaviour& other) {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  world().OnEnabledChanged(*this);
+  world().objects().OnEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

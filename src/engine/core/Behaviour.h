@@ -64,6 +64,7 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class ObjectModel;
   friend class UpdateList;
   friend class RoutineScheduler;
 

@@ -45,6 +45,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class ObjectModel;
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool destroyPending_ = false;

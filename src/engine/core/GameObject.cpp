@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ObjectModel.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  world_->OnActiveChanged(*this);
+  world_->objects().OnActiveChanged(*this);
 }
 
 std::string GameObject::Path() const {
@@ -28,7 +29,7 @@ void GameObject::Attach(Component& component, const ComponentType& type) {
   component.type_ = &type;
   components_.push_back(&component);
   if (!transform_) transform_ = static_cast<Transform*>(&component);
-  world_->OnComponentAdded(component);
+  world_->objects().OnComponentAdded(component);
 }
 
 }  // namespace engine

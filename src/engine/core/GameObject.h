@@ -90,6 +90,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class ObjectModel;
   friend class Component;
   GameObject(World& world, Scene& scene, std::string name);
   void Attach(Component& component, const ComponentType& type);

@@ -20,6 +20,7 @@ class Scene {
 
  private:
   friend class World;
+  friend class ObjectModel;
   friend class SceneManager;
   std::string name_;
   int buildIndex_;

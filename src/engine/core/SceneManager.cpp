@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectModel.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -111,7 +112,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
   // Objects made while the old scenes go join the new one and wake with it.
   active_ = &incoming;
   UnloadAllBut(incoming);
-  world_.ActivateScene(incoming);
+  world_.objects().ActivateScene(incoming);
   sceneLoaded.Raise(incoming);
 }
 
@@ -132,7 +133,7 @@ void SceneManager::DestroyRoots(Scene& scene) {
     std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
     scene.roots_.clear();
     for (const Ref<GameObject>& root : roots) {
-      if (root) world_.DestroyNow(*root);  // one hook may have taken another root with it
+      if (root) world_.objects().DestroyNow(*root);  // one hook may have taken another root with it
     }
   }
 }

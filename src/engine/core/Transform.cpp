@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectModel.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -127,7 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                    safeDivide(worldScale.z, parentScale.z)};
   }
-  world().OnParentChanged(gameObject());
+  world().objects().OnParentChanged(gameObject());
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -135,7 +136,7 @@ Transform* Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  if (!parent_) return world().RootSiblingIndex(gameObject());
+  if (!parent_) return world().objects().RootSiblingIndex(gameObject());
   auto found = std::find(parent_->children_.begin(), parent_->children_.end(), this);
   return int(found - parent_->children_.begin());
 }

@@ -79,6 +79,7 @@ class Transform final : public Component {
 
  private:
   friend class World;
+  friend class ObjectModel;
   void Unlink();
   void LinkUnder(Transform* parent);
 

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
+#include "engine/core/ObjectModel.h"
 #include "engine/core/RefRemapper.h"
 
 namespace engine {
 
-World::World() : routines_(time_), invokes_(time_), scenes_(*this) {}
+World::World()
+    : routines_(time_), invokes_(time_), objects_(new ObjectModel(*this)), scenes_(*this) {}
 
 World::~World() {
   // Objects go first: their OnDisable and OnDestroy may still reach services.
@@ -22,47 +22,41 @@ void World::Step(double realSeconds) {
   if (quit_) return;
   inFrame_ = true;
   const int fixedSteps = time_.BeginFrame(realSeconds);
-  phase(FramePhase::Input).Raise();
-  RunStartsDue();
+  RunPhase(FramePhase::Input);
+  objects_->RunStartsDue();
   RunFixedSteps(fixedSteps);
   invokes_.FireDue();
-  updates_.Run();
+  objects_->RunUpdates();
   routines_.ResumeAfterUpdate();
   tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
-  lateUpdates_.Run();
-  phase(FramePhase::AfterLateUpdate).Raise();
-  phase(FramePhase::Audio).Raise();
-  phase(FramePhase::Render).Raise();
+  objects_->RunLateUpdates();
+  RunPhase(FramePhase::AfterLateUpdate);
+  RunPhase(FramePhase::Audio);
+  RunPhase(FramePhase::Render);
   routines_.ResumeAtEndOfFrame();
   EndFrame();
+}
+
+void World::RunPhase(FramePhase phase) {
+  for (std::size_t slot = 0; slot < kFrameSlotCount; ++slot) {
+    if (kFrameOrder[slot].phase == phase && systems_[slot]) systems_[slot]->Run();
+  }
+  phases_[int(phase)].Raise();
 }
 
 void World::RunFixedSteps(int count) {
   for (int i = 0; i < count; ++i) {
     time_.BeginFixedStep();
-    fixedUpdates_.Run();
-    phase(FramePhase::AfterFixedStep).Raise();
+    objects_->RunFixedUpdates();
+    RunPhase(FramePhase::AfterFixedStep);
     time_.EndFixedStep();
     routines_.ResumeAfterFixedStep();
   }
 }
 
 void World::EndFrame() {
-  RunStartsDue();
-  const double now = time_.timeExact();
-  std::vector<TimedDestroy> due;
-  std::erase_if(timedDestroys_, [&](const TimedDestroy& timed) {
-    if (!Time::IsDue(now, timed.at)) return false;
-    due.push_back(timed);
-    return true;
-  });
-  for (const TimedDestroy& timed : due) {
-    if (Object* target = timed.target.object()) {
-      if (auto* object = dynamic_cast<GameObject*>(target)) Destroy(*object);
-      else Destroy(*static_cast<Component*>(target));
-    }
-  }
-  ProcessDestroys();
+  objects_->RunStartsDue();
+  objects_->DestroyDue(time_.timeExact());
   scenes_.ProcessLoads();
   inFrame_ = false;
   if (quitRequested_) QuitNow();
@@ -107,6 +101,23 @@ void World::ForEachBehaviour(Visit visit) const {
   }
 }
 
+// ---- Engine systems ------------------------------------------------------------------
+
+FrameHook::FrameHook(World& world, FrameSystem system, std::function<void()> work)
+    : world_(world), slot_(FrameSlotOf(system)), work_(std::move(work)) {
+  const FrameHook*& taken = world_.systems_[slot_];
+  if (taken) {
+    Log::Error(fmt::format("The frame has a hook for {} already; a second one was refused.",
+                           kFrameOrder[slot_].name));
+    return;
+  }
+  taken = this;
+}
+
+FrameHook::~FrameHook() {
+  if (world_.systems_[slot_] == this) world_.systems_[slot_] = nullptr;
+}
+
 // ---- Creating and copying ------------------------------------------------------------
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
@@ -116,9 +127,9 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   if (parent) {
     object->transform().LinkUnder(parent);
   } else {
-    AddRoot(*object, scene);
+    objects_->AddRoot(*object, scene);
   }
-  RefreshActivation(*object);
+  objects_->RefreshActivation(*object);
   return *object;
 }
 
@@ -147,7 +158,7 @@ GameObject& World::FinishCopy(GameObject& copy,
   for (auto& [original, made] : copies) {
     if (auto* component = dynamic_cast<Component*>(made)) component->Describe(remapper);
   }
-  RefreshActivation(copy);
+  objects_->RefreshActivation(copy);
   return copy;
 }
 
@@ -169,7 +180,7 @@ GameObject& World::CopyHierarchy(const GameObject& original, Transform* parent,
   if (parent) {
     copy->transform().LinkUnder(parent);
   } else {
-    AddRoot(*copy, scene);
+    objects_->AddRoot(*copy, scene);
   }
   for (Transform* child : original.transform().children()) {
     CopyHierarchy(child->gameObject(), &copy->transform(), copies);
@@ -182,151 +193,13 @@ void World::DontDestroyOnLoad(GameObject& object) {
     Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
     return;
   }
-  RemoveRoot(object);
-  AddRoot(object, scenes_.persistentScene());
-}
-
-// ---- Activation ----------------------------------------------------------------------
-
-void World::OnActiveChanged(GameObject& object) { RefreshActivation(object); }
-
-void World::OnParentChanged(GameObject& object) {
-  RemoveRoot(object);
-  if (Transform* parent = object.transform().parent()) {
-    SetScene(object, parent->gameObject().scene());
-  } else {
-    AddRoot(object, object.scene());
-  }
-  RefreshActivation(object);
-}
-
-void World::OnEnabledChanged(Behaviour& behaviour) {
-  if (!behaviour.gameObject().activeInHierarchy()) return;
-  if (behaviour.enabled_ && !behaviour.enableSent_) SendEnable(behaviour);
-  if (!behaviour.enabled_ && behaviour.enableSent_) SendDisable(behaviour);
-}
-
-void World::OnComponentAdded(Component& component) {
-  Behaviour* behaviour = component.AsBehaviour();
-  GameObject& object = component.gameObject();
-  if (!behaviour || !object.activeInHierarchy()) return;
-  behaviour->awake_ = true;
-  behaviour->Awake();
-  if (object.activeInHierarchy() && behaviour->enabled_ && !behaviour->enableSent_) {
-    SendEnable(*behaviour);
-  }
-}
-
-// Flags first, hooks after: a hook sees the whole subtree in its new state. Each object is
-// checked again before its hooks run, since an earlier hook may have changed it back.
-void World::RefreshActivation(GameObject& object) {
-  const Transform* parent = object.transform().parent();
-  const bool parentActive =
-      parent ? parent->gameObject().activeInHierarchy() : object.scene().isActivated();
-  std::vector<GameObject*> changed;
-  CollectChanged(object, parentActive, changed);
-  for (GameObject* at : changed) {
-    if (at->activeInHierarchy_) Activate(*at);
-    else Deactivate(*at);
-  }
-}
-
-void World::CollectChanged(GameObject& object, bool parentActive,
-                           std::vector<GameObject*>& changed) {
-  const bool active = parentActive && object.activeSelf_ && !object.dying_;
-  if (active == object.activeInHierarchy_) return;
-  object.activeInHierarchy_ = active;
-  changed.push_back(&object);
-  for (Transform* child : object.transform().children()) {
-    CollectChanged(child->gameObject(), active, changed);
-  }
-}
-
-void World::Activate(GameObject& object) {
-  object.everActive_ = true;
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    if (!object.activeInHierarchy_) return;
-    Behaviour* behaviour = object.components_[i]->AsBehaviour();
-    if (!behaviour) continue;
-    if (!behaviour->awake_) {
-      behaviour->awake_ = true;
-      behaviour->Awake();
-    }
-    if (object.activeInHierarchy_ && behaviour->enabled_ && !behaviour->enableSent_) {
-      SendEnable(*behaviour);
-    }
-  }
-}
-
-void World::Deactivate(GameObject& object) {
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    if (object.activeInHierarchy_) return;
-    Behaviour* behaviour = object.components_[i]->AsBehaviour();
-    if (behaviour && behaviour->enableSent_) SendDisable(*behaviour);
-  }
-  if (object.activeInHierarchy_) return;
-  for (Component* component : object.components_) {
-    if (Behaviour* behaviour = component->AsBehaviour()) routines_.StopAll(*behaviour);
-  }
-}
-
-void World::SendEnable(Behaviour& behaviour) {
-  behaviour.enableSent_ = true;
-  behaviour.OnEnable();
-  if (!behaviour.enableSent_) return;  // turned off again inside OnEnable
-  if (behaviour.started_) {
-    JoinLists(behaviour);
-  } else if (!behaviour.startQueued_) {
-    behaviour.startQueued_ = true;
-    startsDue_.push_back(&behaviour);
-  }
-}
-
-void World::SendDisable(Behaviour& behaviour) {
-  behaviour.enableSent_ = false;
-  LeaveLists(behaviour);
-  behaviour.OnDisable();
-}
-
-void World::JoinLists(Behaviour& behaviour) {
-  const unsigned hooks = behaviour.type().hooks;
-  if (hooks & kHookFixedUpdate) fixedUpdates_.Add(behaviour);
-  if (hooks & kHookUpdate) updates_.Add(behaviour);
-  if (hooks & kHookLateUpdate) lateUpdates_.Add(behaviour);
-}
-
-void World::LeaveLists(Behaviour& behaviour) {
-  fixedUpdates_.Remove(behaviour);
-  updates_.Remove(behaviour);
-  lateUpdates_.Remove(behaviour);
-}
-
-void World::RunStartsDue() {
-  while (!startsDue_.empty()) {
-    std::vector<Behaviour*> due;
-    due.swap(startsDue_);
-    for (Behaviour* behaviour : due) behaviour->startQueued_ = false;
-    for (Behaviour* behaviour : due) {
-      // Turned off meanwhile: it is queued again at its next enable.
-      if (behaviour->started_ || !behaviour->enableSent_) continue;
-      behaviour->started_ = true;
-      behaviour->Start();
-      if (behaviour->enableSent_) JoinLists(*behaviour);
-    }
-  }
+  objects_->RemoveRoot(object);
+  objects_->AddRoot(object, scenes_.persistentScene());
 }
 
 // ---- Destroying ----------------------------------------------------------------------
 
-void World::Destroy(GameObject& object, float delay) {
-  if (delay > 0) {
-    timedDestroys_.push_back({Ref<Object>(&object), time_.timeExact() + delay});
-    return;
-  }
-  if (object.destroyPending_) return;
-  object.destroyPending_ = true;
-  destroyQueue_.emplace_back(&object);
-}
+void World::Destroy(GameObject& object, float delay) { objects_->QueueDestroy(object, delay); }
 
 void World::Destroy(Component& component, float delay) {
   if (&component == &component.transform()) {
@@ -334,114 +207,15 @@ void World::Destroy(Component& component, float delay) {
                            component.name()));
     return;
   }
-  if (delay > 0) {
-    timedDestroys_.push_back({Ref<Object>(&component), time_.timeExact() + delay});
-    return;
-  }
-  if (component.destroyPending_) return;
-  component.destroyPending_ = true;
-  destroyQueue_.emplace_back(&component);
+  objects_->QueueDestroy(component, delay);
 }
 
-void World::ProcessDestroys() {
-  while (!destroyQueue_.empty()) {
-    std::vector<Ref<Object>> queue;
-    queue.swap(destroyQueue_);
-    for (const Ref<Object>& ref : queue) {
-      Object* target = ref.object();
-      if (!target) continue;  // went with its parent
-      if (auto* object = dynamic_cast<GameObject*>(target)) DestroyNow(*object);
-      else DestroyComponentNow(*static_cast<Component*>(target));
-    }
-  }
-}
-
-// OnDisable for the whole subtree, then OnDestroy for every behaviour that was awake, then
-// the memory goes and every reference reads empty.
-void World::DestroyNow(GameObject& object) {
-  if (object.dying_) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
-  for (GameObject* at : subtree) at->dying_ = true;
-  RefreshActivation(object);
-  for (GameObject* at : subtree) {
-    for (std::size_t i = 0; i < at->components_.size(); ++i) {
-      Behaviour* behaviour = at->components_[i]->AsBehaviour();
-      if (behaviour && behaviour->awake_) behaviour->OnDestroy();
-    }
-  }
-  object.transform().Unlink();
-  RemoveRoot(object);
-  FreeHierarchy(object);
-}
-
-void World::DestroyComponentNow(Component& component) {
-  GameObject& object = component.gameObject();
-  if (Behaviour* behaviour = component.AsBehaviour()) {
-    if (behaviour->enableSent_) SendDisable(*behaviour);
-    routines_.StopAll(*behaviour);
-    if (behaviour->awake_) behaviour->OnDestroy();
-  }
-  std::erase(object.components_, &component);
-  FreeComponent(component);
-}
-
-void World::FreeHierarchy(GameObject& object) {
-  const std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) FreeHierarchy(child->gameObject());
-  // Transform last: the others may still look at it while they go.
-  for (std::size_t i = object.components_.size(); i-- > 0;) FreeComponent(*object.components_[i]);
-  delete &object;
-}
-
-void World::FreeComponent(Component& component) {
-  if (Behaviour* behaviour = component.AsBehaviour()) {
-    LeaveLists(*behaviour);
-    routines_.StopAll(*behaviour);
-    invokes_.Cancel(*behaviour);
-    if (behaviour->startQueued_) std::erase(startsDue_, behaviour);
-  }
-  component.type().destroy(&component);
-}
-
-void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& into) const {
-  into.push_back(&object);
-  for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), into);
-}
-
-// ---- Scenes and finding --------------------------------------------------------------
-
-void World::AddRoot(GameObject& object, Scene& scene) {
-  SetScene(object, scene);
-  scene.roots_.push_back(&object);
-}
-
-void World::RemoveRoot(GameObject& object) { std::erase(object.scene().roots_, &object); }
-
-void World::SetScene(GameObject& object, Scene& scene) {
-  object.scene_ = &scene;
-  for (Transform* child : object.transform().children()) SetScene(child->gameObject(), scene);
-}
-
-int World::RootSiblingIndex(const GameObject& object) const {
-  const auto& roots = object.scene().GetRootGameObjects();
-  return int(std::find(roots.begin(), roots.end(), &object) - roots.begin());
-}
-
-void World::ActivateScene(Scene& scene) {
-  scene.activated_ = true;
-  const std::vector<GameObject*> roots = scene.roots_;
-  for (GameObject* root : roots) RefreshActivation(*root);
-  if (!firstSceneStarted_) {
-    firstSceneStarted_ = true;
-    SendApplicationPause(false);
-  }
-}
+// ---- Finding -------------------------------------------------------------------------
 
 std::vector<GameObject*> World::AllObjects() const {
   std::vector<GameObject*> all;
   for (const auto& scene : scenes_.loadedScenes()) {
-    for (GameObject* root : scene->GetRootGameObjects()) CollectSubtree(*root, all);
+    for (GameObject* root : scene->GetRootGameObjects()) ObjectModel::CollectSubtree(*root, all);
   }
   return all;
 }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/calendar/WallClock.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/UpdateList.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/random/Random.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -20,15 +20,7 @@
 
 namespace engine {
 
-// Points in the frame where engine services do their share of the work.
-enum class FramePhase {
-  Input,            // first: touches, keys, interface clicks
-  AfterFixedStep,   // after each fixed step's FixedUpdate: physics
-  AfterLateUpdate,  // navigation and animation
-  Audio,
-  Render,
-  kCount,
-};
+class ObjectModel;
 
 // Everything one running game owns: the clock, the scenes and their objects, the
 // schedulers and the services. Tests make as many as they like.
@@ -38,6 +30,7 @@ enum class FramePhase {
 //   due → Update → routines → tweens → LateUpdate → navigation and animation → audio →
 //   render → end-of-frame waits → end of frame (starts due, timed destroys, deferred
 //   destroys, scene loads).
+// The engine systems' share of each phase runs in the order kFrameOrder declares.
 class World {
  public:
   World();
@@ -59,7 +52,7 @@ class World {
 
   // Runs one frame that lasted `realSeconds`.
   void Step(double realSeconds);
-  // Services hook their per-frame work in here.
+  // Handlers for a phase, run after the phase's engine systems.
   Event<>& phase(FramePhase phase) { return phases_[int(phase)]; }
   // Quit notices to every behaviour, then every object is destroyed in order. Asked for
   // during a frame, it happens at that frame's end, so no hook loses its object mid-call.
@@ -102,45 +95,23 @@ class World {
   template <class T>
   T* GetService() const;
 
-  // Called by the object model.
-  void OnParentChanged(GameObject& object);
-  void OnActiveChanged(GameObject& object);
-  void OnEnabledChanged(Behaviour& behaviour);
-  void OnComponentAdded(Component& component);
-  int RootSiblingIndex(const GameObject& object) const;
-  void AddRoot(GameObject& object, Scene& scene);
-  void RemoveRoot(GameObject& object);
-  void DestroyNow(GameObject& object);
-  void ActivateScene(Scene& scene);
-
  private:
   struct ServiceSlot {
     std::type_index type;
     std::shared_ptr<void> service;
   };
-  struct TimedDestroy {
-    Ref<Object> target;
-    double at;
-  };
+  // The object model's classes report their changes to the machinery behind the world.
+  friend class Behaviour;
+  friend class GameObject;
+  friend class SceneManager;
+  friend class Transform;
+  friend class FrameHook;
 
-  void RunStartsDue();
+  ObjectModel& objects() { return *objects_; }
+  void RunPhase(FramePhase phase);
   void RunFixedSteps(int count);
   void EndFrame();
   void QuitNow();
-  void RefreshActivation(GameObject& object);
-  void CollectChanged(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
-  void Activate(GameObject& object);
-  void Deactivate(GameObject& object);
-  void SendEnable(Behaviour& behaviour);
-  void SendDisable(Behaviour& behaviour);
-  void JoinLists(Behaviour& behaviour);
-  void LeaveLists(Behaviour& behaviour);
-  void DestroyComponentNow(Component& component);
-  void FreeHierarchy(GameObject& object);
-  void FreeComponent(Component& component);
-  void ProcessDestroys();
-  void CollectSubtree(GameObject& object, std::vector<GameObject*>& into) const;
-  void SetScene(GameObject& object, Scene& scene);
   GameObject& CopyHierarchy(const GameObject& original, Transform* parent,
                             std::unordered_map<const Object*, Object*>& copies);
   GameObject& InstantiateWithMap(const GameObject& original, Transform* parent,
@@ -155,19 +126,14 @@ class World {
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   TweenManager tweens_;
-  UpdateList fixedUpdates_{Hook::FixedUpdate};
-  UpdateList updates_{Hook::Update};
-  UpdateList lateUpdates_{Hook::LateUpdate};
-  std::vector<Behaviour*> startsDue_;
-  std::vector<Ref<Object>> destroyQueue_;
-  std::vector<TimedDestroy> timedDestroys_;
+  std::unique_ptr<ObjectModel> objects_;
   std::vector<ServiceSlot> services_;
   Event<> phases_[int(FramePhase::kCount)];
+  const FrameHook* systems_[kFrameSlotCount] = {};  // by slot in kFrameOrder
   SceneManager scenes_;  // last: its scenes' objects go before the schedulers they use
   bool quit_ = false;
   bool quitRequested_ = false;
   bool inFrame_ = false;
-  bool firstSceneStarted_ = false;
 };
 
 template <class T>

@@ -38,9 +38,8 @@ bool IsLifted(TouchPhase phase) {
 
 }  // namespace
 
-Input::Input(World& world) : world_(world) {
-  world.phase(FramePhase::Input).Subscribe([this] { RunInputPhase(); });
-}
+Input::Input(World& world)
+    : world_(world), frameHook_(world, FrameSystem::Input, [this] { RunInputPhase(); }) {}
 
 Input& Input::Of(World& world) {
   if (Input* input = world.GetService<Input>()) return *input;

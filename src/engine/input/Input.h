@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
@@ -98,6 +99,7 @@ class Input {
   void ApplyKeyReports();
 
   World& world_;
+  FrameHook frameHook_;
   Event<> beforeFrame_;
   std::deque<FingerReport> reports_;
   std::vector<Finger> fingers_;

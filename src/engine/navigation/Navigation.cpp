@@ -18,11 +18,12 @@ constexpr float kCrowdRadiusPerAgentRadius = 2;
 
 }  // namespace
 
-Navigation::Navigation(World& world) : world_(world), capacity_(kFirstCapacity) {
-  frameStep_ = world_.phase(FramePhase::AfterLateUpdate).Subscribe([this] { Step(); });
-}
+Navigation::Navigation(World& world)
+    : world_(world),
+      capacity_(kFirstCapacity),
+      frameStep_(world, FrameSystem::Navigation, [this] { Step(); }) {}
 
-Navigation::~Navigation() { world_.phase(FramePhase::AfterLateUpdate).Unsubscribe(frameStep_); }
+Navigation::~Navigation() = default;
 
 Navigation& Navigation::Of(World& world) {
   if (auto* navigation = world.GetService<Navigation>()) return *navigation;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Math.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/CrowdMember.h"
@@ -54,7 +54,7 @@ class Navigation {
   std::unique_ptr<Crowd> crowd_;  // none while the mesh is empty
   int capacity_;
   std::vector<std::unique_ptr<CrowdMember>> members_;
-  SubscriptionToken frameStep_ = 0;
+  FrameHook frameStep_;
 };
 
 }  // namespace engine

@@ -24,15 +24,13 @@ std::optional<Vector3> QueryDirection(const Vector3& origin, const Vector3& dire
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
-  auto markStale = [this] { stale_ = true; };
-  frameToken_ = world_.phase(FramePhase::Input).Subscribe(markStale);
-  fixedStepToken_ = world_.phase(FramePhase::AfterFixedStep).Subscribe(markStale);
-}
+// Moves made since the last read are read again at the next query.
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world),
+      frameStartHook_(world, FrameSystem::PhysicsFrameStart, [this] { stale_ = true; }),
+      fixedStepHook_(world, FrameSystem::PhysicsFixedStep, [this] { stale_ = true; }) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  world_.phase(FramePhase::Input).Unsubscribe(frameToken_);
-  world_.phase(FramePhase::AfterFixedStep).Unsubscribe(fixedStepToken_);
   for (Proxy& proxy : proxies_) {
     if (proxy.collider) proxy.collider->proxy_ = -1;
   }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/physics/AabbTree.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PoseRecord.h"
@@ -98,8 +98,8 @@ class PhysicsWorld {
   AabbTree tree_;
   int colliderCount_ = 0;
   bool stale_ = true;
-  SubscriptionToken frameToken_ = 0;
-  SubscriptionToken fixedStepToken_ = 0;
+  FrameHook frameStartHook_;
+  FrameHook fixedStepHook_;
 };
 
 }  // namespace engine

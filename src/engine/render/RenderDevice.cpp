@@ -6,9 +6,8 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world) : world_(world) {
-  world.phase(FramePhase::Render).Subscribe([this] { RenderNow(); });
-}
+RenderSystem::RenderSystem(World& world)
+    : world_(world), frameHook_(world, FrameSystem::Render, [this] { RenderNow(); }) {}
 
 RenderSystem& RenderSystem::Of(World& world) {
   if (RenderSystem* system = world.GetService<RenderSystem>()) return *system;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ class RenderSystem {
 
  private:
   World& world_;
+  FrameHook frameHook_;
   std::unique_ptr<RenderDevice> device_ = std::make_unique<NullRenderDevice>();
   FrameView frame_;
 };

@@ -23,11 +23,10 @@ UiSystem& UiSystem::Of(World& world) {
 UiSystem::UiSystem(World& world)
     : world_(world),
       font_(std::make_unique<FixedAdvanceFont>()),
-      events_(std::make_unique<EventSystem>(*this)) {
-  inputHook_ = world_.phase(FramePhase::Input).Subscribe([this] { EnsureLayout(); });
-}
+      events_(std::make_unique<EventSystem>(*this)),
+      layoutHook_(world, FrameSystem::InterfaceLayout, [this] { EnsureLayout(); }) {}
 
-UiSystem::~UiSystem() { world_.phase(FramePhase::Input).Unsubscribe(inputHook_); }
+UiSystem::~UiSystem() = default;
 
 void UiSystem::SetScreenSize(int width, int height) {
   if (width < 1 || height < 1) {

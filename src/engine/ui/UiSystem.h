@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Rect.h"
@@ -78,7 +78,7 @@ class UiSystem {
   std::unique_ptr<EventSystem> events_;
   std::vector<Canvas*> canvases_;  // enabled ones, in the order they were enabled
   std::vector<UiDrawItem> drawList_;
-  SubscriptionToken inputHook_ = 0;
+  FrameHook layoutHook_;
   int passes_ = 0;
   int laidOutFrame_ = -1;
   std::uint64_t version_ = 0;
