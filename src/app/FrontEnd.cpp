@@ -46,24 +46,24 @@ std::string ScreenshotName() {
 }  // namespace
 
 FrontEnd::Opened FrontEnd::Open(GameSession& session, bool offscreen) {
-  engine::WindowSettings settings;
+  platform::WindowSettings settings;
   settings.width = session.options().windowWidth;
   settings.height = session.options().windowHeight;
   settings.offscreen = offscreen;
-  auto opened = engine::Window::Open(settings);
+  auto opened = platform::Window::Open(settings);
   if (!opened.window) return {nullptr, opened.error};
   engine::Log::Info(opened.window->Describe());
   std::unique_ptr<FrontEnd> frontEnd(new FrontEnd(session, std::move(opened.window)));
   return {std::move(frontEnd), {}};
 }
 
-FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
+FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<platform::Window> window)
     : session_(session), window_(std::move(window)) {
   PlugDevices(!window_->offscreen());
   RegisterCommands();
-  events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
+  events_ = std::make_unique<platform::EventPump>(*window_, session_.world());
   if (!window_->offscreen()) {
-    overlay_ = std::make_unique<engine::DeveloperOverlay>(*window_);
+    overlay_ = std::make_unique<platform::DeveloperOverlay>(*window_);
     events_->SetFilter(overlay_->EventFilter());
     session_.SetConsoleListener([this](std::string_view text) { overlay_->AddConsoleLine(text); });
     pauseMenu_ = std::make_unique<PauseMenu>(session_.world());
@@ -81,10 +81,11 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::PlugDevices(bool sound) {
   engine::World& world = session_.world();
-  engine::UiSystem::Of(world).SetFont(engine::LoadInterfaceFont());
-  if (sound) engine::AudioSystem::Of(world).SetDevice(engine::OpenAudioDevice());
-  engine::Window& window = *window_;
-  auto renderer = std::make_unique<engine::GlRenderDevice>([&window] { return window.drawableSize(); });
+  engine::UiSystem::Of(world).SetFont(platform::LoadInterfaceFont());
+  if (sound) engine::AudioSystem::Of(world).SetDevice(platform::OpenAudioDevice());
+  platform::Window& window = *window_;
+  auto renderer =
+      std::make_unique<platform::GlRenderDevice>([&window] { return window.drawableSize(); });
   if (!renderer->valid()) engine::Log::Error("The renderer could not be built: frames show only the background");
   renderer_ = renderer.get();
   engine::RenderSystem::Of(world).SetDevice(std::move(renderer));
@@ -101,7 +102,7 @@ void FrontEnd::RegisterCommands() {
 bool FrontEnd::SaveScreenshot(const std::string& path) {
   engine::RenderSystem::Of(session_.world()).RenderNow();
   std::string error;
-  if (!engine::SavePng(renderer_->ReadLastFrame(), path, error)) {
+  if (!platform::SavePng(renderer_->ReadLastFrame(), path, error)) {
     engine::Log::Warning(fmt::format("The screenshot was not saved: {}", error));
     return false;
   }
@@ -152,7 +153,7 @@ int FrontEnd::Play() {
 // One frame of the window: its events, the world's step (which draws), the picture shown.
 // False once the window asked to close.
 bool FrontEnd::PlayFrame(double seconds) {
-  const engine::WindowRequests requests = events_->Poll();
+  const platform::WindowRequests requests = events_->Poll();
   if (requests.quit) {
     session_.world().Quit();
     return false;

@@ -57,9 +57,9 @@ GameSession::~GameSession() {
 }
 
 void GameSession::OpenDataFolder() {
-  const engine::DataFolder folder = options_.dataDir
-                                        ? engine::EnsureDataFolder(*options_.dataDir)
-                                        : engine::DefaultDataFolder();
+  const platform::DataFolder folder = options_.dataDir
+                                          ? platform::EnsureDataFolder(*options_.dataDir)
+                                          : platform::DefaultDataFolder();
   if (!folder) {
     engine::Log::Warning(fmt::format("No data folder ({}): nothing will be kept after this run",
                                      folder.error));
@@ -68,7 +68,7 @@ void GameSession::OpenDataFolder() {
     dataFolder_ = folder.path.string();
     fileSink_ = std::make_unique<engine::FileLogSink>((folder.path / "midnight-slice.log").string());
     if (fileSink_->IsOpen()) engine::Log::AddSink(fileSink_.get());
-    store_ = std::make_unique<engine::SqlitePrefsStore>(folder.PreferenceFile());
+    store_ = std::make_unique<platform::SqlitePrefsStore>(folder.PreferenceFile());
   }
   prefs_ = std::make_unique<engine::PlayerPrefs>(*store_);
 }

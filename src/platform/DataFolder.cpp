@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace engine {
+namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,4 +48,4 @@ DataFolder DefaultDataFolder() {
       DataFolderLocation(std::getenv("XDG_DATA_HOME"), IsAbsolute(home) ? home : AccountHome()));
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine {
+namespace platform {
 
 // The folder the game keeps its files in, or why there is none.
 struct DataFolder {
@@ -27,4 +27,4 @@ DataFolder EnsureDataFolder(const std::filesystem::path& location);
 // The folder of this user, from the environment (the account's home when HOME is unset).
 DataFolder DefaultDataFolder();
 
-}  // namespace engine
+}  // namespace platform

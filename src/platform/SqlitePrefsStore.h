@@ -9,7 +9,7 @@
 
 struct sqlite3;
 
-namespace engine {
+namespace platform {
 
 // The preference file: an SQLite database holding one table (key, type, value) and our
 // application id in its header. Written through a write-ahead log with full syncs, so a
@@ -20,7 +20,7 @@ namespace engine {
 // time stamp and the game starts with empty preferences, saying so in a warning. Rows that
 // do not make a valid entry are skipped with a warning. When no file can be had at all the
 // store stays closed: it loads nothing and refuses every commit.
-class SqlitePrefsStore : public PrefsStore {
+class SqlitePrefsStore : public engine::PrefsStore {
  public:
   // "MSLC": marks the database as this game's.
   static constexpr std::uint32_t kApplicationId = 0x4d534c43;
@@ -31,8 +31,8 @@ class SqlitePrefsStore : public PrefsStore {
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-  PrefsEntries LoadAll() override;
-  bool Commit(const PrefsChanges& changes) override;
+  engine::PrefsEntries LoadAll() override;
+  bool Commit(const engine::PrefsChanges& changes) override;
 
   bool isOpen() const { return db_ != nullptr; }
   const std::filesystem::path& file() const { return file_; }
@@ -50,8 +50,8 @@ class SqlitePrefsStore : public PrefsStore {
   bool Prepare();
   void Close();
 
-  bool Write(const PrefsChanges& changes);
-  bool WriteEntry(const std::string& key, const PrefValue& value);
+  bool Write(const engine::PrefsChanges& changes);
+  bool WriteEntry(const std::string& key, const engine::PrefValue& value);
   bool Exec(const char* sql);
   std::string LastError() const;
 
@@ -60,4 +60,4 @@ class SqlitePrefsStore : public PrefsStore {
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, selectAll_;
 };
 
-}  // namespace engine
+}  // namespace platform

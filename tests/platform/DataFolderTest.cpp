@@ -6,7 +6,7 @@
 
 #include "platform/PrefsTestFiles.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,4 +68,4 @@ TEST(DataFolderTest, TheDefaultFolderComesFromTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

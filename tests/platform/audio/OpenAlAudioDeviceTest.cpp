@@ -14,6 +14,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 // OpenAL Soft reads its backends once per process, so each case runs in a child of its own,
 // whatever the order the tests run in and however many run in this process.

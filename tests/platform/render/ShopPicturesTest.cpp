@@ -10,6 +10,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 // A picture the renderer does not know is drawn as a plain panel or square: the shop
 // would show a yellow box where its tutorial arrow should be.
