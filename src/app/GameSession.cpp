@@ -40,7 +40,7 @@ GameSession::GameSession(const Options& options)
         PrintLine(text);
         if (consoleListener_) consoleListener_(text);
       }) {
-  engine::Log::AddSink(&stdoutSink_);
+  engine::Log::AddSink(&terminalSink_);
   OpenDataFolder();
   ApplySettings();
   CreateWorld();
@@ -53,7 +53,7 @@ GameSession::~GameSession() {
   prefs_.reset();
   store_.reset();
   if (fileSink_) engine::Log::RemoveSink(fileSink_.get());
-  engine::Log::RemoveSink(&stdoutSink_);
+  engine::Log::RemoveSink(&terminalSink_);
 }
 
 void GameSession::OpenDataFolder() {
@@ -66,7 +66,7 @@ void GameSession::OpenDataFolder() {
     store_ = std::make_unique<engine::MemoryPrefsStore>();
   } else {
     dataFolder_ = folder.path.string();
-    fileSink_ = std::make_unique<engine::FileLogSink>((folder.path / "midnight-slice.log").string());
+    fileSink_ = std::make_unique<platform::FileLogSink>((folder.path / "midnight-slice.log").string());
     if (fileSink_->IsOpen()) engine::Log::AddSink(fileSink_.get());
     store_ = std::make_unique<platform::SqlitePrefsStore>(folder.PreferenceFile());
   }

@@ -6,8 +6,8 @@
 
 #include "app/Options.h"
 #include "engine/console/Console.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "platform/LogSinks.h"
 
 namespace engine {
 class PlayerPrefs;
@@ -56,8 +56,8 @@ class GameSession {
   int RunUntilQuit();
 
   const Options& options_;
-  engine::StdoutLogSink stdoutSink_;
-  std::unique_ptr<engine::FileLogSink> fileSink_;
+  platform::TerminalLogSink terminalSink_;
+  std::unique_ptr<platform::FileLogSink> fileSink_;
   std::string dataFolder_;
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::PlayerPrefs> prefs_;

@@ -90,8 +90,10 @@ TEST_F(FrontEndProgramTest, TheShopIsDrawnAndTheAimedItemOutlined) {
 TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   const auto run = RunProgram(Program({"--screenshot", "/nonexistent/folder/shot.png"}), "");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("[warning] The screenshot was not saved: cannot write /nonexistent/folder/shot.png"),
-            std::string::npos);
+  EXPECT_NE(run.errors.find("[warning] The screenshot was not saved: cannot write /nonexistent/folder/shot.png"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << "warnings are not results";
   const auto command = RunProgram(Program({"--screenshot", Path("shot.png"), "--exec", "-"}), "screenshot\n");
   EXPECT_EQ(command.exitCode, 2);
   EXPECT_NE(command.output.find("error: screenshot needs a file name"), std::string::npos);

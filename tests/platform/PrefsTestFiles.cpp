@@ -82,7 +82,7 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
   return found;
 }
 
-bool HasLineContaining(const engine::LogCapture& log, engine::LogLevel level,
+bool HasLineContaining(const test::LogCapture& log, engine::LogLevel level,
                        std::string_view fragment) {
   for (const engine::LogLine& line : log.Lines()) {
     if (line.level == level && line.text.find(fragment) != std::string::npos) return true;

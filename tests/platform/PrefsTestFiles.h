@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace platform::testing {
 
@@ -51,7 +51,7 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
                                                      const std::string& prefix);
 
 // Whether some line of that level holds `fragment`.
-bool HasLineContaining(const engine::LogCapture& log, engine::LogLevel level,
+bool HasLineContaining(const test::LogCapture& log, engine::LogLevel level,
                        std::string_view fragment);
 
 }  // namespace platform::testing

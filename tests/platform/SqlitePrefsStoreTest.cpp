@@ -10,7 +10,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/PrefsTestFiles.h"
 
 namespace platform {
@@ -165,7 +165,7 @@ class BadFileTest : public SqlitePrefsStoreTest, public ::testing::WithParamInte
 TEST_P(BadFileTest, IsMovedAsideUntouchedAndANewFileTakesItsPlace) {
   GetParam().make(file());
   const std::string original = ReadBytes(file());
-  engine::LogCapture log;
+  test::LogCapture log;
 
   SqlitePrefsStore store(file());
   EXPECT_TRUE(store.isOpen());
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
 
 TEST_F(SqlitePrefsStoreTest, AFolderInThePlaceOfTheFileIsMovedAside) {
   fs::create_directory(file());
-  engine::LogCapture log;
+  test::LogCapture log;
   SqlitePrefsStore store(file());
   EXPECT_TRUE(store.isOpen());
   ASSERT_EQ(AsideFiles().size(), 1u);
@@ -266,7 +266,7 @@ TEST_P(BadRowTest, IsSkippedWithAWarningAndTheRestLoads) {
     ASSERT_TRUE(store.Commit(Setting({{"GOOD", 1}})));
   }
   RawDatabase(file()).Exec(std::string("INSERT INTO prefs VALUES ") + GetParam().values);
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"GOOD", 1}}));
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Warning, "skipped the malformed entry"));
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadRowTest, ::testing::ValuesIn(kBadRows),
 
 TEST_F(SqlitePrefsStoreTest, WithoutAFolderTheStoreStaysClosedAndRefusesCommits) {
   WriteBytes(folder_ / "blocker", "a file where the folder should be");
-  engine::LogCapture log;
+  test::LogCapture log;
   SqlitePrefsStore store(folder_ / "blocker" / "prefs.db");
   EXPECT_FALSE(store.isOpen());
   EXPECT_TRUE(store.LoadAll().empty());

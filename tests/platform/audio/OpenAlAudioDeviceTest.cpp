@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/audio/OpenAlAudioDevice.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::shared_ptr<const AudioClip> Tone(int channels) {
 
 TEST(OpenAlAudioDeviceTest, WithoutASoundCardTheGameGoesSilentAfterOneWarning) {
   WithSoundBackends("no-such-backend", [] {
-    LogCapture log;
+    test::LogCapture log;
     const auto device = OpenAudioDevice();
     EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -50,7 +50,7 @@ TEST(OpenAlAudioDeviceTest, WithoutASoundCardTheGameGoesSilentAfterOneWarning) {
 // OpenAL's silent backend mixes for real, so every call reaches a live context.
 TEST(OpenAlAudioDeviceTest, VoicesLiveThroughTheirWholeCourseOnARealContext) {
   WithSoundBackends("null", [] {
-    LogCapture log;
+    test::LogCapture log;
     const auto device = OpenAudioDevice();
     ASSERT_NE(dynamic_cast<OpenAlAudioDevice*>(device.get()), nullptr);
     EXPECT_TRUE(log.Lines().empty());

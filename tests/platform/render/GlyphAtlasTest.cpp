@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/InterfaceFont.h"
 
@@ -43,7 +43,7 @@ TEST(GlyphAtlasTest, RasterisesEachGlyphOnceAndReportsTheRowsItChanged) {
 TEST(GlyphAtlasTest, WhenFullItDrawsNothingThenStartsAfreshAtTheNextFrame) {
   const SquareFont font;
   platform::GlyphAtlas atlas(32);
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_GT(atlas.Get(font, U'a', 30, false).width, 0);
   EXPECT_EQ(atlas.Get(font, U'b', 30, false).width, 0) << "no room left";
   EXPECT_EQ(atlas.Get(font, U'c', 2000, false).width, 0) << "larger than the atlas";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/render/BuiltinFont.h"
 #include "platform/render/InterfaceFont.h"
 #include "platform/render/TrueTypeFont.h"
@@ -34,7 +34,7 @@ TEST(InterfaceFontTest, DejaVuMeasuresProportionallyAndDrawsWhatItMeasures) {
 TEST(InterfaceFontTest, AMissingOrBrokenFontFallsBackToTheBuiltInOneWithAWarning) {
   const std::string folders[] = {"/nonexistent", "/tmp"};
   for (const std::string& folder : folders) {
-    engine::LogCapture log;
+    test::LogCapture log;
     auto font = platform::LoadInterfaceFont(folder);
     EXPECT_NE(dynamic_cast<platform::BuiltinFont*>(font.get()), nullptr) << folder;
     ASSERT_EQ(log.Lines().size(), 1u);
