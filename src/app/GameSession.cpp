@@ -20,6 +20,7 @@
 #include "engine/text/Culture.h"
 #include "platform/DataFolder.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/SystemWallClock.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
 #include "scenes/Scenes.h"
@@ -80,7 +81,7 @@ void GameSession::ApplySettings() {
 }
 
 void GameSession::CreateWorld() {
-  world_ = std::make_unique<engine::World>();
+  world_ = std::make_unique<engine::World>(std::make_unique<platform::SystemWallClock>());
   // Headless runs repeat exactly unless told otherwise; a played game differs each time.
   const bool repeatable = options_.headless || options_.screenshotPath;
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
