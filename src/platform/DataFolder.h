@@ -9,11 +9,14 @@ namespace platform {
 struct DataFolder {
   static constexpr const char* kPreferenceFileName = "prefs.db";
 
-  std::filesystem::path path;  // empty when no folder could be had
-  std::string error;           // why, when `path` is empty
+  std::filesystem::path path;      // empty when no folder could be had
+  std::string error;               // why, when `path` is empty
+  std::filesystem::path location;  // where it belongs, even when it could not be had
 
   explicit operator bool() const { return !path.empty(); }
-  std::filesystem::path PreferenceFile() const { return path / kPreferenceFileName; }
+  // Where the preferences belong: a store there refuses its commits when the folder is
+  // missing, so a run that cannot keep them says so at its end.
+  std::filesystem::path PreferenceFile() const { return location / kPreferenceFileName; }
 };
 
 // Where the folder belongs: $XDG_DATA_HOME/midnight-slice, or

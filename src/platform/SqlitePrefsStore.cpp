@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -99,12 +100,17 @@ engine::PrefsEntries SqlitePrefsStore::LoadAll() {
 
 bool SqlitePrefsStore::Commit(const engine::PrefsChanges& changes) {
   if (!db_) {
-    engine::Log::Warning(
+    engine::Log::Error(
         fmt::format("Preferences: {} is not open; nothing was saved", file_.string()));
     return false;
   }
+  if (const std::string problem = FileProblem(); !problem.empty()) {
+    engine::Log::Error(
+        fmt::format("Preferences: {} {}; nothing was saved", file_.string(), problem));
+    return false;
+  }
   if (Write(changes)) return true;
-  engine::Log::Warning(
+  engine::Log::Error(
       fmt::format("Preferences: could not write {}: {}", file_.string(), LastError()));
   if (sqlite3_get_autocommit(db_) == 0) rollback_.Run();
   return false;
@@ -122,6 +128,14 @@ void SqlitePrefsStore::Open() {
     case PrefsFileCheck::Verdict::Ours:
       problem = OpenOurs();
       if (problem.empty()) return;
+      if (HeldElsewhere()) {
+        // Another copy of the game, most likely: its file is not ours to move.
+        engine::Log::Error(fmt::format(
+            "Preferences: {} is held by another process ({}); preferences will not be kept",
+            file_.string(), LastError()));
+        Close();
+        return;
+      }
       Close();
       break;
     case PrefsFileCheck::Verdict::Unusable:
@@ -148,6 +162,7 @@ std::string SqlitePrefsStore::OpenOurs() {
   if (std::string problem = LayoutProblem(); !problem.empty()) return problem;
   if (!Prepare()) return "cannot be used: " + LastError();
   UseDurableLog();
+  RememberFile();
   return {};
 }
 
@@ -155,6 +170,7 @@ bool SqlitePrefsStore::CreateFresh() {
   if (OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && Initialise() && Prepare()) {
     UseDurableLog();
     SyncFolder(file_.parent_path());
+    RememberFile();
     return true;
   }
   engine::Log::Error(fmt::format("Preferences: cannot create {}: {}; preferences will not be kept",
@@ -286,6 +302,25 @@ bool SqlitePrefsStore::WriteEntry(const std::string& key, const engine::PrefValu
 
 bool SqlitePrefsStore::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefsStore::HeldElsewhere() const {
+  const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_OK;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+void SqlitePrefsStore::RememberFile() {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return;
+  device_ = status.st_dev;
+  inode_ = status.st_ino;
+}
+
+std::string SqlitePrefsStore::FileProblem() const {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return "was removed during the run";
+  if (status.st_dev != device_ || status.st_ino != inode_) return "was replaced during the run";
+  return {};
 }
 
 std::string SqlitePrefsStore::LastError() const {

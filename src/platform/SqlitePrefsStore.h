@@ -18,8 +18,10 @@ namespace platform {
 // Opening never fails loudly: a missing file is made (with its folder); a file that cannot
 // be read, is not an SQLite database, is not ours or is damaged is renamed aside with a
 // time stamp and the game starts with empty preferences, saying so in a warning. Rows that
-// do not make a valid entry are skipped with a warning. When no file can be had at all the
-// store stays closed: it loads nothing and refuses every commit.
+// do not make a valid entry are skipped with a warning. When no file can be had at all, or
+// another process holds it, the store stays closed: it loads nothing and refuses every
+// commit. A commit is refused too, as an error, once the file it opened was removed or
+// replaced, since writing to it would store nothing anyone can read.
 class SqlitePrefsStore : public engine::PrefsStore {
  public:
   // "MSLC": marks the database as this game's.
@@ -54,8 +56,14 @@ class SqlitePrefsStore : public engine::PrefsStore {
   bool WriteEntry(const std::string& key, const engine::PrefValue& value);
   bool Exec(const char* sql);
   std::string LastError() const;
+  bool HeldElsewhere() const;
+  void RememberFile();
+  std::string FileProblem() const;  // what became of the opened file, empty when it is there
 
   std::filesystem::path file_;
+  // The opened file as the system knows it, to notice its removal or replacement.
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
   sqlite3* db_ = nullptr;
   SqliteStatement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, selectAll_;
 };

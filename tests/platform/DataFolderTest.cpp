@@ -49,6 +49,16 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeSaysWhy) {
                               (temp / "share" / "midnight-slice").string()),
             std::string::npos)
       << folder.error;
+  EXPECT_EQ(folder.PreferenceFile(), temp / "share" / "midnight-slice" / "prefs.db");
+}
+
+TEST(DataFolderTest, AFileWhereTheFolderBelongsIsNoFolder) {
+  testing::TempFolder temp;
+  testing::WriteBytes(temp / "midnight-slice", "a file, not a folder");
+  const DataFolder folder = EnsureDataFolder(temp / "midnight-slice");
+  EXPECT_FALSE(folder);
+  EXPECT_FALSE(folder.error.empty());
+  EXPECT_EQ(folder.location, temp / "midnight-slice");
 }
 
 TEST(DataFolderTest, NoLocationSaysWhichVariablesWereMissing) {

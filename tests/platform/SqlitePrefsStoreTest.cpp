@@ -298,5 +298,89 @@ TEST_F(SqlitePrefsStoreTest, AnEmptyFileIsTakenAsANewOne) {
   EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}}));
 }
 
+// Holds the preference file the way a second copy of the game in the middle of a long
+// write would: nobody else reads or writes it until this goes.
+class ExclusiveHold {
+ public:
+  explicit ExclusiveHold(const fs::path& file) : database_(file) {
+    database_.Exec("PRAGMA locking_mode = EXCLUSIVE");
+    database_.Exec("BEGIN EXCLUSIVE");
+    database_.Exec("INSERT OR REPLACE INTO prefs(key, type, value) VALUES('HOLDER', 'int', 1)");
+  }
+
+ private:
+  RawDatabase database_;
+};
+
+TEST_F(SqlitePrefsStoreTest, AFileHeldByAnotherProcessIsNeitherMovedNorWritten) {
+  ASSERT_TRUE(SqlitePrefsStore(file()).Commit(Setting({{"A", 1}})));
+  {
+    ExclusiveHold hold(file());
+    test::LogCapture log;
+    SqlitePrefsStore store(file());
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(store.Commit(Setting({{"B", 2}})));
+    EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error,
+                                  "Preferences: " + file().string() + " is held by another process"));
+  }
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, ACommitWhileAnotherProcessHoldsTheFileFailsAndTheNextSucceeds) {
+  SqlitePrefsStore store(file());
+  ASSERT_TRUE(store.isOpen());
+  {
+    ExclusiveHold hold(file());
+    test::LogCapture log;
+    EXPECT_FALSE(store.Commit(Setting({{"A", 1}})));
+    EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error,
+                                  "Preferences: could not write " + file().string()));
+  }
+  EXPECT_TRUE(store.Commit(Setting({{"A", 1}})));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}}));
+}
+
+// What can become of the file between opening it and a commit; each leaves a commit that
+// would store nothing anyone could read.
+struct LostFileCase {
+  const char* name;
+  std::function<void(const fs::path& file)> lose;
+  const char* said;
+};
+
+class LostFileTest : public SqlitePrefsStoreTest,
+                     public ::testing::WithParamInterface<LostFileCase> {};
+
+TEST_P(LostFileTest, EveryLaterCommitFailsAsAnError) {
+  SqlitePrefsStore store(file());
+  ASSERT_TRUE(store.Commit(Setting({{"A", 1}})));
+  GetParam().lose(file());
+  test::LogCapture log;
+  EXPECT_FALSE(store.Commit(Setting({{"B", 2}})));
+  EXPECT_FALSE(store.Commit(Setting({{"B", 2}})));
+  EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error,
+                                fmt::format("Preferences: {} {}; nothing was saved",
+                                            file().string(), GetParam().said)));
+}
+
+const LostFileCase kLostFiles[] = {
+    {"Removed", [](const fs::path& file) { fs::remove(file); }, "was removed during the run"},
+    {"RemovedWithItsLog",
+     [](const fs::path& file) {
+       for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+     },
+     "was removed during the run"},
+    {"ReplacedByAnotherFile",
+     [](const fs::path& file) {
+       WriteBytes(file.string() + ".new", "");
+       fs::rename(file.string() + ".new", file);
+     },
+     "was replaced during the run"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, LostFileTest, ::testing::ValuesIn(kLostFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace platform
