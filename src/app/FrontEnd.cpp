@@ -2,12 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
-#include <filesystem>
-#include <thread>
 
 #include "app/GameSession.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/FramePacer.h"
+#include "platform/ScreenshotPath.h"
+#include "platform/SystemWallClock.h"
 #include "platform/audio/OpenAlAudioDevice.h"
 #include "platform/overlay/DeveloperOverlay.h"
 #include "platform/render/GlRenderDevice.h"
@@ -28,20 +26,7 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 // Without vsync the loop waits out the rest of a sixtieth of a second.
 constexpr double kFrameWithoutVsync = 1.0 / 60;
-constexpr std::chrono::milliseconds kMinimisedWait{50};
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-std::string ScreenshotName() {
-  const std::time_t now = std::time(nullptr);
-  char stamp[32] = {};
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-  return fmt::format("screenshot-{}.png", stamp);
-}
+constexpr double kMinimisedWait = 0.05;
 
 }  // namespace
 
@@ -115,11 +100,12 @@ void FrontEnd::SaveScreenshotInDataFolder() {
     engine::Log::Warning("There is no data folder to keep a screenshot in");
     return;
   }
-  SaveScreenshot((std::filesystem::path(session_.dataFolder()) / ScreenshotName()).string());
+  // Named by the machine's clock, not the game's, which `clock +HOURS` may have moved.
+  SaveScreenshot(platform::ScreenshotPath(session_.dataFolder(), platform::SystemWallClock().Now()));
 }
 
 int FrontEnd::RunForScreenshot() {
-  if (!session_.LoadStartScene("Demo")) return 2;
+  if (!session_.LoadStartScene(GameSession::kFirstScene)) return 2;
   engine::World& world = session_.world();
   const double step = session_.options().frameSeconds;
   int code = 0;
@@ -130,22 +116,16 @@ int FrontEnd::RunForScreenshot() {
 }
 
 int FrontEnd::Play() {
-  if (!session_.LoadStartScene(session_.world().scenes().IsRegistered("Game") ? "Game" : "Demo")) return 2;
+  if (!session_.LoadStartScene(GameSession::kFirstScene)) return 2;
   if (session_.hasScript()) {
     const double step = session_.options().frameSeconds;
     const int code = session_.RunScript([this, step] { PlayFrame(step); });
     if (code != 0) return code;
   }
-  Clock::time_point last = Clock::now();
+  platform::FramePacer pacer;
   while (!session_.world().hasQuit()) {
-    const Clock::time_point now = Clock::now();
-    const double elapsed = std::min(Seconds(last, now), kLongestFrame);
-    last = now;
-    if (!PlayFrame(elapsed)) break;
-    if (!window_->vsync()) {
-      const double left = kFrameWithoutVsync - Seconds(now, Clock::now());
-      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    }
+    if (!PlayFrame(pacer.BeginFrame(kLongestFrame))) break;
+    if (!window_->vsync()) pacer.FillFrame(kFrameWithoutVsync);
   }
   return 0;
 }
@@ -164,7 +144,7 @@ bool FrontEnd::PlayFrame(double seconds) {
   session_.world().Step(seconds);
   if (requests.screenshot) SaveScreenshotInDataFolder();
   if (window_->IsMinimized() || window_->drawableSize().IsEmpty()) {
-    std::this_thread::sleep_for(kMinimisedWait);
+    platform::Pause(kMinimisedWait);
     return true;
   }
   renderer_->Present();

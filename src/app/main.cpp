@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::GameSession session(options);
-  if (options.screenshotPath) return TakeScreenshot(session);
-  if (options.headless) return session.RunHeadless();
-  return PlayInWindow(session);
+  if (options.screenshotPath) return session.Finish(TakeScreenshot(session));
+  if (options.headless) return session.Finish(session.RunHeadless());
+  return session.Finish(PlayInWindow(session));
 }
