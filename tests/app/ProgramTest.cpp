@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,9 +18,11 @@ namespace fs = std::filesystem;
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
+    // A case of a table is named "Test/Case": one folder, not a folder inside another.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     dataDir = std::filesystem::temp_directory_path() /
-              ("midnight-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("midnight-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
     std::filesystem::remove_all(dataDir);
   }
   ~ProgramTest() override { std::filesystem::remove_all(dataDir); }
