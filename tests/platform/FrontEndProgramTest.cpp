@@ -17,7 +17,10 @@ class FrontEndProgramTest : public ::testing::Test {
  protected:
   FrontEndProgramTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() / (std::string("midnight-frontend-") + info->name());
+    // The seed keeps a shuffled run apart from the same test run on its own beside it.
+    folder = std::filesystem::temp_directory_path() /
+             ("midnight-frontend-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ::unsetenv("DISPLAY");
