@@ -91,7 +91,7 @@ void BM_PrefsSaveOneChangedKey(benchmark::State& state) {
     return;
   }
   BareCommit bare(folder / "bare.db");
-  engine::SqlitePrefsStore store(folder / "prefs.db");
+  platform::SqlitePrefsStore store(folder / "prefs.db");
   engine::PlayerPrefs prefs(store);
   for (int i = 0; i < 30; ++i) prefs.SetInt("KEY_" + std::to_string(i), i);  // a lived-in file
   prefs.Save();

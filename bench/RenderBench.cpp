@@ -28,6 +28,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280;

@@ -2,12 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
-#include <filesystem>
-#include <thread>
 
 #include "app/GameSession.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/FramePacer.h"
+#include "platform/ScreenshotPath.h"
+#include "platform/SystemWallClock.h"
 #include "platform/audio/OpenAlAudioDevice.h"
 #include "platform/overlay/DeveloperOverlay.h"
 #include "platform/render/GlRenderDevice.h"
@@ -28,42 +26,29 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 // Without vsync the loop waits out the rest of a sixtieth of a second.
 constexpr double kFrameWithoutVsync = 1.0 / 60;
-constexpr std::chrono::milliseconds kMinimisedWait{50};
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-std::string ScreenshotName() {
-  const std::time_t now = std::time(nullptr);
-  char stamp[32] = {};
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-  return fmt::format("screenshot-{}.png", stamp);
-}
+constexpr double kMinimisedWait = 0.05;
 
 }  // namespace
 
 FrontEnd::Opened FrontEnd::Open(GameSession& session, bool offscreen) {
-  engine::WindowSettings settings;
+  platform::WindowSettings settings;
   settings.width = session.options().windowWidth;
   settings.height = session.options().windowHeight;
   settings.offscreen = offscreen;
-  auto opened = engine::Window::Open(settings);
+  auto opened = platform::Window::Open(settings);
   if (!opened.window) return {nullptr, opened.error};
   engine::Log::Info(opened.window->Describe());
   std::unique_ptr<FrontEnd> frontEnd(new FrontEnd(session, std::move(opened.window)));
   return {std::move(frontEnd), {}};
 }
 
-FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window)
+FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<platform::Window> window)
     : session_(session), window_(std::move(window)) {
   PlugDevices(!window_->offscreen());
   RegisterCommands();
-  events_ = std::make_unique<engine::EventPump>(*window_, session_.world());
+  events_ = std::make_unique<platform::EventPump>(*window_, session_.world());
   if (!window_->offscreen()) {
-    overlay_ = std::make_unique<engine::DeveloperOverlay>(*window_);
+    overlay_ = std::make_unique<platform::DeveloperOverlay>(*window_);
     events_->SetFilter(overlay_->EventFilter());
     session_.SetConsoleListener([this](std::string_view text) { overlay_->AddConsoleLine(text); });
     pauseMenu_ = std::make_unique<PauseMenu>(session_.world());
@@ -81,10 +66,11 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::PlugDevices(bool sound) {
   engine::World& world = session_.world();
-  engine::UiSystem::Of(world).SetFont(engine::LoadInterfaceFont());
-  if (sound) engine::AudioSystem::Of(world).SetDevice(engine::OpenAudioDevice());
-  engine::Window& window = *window_;
-  auto renderer = std::make_unique<engine::GlRenderDevice>([&window] { return window.drawableSize(); });
+  engine::UiSystem::Of(world).SetFont(platform::LoadInterfaceFont());
+  if (sound) engine::AudioSystem::Of(world).SetDevice(platform::OpenAudioDevice());
+  platform::Window& window = *window_;
+  auto renderer =
+      std::make_unique<platform::GlRenderDevice>([&window] { return window.drawableSize(); });
   if (!renderer->valid()) engine::Log::Error("The renderer could not be built: frames show only the background");
   renderer_ = renderer.get();
   engine::RenderSystem::Of(world).SetDevice(std::move(renderer));
@@ -101,7 +87,7 @@ void FrontEnd::RegisterCommands() {
 bool FrontEnd::SaveScreenshot(const std::string& path) {
   engine::RenderSystem::Of(session_.world()).RenderNow();
   std::string error;
-  if (!engine::SavePng(renderer_->ReadLastFrame(), path, error)) {
+  if (!platform::SavePng(renderer_->ReadLastFrame(), path, error)) {
     engine::Log::Warning(fmt::format("The screenshot was not saved: {}", error));
     return false;
   }
@@ -114,11 +100,12 @@ void FrontEnd::SaveScreenshotInDataFolder() {
     engine::Log::Warning("There is no data folder to keep a screenshot in");
     return;
   }
-  SaveScreenshot((std::filesystem::path(session_.dataFolder()) / ScreenshotName()).string());
+  // Named by the machine's clock, not the game's, which `clock +HOURS` may have moved.
+  SaveScreenshot(platform::ScreenshotPath(session_.dataFolder(), platform::SystemWallClock().Now()));
 }
 
 int FrontEnd::RunForScreenshot() {
-  if (!session_.LoadStartScene("Demo")) return 2;
+  if (!session_.LoadStartScene(GameSession::kFirstScene)) return 2;
   engine::World& world = session_.world();
   const double step = session_.options().frameSeconds;
   int code = 0;
@@ -129,22 +116,16 @@ int FrontEnd::RunForScreenshot() {
 }
 
 int FrontEnd::Play() {
-  if (!session_.LoadStartScene(session_.world().scenes().IsRegistered("Game") ? "Game" : "Demo")) return 2;
+  if (!session_.LoadStartScene(GameSession::kFirstScene)) return 2;
   if (session_.hasScript()) {
     const double step = session_.options().frameSeconds;
     const int code = session_.RunScript([this, step] { PlayFrame(step); });
     if (code != 0) return code;
   }
-  Clock::time_point last = Clock::now();
+  platform::FramePacer pacer;
   while (!session_.world().hasQuit()) {
-    const Clock::time_point now = Clock::now();
-    const double elapsed = std::min(Seconds(last, now), kLongestFrame);
-    last = now;
-    if (!PlayFrame(elapsed)) break;
-    if (!window_->vsync()) {
-      const double left = kFrameWithoutVsync - Seconds(now, Clock::now());
-      if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    }
+    if (!PlayFrame(pacer.BeginFrame(kLongestFrame))) break;
+    if (!window_->vsync()) pacer.FillFrame(kFrameWithoutVsync);
   }
   return 0;
 }
@@ -152,7 +133,7 @@ int FrontEnd::Play() {
 // One frame of the window: its events, the world's step (which draws), the picture shown.
 // False once the window asked to close.
 bool FrontEnd::PlayFrame(double seconds) {
-  const engine::WindowRequests requests = events_->Poll();
+  const platform::WindowRequests requests = events_->Poll();
   if (requests.quit) {
     session_.world().Quit();
     return false;
@@ -163,7 +144,7 @@ bool FrontEnd::PlayFrame(double seconds) {
   session_.world().Step(seconds);
   if (requests.screenshot) SaveScreenshotInDataFolder();
   if (window_->IsMinimized() || window_->drawableSize().IsEmpty()) {
-    std::this_thread::sleep_for(kMinimisedWait);
+    platform::Pause(kMinimisedWait);
     return true;
   }
   renderer_->Present();

@@ -9,10 +9,10 @@
 #include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
 
-namespace engine {
+namespace platform {
 class DeveloperOverlay;
 class GlRenderDevice;
-}  // namespace engine
+}  // namespace platform
 
 namespace app {
 
@@ -44,7 +44,7 @@ class FrontEnd {
   bool SaveScreenshot(const std::string& path);
 
  private:
-  FrontEnd(GameSession& session, std::unique_ptr<engine::Window> window);
+  FrontEnd(GameSession& session, std::unique_ptr<platform::Window> window);
   void PlugDevices(bool sound);
   void RegisterCommands();
   bool PlayFrame(double seconds);
@@ -53,10 +53,10 @@ class FrontEnd {
   void SaveScreenshotInDataFolder();
 
   GameSession& session_;
-  std::unique_ptr<engine::Window> window_;
-  engine::GlRenderDevice* renderer_ = nullptr;  // owned by the world's render system
-  std::unique_ptr<engine::DeveloperOverlay> overlay_;
-  std::unique_ptr<engine::EventPump> events_;
+  std::unique_ptr<platform::Window> window_;
+  platform::GlRenderDevice* renderer_ = nullptr;  // owned by the world's render system
+  std::unique_ptr<platform::DeveloperOverlay> overlay_;
+  std::unique_ptr<platform::EventPump> events_;
   std::unique_ptr<PauseMenu> pauseMenu_;
   std::unique_ptr<ActionKeys> actionKeys_;  // asks the pause menu, so it goes first
 };

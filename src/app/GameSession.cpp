@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <random>
 
 #include "app/HeadlessDemo.h"
@@ -21,55 +18,66 @@
 #include "game/Services.h"
 #include "platform/DataFolder.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/StandardStreams.h"
+#include "platform/SystemWallClock.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
 #include "scenes/Scenes.h"
 
 namespace app {
-namespace {
 
-void PrintLine(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
-
-}  // namespace
+using platform::PrintLine;
 
 GameSession::GameSession(const Options& options)
     : options_(options), console_([this](std::string_view text) {
         PrintLine(text);
         if (consoleListener_) consoleListener_(text);
       }) {
-  engine::Log::AddSink(&stdoutSink_);
+  engine::Log::AddSink(&terminalSink_);
   OpenDataFolder();
   ApplySettings();
   CreateWorld();
 }
 
 GameSession::~GameSession() {
-  world_->Quit();
-  world_.reset();
-  if (prefs_ && !prefs_->Save()) engine::Log::Warning("The preferences could not be saved at exit");
+  if (world_) EndWorldAndSave();
   prefs_.reset();
   store_.reset();
   if (fileSink_) engine::Log::RemoveSink(fileSink_.get());
-  engine::Log::RemoveSink(&stdoutSink_);
+  engine::Log::RemoveSink(&terminalSink_);
+}
+
+int GameSession::Finish(int exitCode) {
+  const bool saved = EndWorldAndSave();
+  return saved || exitCode != 0 ? exitCode : 1;
+}
+
+// True when the preferences hold everything. The world goes first: its quit notices and
+// destroys may still write preferences.
+bool GameSession::EndWorldAndSave() {
+  world_->Quit();
+  world_.reset();
+  if (prefs_->Save()) return true;
+  engine::Log::Error("The preferences could not be saved at exit");
+  return false;
 }
 
 void GameSession::OpenDataFolder() {
-  const engine::DataFolder folder = options_.dataDir
-                                        ? engine::EnsureDataFolder(*options_.dataDir)
-                                        : engine::DefaultDataFolder();
-  if (!folder) {
-    engine::Log::Warning(fmt::format("No data folder ({}): nothing will be kept after this run",
-                                     folder.error));
+  const platform::DataFolder folder = options_.dataDir
+                                          ? platform::EnsureDataFolder(*options_.dataDir)
+                                          : platform::DefaultDataFolder();
+  if (folder) {
+    dataFolder_ = folder.path.string();
+    fileSink_ = std::make_unique<platform::FileLogSink>((folder.path / "midnight-slice.log").string());
+    if (fileSink_->IsOpen()) engine::Log::AddSink(fileSink_.get());
+    store_ = std::make_unique<platform::SqlitePrefsStore>(folder.PreferenceFile());
+  } else if (folder.location.empty()) {
+    engine::Log::Warning(fmt::format("No data folder ({}): nothing will be kept after this run", folder.error));
     store_ = std::make_unique<engine::MemoryPrefsStore>();
   } else {
-    dataFolder_ = folder.path.string();
-    fileSink_ = std::make_unique<engine::FileLogSink>((folder.path / "midnight-slice.log").string());
-    if (fileSink_->IsOpen()) engine::Log::AddSink(fileSink_.get());
-    store_ = std::make_unique<engine::SqlitePrefsStore>(folder.PreferenceFile());
+    // A folder that cannot be made (a file in its place, say): the store says why and
+    // refuses every save, so the run ends as one that lost its preferences.
+    store_ = std::make_unique<platform::SqlitePrefsStore>(folder.PreferenceFile());
   }
   prefs_ = std::make_unique<engine::PlayerPrefs>(*store_);
 }
@@ -81,7 +89,7 @@ void GameSession::ApplySettings() {
 }
 
 void GameSession::CreateWorld() {
-  world_ = std::make_unique<engine::World>();
+  world_ = std::make_unique<engine::World>(std::make_unique<platform::SystemWallClock>());
   // Headless runs repeat exactly unless told otherwise; a played game differs each time.
   const bool repeatable = options_.headless || options_.screenshotPath;
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
@@ -99,16 +107,16 @@ void GameSession::CreateWorld() {
 }
 
 int GameSession::RunHeadless() {
-  // The demo plays the shop; a bare headless run shows the smallest scene.
+  // The demo and scripts play the game from its first scene; a bare headless run shows the
+  // smallest one.
   const bool demo = options_.demo && !options_.execPath;
-  if (!LoadStartScene(demo ? "Game" : "Demo")) return 2;
+  if (!LoadStartScene(demo || hasScript() ? kFirstScene : "Demo")) return 2;
   if (demo) return RunDemo(*world_, options_.frameSeconds, PrintLine);
   return options_.execPath ? RunScript([this] { world_->Step(options_.frameSeconds); }) : RunUntilQuit();
 }
 
 bool GameSession::LoadStartScene(const std::string& fallback) {
-  const std::string scene = options_.scene.value_or(options_.execPath ? "" : fallback);
-  if (scene.empty()) return true;
+  const std::string scene = options_.scene.value_or(fallback);
   if (!world_->scenes().IsRegistered(scene)) {
     PrintLine("error: no scene named '" + scene + "'");
     return false;
@@ -120,13 +128,12 @@ bool GameSession::LoadStartScene(const std::string& fallback) {
 
 int GameSession::RunScript(const std::function<void()>& stepFrame) {
   engine::ScriptRunner runner(console_, stepFrame, options_.frameSeconds, [this] { return world_->hasQuit(); });
-  if (*options_.execPath == "-") return runner.Run(std::cin);
-  std::ifstream script(*options_.execPath);
-  if (!script) {
-    PrintLine("error: cannot read the script '" + *options_.execPath + "'");
+  const platform::ScriptSource script = platform::OpenScript(*options_.execPath);
+  if (!script.lines) {
+    PrintLine("error: " + script.error);
     return 2;
   }
-  return runner.Run(script);
+  return runner.Run(*script.lines);
 }
 
 int GameSession::RunUntilQuit() {

@@ -6,8 +6,8 @@
 
 #include "app/Options.h"
 #include "engine/console/Console.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "platform/LogSinks.h"
 
 namespace engine {
 class PlayerPrefs;
@@ -25,6 +25,9 @@ namespace app {
 // preferences saved.
 class GameSession {
  public:
+  // Where scripts, screenshots and the demo start unless --scene says otherwise.
+  static constexpr const char* kFirstScene = "Game";
+
   explicit GameSession(const Options& options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -35,6 +38,9 @@ class GameSession {
   const Options& options() const { return options_; }
   // Empty when there is none: nothing is kept after the run.
   const std::string& dataFolder() const { return dataFolder_; }
+  // Ends the run in order and returns its exit code: `exitCode`, or 1 when it was 0 and
+  // the preferences could not be saved, since then this run's changes are lost.
+  int Finish(int exitCode);
   // Hears every line the console prints, after standard output has it.
   void SetConsoleListener(std::function<void(std::string_view)> listener) { consoleListener_ = std::move(listener); }
   // Runs frames with the fixed step until the game quits, or the script's commands
@@ -42,8 +48,8 @@ class GameSession {
   int RunHeadless();
 
   // The parts of a run, for front ends that step frames their own way. LoadStartScene
-  // loads --scene, else `fallback` unless a script takes over (an empty name loads none);
-  // false, after saying why, for a scene that does not exist.
+  // loads --scene, else `fallback`; false, after saying why, for a scene that does not
+  // exist.
   bool LoadStartScene(const std::string& fallback);
   bool hasScript() const { return options_.execPath.has_value(); }
   // The script of --exec, its frames stepped by `stepFrame`. Returns the exit code.
@@ -54,10 +60,11 @@ class GameSession {
   void ApplySettings();
   void CreateWorld();
   int RunUntilQuit();
+  bool EndWorldAndSave();
 
   const Options& options_;
-  engine::StdoutLogSink stdoutSink_;
-  std::unique_ptr<engine::FileLogSink> fileSink_;
+  platform::TerminalLogSink terminalSink_;
+  std::unique_ptr<platform::FileLogSink> fileSink_;
   std::string dataFolder_;
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::PlayerPrefs> prefs_;

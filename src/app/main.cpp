@@ -9,7 +9,7 @@ namespace {
 
 // The game in its window; where none can open, says why and runs headless instead.
 int PlayInWindow(app::GameSession& session) {
-  if (!engine::HasDisplay()) {
+  if (!platform::HasDisplay()) {
     std::puts("No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless.");
     std::fflush(stdout);
     return session.RunHeadless();
@@ -25,8 +25,8 @@ int PlayInWindow(app::GameSession& session) {
 
 // Drawn offscreen unless there is a display to draw on.
 int TakeScreenshot(app::GameSession& session) {
-  auto opened = app::FrontEnd::Open(session, !engine::HasDisplay());
-  if (!opened.frontEnd && engine::HasDisplay()) opened = app::FrontEnd::Open(session, true);
+  auto opened = app::FrontEnd::Open(session, !platform::HasDisplay());
+  if (!opened.frontEnd && platform::HasDisplay()) opened = app::FrontEnd::Open(session, true);
   if (!opened.frontEnd) {
     std::fprintf(stderr, "midnight-slice: no screenshot without OpenGL (%s)\n", opened.error.c_str());
     return 1;
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::GameSession session(options);
-  if (options.screenshotPath) return TakeScreenshot(session);
-  if (options.headless) return session.RunHeadless();
-  return PlayInWindow(session);
+  if (options.screenshotPath) return session.Finish(TakeScreenshot(session));
+  if (options.headless) return session.Finish(session.RunHeadless());
+  return session.Finish(PlayInWindow(session));
 }

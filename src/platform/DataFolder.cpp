@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace engine {
+namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,16 +30,17 @@ fs::path DataFolderLocation(const char* xdgDataHome, const char* home) {
 
 DataFolder EnsureDataFolder(const fs::path& location) {
   if (location.empty()) {
-    return {{}, "no data folder: neither XDG_DATA_HOME nor HOME names an absolute path"};
+    return {{}, "no data folder: neither XDG_DATA_HOME nor HOME names an absolute path", {}};
   }
   std::error_code error;
-  if (fs::is_directory(location, error)) return {location, {}};
+  if (fs::is_directory(location, error)) return {location, {}, location};
   fs::create_directories(location, error);
   if (error) {
-    return {{}, fmt::format("cannot make the data folder {}: {}", location.string(),
-                            error.message())};
+    return {{},
+            fmt::format("cannot make the data folder {}: {}", location.string(), error.message()),
+            location};
   }
-  return {location, {}};
+  return {location, {}, location};
 }
 
 DataFolder DefaultDataFolder() {
@@ -48,4 +49,4 @@ DataFolder DefaultDataFolder() {
       DataFolderLocation(std::getenv("XDG_DATA_HOME"), IsAbsolute(home) ? home : AccountHome()));
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -3,17 +3,20 @@
 #include <filesystem>
 #include <string>
 
-namespace engine {
+namespace platform {
 
 // The folder the game keeps its files in, or why there is none.
 struct DataFolder {
   static constexpr const char* kPreferenceFileName = "prefs.db";
 
-  std::filesystem::path path;  // empty when no folder could be had
-  std::string error;           // why, when `path` is empty
+  std::filesystem::path path;      // empty when no folder could be had
+  std::string error;               // why, when `path` is empty
+  std::filesystem::path location;  // where it belongs, even when it could not be had
 
   explicit operator bool() const { return !path.empty(); }
-  std::filesystem::path PreferenceFile() const { return path / kPreferenceFileName; }
+  // Where the preferences belong: a store there refuses its commits when the folder is
+  // missing, so a run that cannot keep them says so at its end.
+  std::filesystem::path PreferenceFile() const { return location / kPreferenceFileName; }
 };
 
 // Where the folder belongs: $XDG_DATA_HOME/midnight-slice, or
@@ -27,4 +30,4 @@ DataFolder EnsureDataFolder(const std::filesystem::path& location);
 // The folder of this user, from the environment (the account's home when HOME is unset).
 DataFolder DefaultDataFolder();
 
-}  // namespace engine
+}  // namespace platform

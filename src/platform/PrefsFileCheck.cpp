@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace engine {
+namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,4 +111,4 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
   return aside;
 }
 
-}  // namespace engine
+}  // namespace platform

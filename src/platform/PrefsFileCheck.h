@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace platform {
 
 // What the first bytes of a preference file say, read without letting SQLite touch it, so
 // a file that is not ours is never written to.
@@ -28,4 +28,4 @@ PrefsFileCheck CheckPrefsFile(const std::filesystem::path& file, std::uint32_t a
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                std::string& error);
 
-}  // namespace engine
+}  // namespace platform

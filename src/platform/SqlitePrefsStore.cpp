@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -13,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "platform/PrefsFileCheck.h"
 
-namespace engine {
+namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,36 +27,36 @@ constexpr std::string_view kIntType = "int";
 constexpr std::string_view kFloatType = "float";
 constexpr std::string_view kStringType = "string";
 
-std::string_view TypeName(const PrefValue& value) {
+std::string_view TypeName(const engine::PrefValue& value) {
   if (std::holds_alternative<std::int32_t>(value)) return kIntType;
   if (std::holds_alternative<float>(value)) return kFloatType;
   return kStringType;
 }
 
-std::optional<PrefValue> IntFrom(const SqliteStatement& row) {
+std::optional<engine::PrefValue> IntFrom(const SqliteStatement& row) {
   if (row.ColumnType(2) != SQLITE_INTEGER) return std::nullopt;
   const std::int64_t value = row.ColumnInt(2);
   if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;
   }
-  return PrefValue(std::int32_t(value));
+  return engine::PrefValue(std::int32_t(value));
 }
 
-std::optional<PrefValue> FloatFrom(const SqliteStatement& row) {
+std::optional<engine::PrefValue> FloatFrom(const SqliteStatement& row) {
   if (row.ColumnType(2) != SQLITE_FLOAT) return std::nullopt;
   const double value = row.ColumnDouble(2);
   if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
-  return PrefValue(float(value));
+  return engine::PrefValue(float(value));
 }
 
-std::optional<PrefValue> StringFrom(const SqliteStatement& row) {
+std::optional<engine::PrefValue> StringFrom(const SqliteStatement& row) {
   if (row.ColumnType(2) != SQLITE_TEXT) return std::nullopt;
-  return PrefValue(row.ColumnText(2));
+  return engine::PrefValue(row.ColumnText(2));
 }
 
 // The value of a (key, type, value) row, when the row makes one.
-std::optional<PrefValue> ValueOf(const SqliteStatement& row) {
+std::optional<engine::PrefValue> ValueOf(const SqliteStatement& row) {
   if (row.ColumnType(0) != SQLITE_TEXT || row.ColumnType(1) != SQLITE_TEXT) return std::nullopt;
   const std::string type = row.ColumnText(1);
   if (type == kIntType) return IntFrom(row);
@@ -78,32 +79,39 @@ SqlitePrefsStore::SqlitePrefsStore(fs::path file) : file_(std::move(file)) { Ope
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
-PrefsEntries SqlitePrefsStore::LoadAll() {
-  PrefsEntries entries;
+engine::PrefsEntries SqlitePrefsStore::LoadAll() {
+  engine::PrefsEntries entries;
   if (!db_) return entries;
   while (selectAll_.Step()) {
-    if (std::optional<PrefValue> value = ValueOf(selectAll_)) {
+    if (std::optional<engine::PrefValue> value = ValueOf(selectAll_)) {
       entries.insert_or_assign(selectAll_.ColumnText(0), std::move(*value));
     } else {
-      Log::Warning(fmt::format("Preferences: skipped the malformed entry \"{}\" in {}",
-                               selectAll_.ColumnText(0), file_.string()));
+      engine::Log::Warning(fmt::format("Preferences: skipped the malformed entry \"{}\" in {}",
+                                       selectAll_.ColumnText(0), file_.string()));
     }
   }
   if (!selectAll_.Done()) {
-    Log::Warning(fmt::format("Preferences: could not read all of {}: {}", file_.string(),
-                             LastError()));
+    engine::Log::Warning(
+        fmt::format("Preferences: could not read all of {}: {}", file_.string(), LastError()));
   }
   selectAll_.Reset();
   return entries;
 }
 
-bool SqlitePrefsStore::Commit(const PrefsChanges& changes) {
+bool SqlitePrefsStore::Commit(const engine::PrefsChanges& changes) {
   if (!db_) {
-    Log::Warning(fmt::format("Preferences: {} is not open; nothing was saved", file_.string()));
+    engine::Log::Error(
+        fmt::format("Preferences: {} is not open; nothing was saved", file_.string()));
+    return false;
+  }
+  if (const std::string problem = FileProblem(); !problem.empty()) {
+    engine::Log::Error(
+        fmt::format("Preferences: {} {}; nothing was saved", file_.string(), problem));
     return false;
   }
   if (Write(changes)) return true;
-  Log::Warning(fmt::format("Preferences: could not write {}: {}", file_.string(), LastError()));
+  engine::Log::Error(
+      fmt::format("Preferences: could not write {}: {}", file_.string(), LastError()));
   if (sqlite3_get_autocommit(db_) == 0) rollback_.Run();
   return false;
 }
@@ -120,6 +128,14 @@ void SqlitePrefsStore::Open() {
     case PrefsFileCheck::Verdict::Ours:
       problem = OpenOurs();
       if (problem.empty()) return;
+      if (HeldElsewhere()) {
+        // Another copy of the game, most likely: its file is not ours to move.
+        engine::Log::Error(fmt::format(
+            "Preferences: {} is held by another process ({}); preferences will not be kept",
+            file_.string(), LastError()));
+        Close();
+        return;
+      }
       Close();
       break;
     case PrefsFileCheck::Verdict::Unusable:
@@ -134,8 +150,9 @@ bool SqlitePrefsStore::MakeFolder() {
   if (folder.empty() || fs::is_directory(folder, error)) return true;
   fs::create_directories(folder, error);
   if (!error) return true;
-  Log::Error(fmt::format("Preferences: cannot make the folder {}: {}; preferences will not be kept",
-                         folder.string(), error.message()));
+  engine::Log::Error(
+      fmt::format("Preferences: cannot make the folder {}: {}; preferences will not be kept",
+                  folder.string(), error.message()));
   return false;
 }
 
@@ -145,6 +162,7 @@ std::string SqlitePrefsStore::OpenOurs() {
   if (std::string problem = LayoutProblem(); !problem.empty()) return problem;
   if (!Prepare()) return "cannot be used: " + LastError();
   UseDurableLog();
+  RememberFile();
   return {};
 }
 
@@ -152,10 +170,11 @@ bool SqlitePrefsStore::CreateFresh() {
   if (OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && Initialise() && Prepare()) {
     UseDurableLog();
     SyncFolder(file_.parent_path());
+    RememberFile();
     return true;
   }
-  Log::Error(fmt::format("Preferences: cannot create {}: {}; preferences will not be kept",
-                         file_.string(), LastError()));
+  engine::Log::Error(fmt::format("Preferences: cannot create {}: {}; preferences will not be kept",
+                                 file_.string(), LastError()));
   Close();
   return false;
 }
@@ -164,14 +183,16 @@ bool SqlitePrefsStore::SetAside(const std::string& reason) {
   std::string error;
   const std::optional<fs::path> aside = MoveAside(file_, error);
   if (!aside) {
-    Log::Error(fmt::format("Preferences: the preference file {} {} and cannot be moved aside ({}); "
-                           "preferences will not be kept",
-                           file_.string(), reason, error));
+    engine::Log::Error(
+        fmt::format("Preferences: the preference file {} {} and cannot be moved aside ({}); "
+                    "preferences will not be kept",
+                    file_.string(), reason, error));
     return false;
   }
-  Log::Warning(fmt::format("Preferences: the preference file {} {}; moved it to {} and started "
-                           "with empty preferences",
-                           file_.string(), reason, aside->string()));
+  engine::Log::Warning(
+      fmt::format("Preferences: the preference file {} {}; moved it to {} and started "
+                  "with empty preferences",
+                  file_.string(), reason, aside->string()));
   return true;
 }
 
@@ -225,8 +246,8 @@ bool SqlitePrefsStore::Initialise() {
 void SqlitePrefsStore::UseDurableLog() {
   SqliteStatement journal(db_, "PRAGMA journal_mode = WAL");
   if (journal.IsValid() && journal.Step() && journal.ColumnText(0) == "wal") return;
-  Log::Warning(fmt::format("Preferences: {} stays without its write-ahead log: {}",
-                           file_.string(), LastError()));
+  engine::Log::Warning(fmt::format("Preferences: {} stays without its write-ahead log: {}",
+                                   file_.string(), LastError()));
 }
 
 bool SqlitePrefsStore::Prepare() {
@@ -256,7 +277,7 @@ void SqlitePrefsStore::Close() {
   db_ = nullptr;
 }
 
-bool SqlitePrefsStore::Write(const PrefsChanges& changes) {
+bool SqlitePrefsStore::Write(const engine::PrefsChanges& changes) {
   if (!begin_.Run()) return false;
   if (changes.eraseAllFirst && !eraseAll_.Run()) return false;
   for (const auto& [key, value] : changes.changes) {
@@ -266,7 +287,7 @@ bool SqlitePrefsStore::Write(const PrefsChanges& changes) {
   return commit_.Run();
 }
 
-bool SqlitePrefsStore::WriteEntry(const std::string& key, const PrefValue& value) {
+bool SqlitePrefsStore::WriteEntry(const std::string& key, const engine::PrefValue& value) {
   upsert_.Bind(1, key).Bind(2, TypeName(value));
   std::visit(
       [this](const auto& held) {
@@ -283,8 +304,27 @@ bool SqlitePrefsStore::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool SqlitePrefsStore::HeldElsewhere() const {
+  const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_OK;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+void SqlitePrefsStore::RememberFile() {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return;
+  device_ = status.st_dev;
+  inode_ = status.st_ino;
+}
+
+std::string SqlitePrefsStore::FileProblem() const {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return "was removed during the run";
+  if (status.st_dev != device_ || status.st_ino != inode_) return "was replaced during the run";
+  return {};
+}
+
 std::string SqlitePrefsStore::LastError() const {
   return db_ ? sqlite3_errmsg(db_) : "out of memory";
 }
 
-}  // namespace engine
+}  // namespace platform

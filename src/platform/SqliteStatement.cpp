@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace engine {
+namespace platform {
 
 static_assert(SQLITE_DONE == 101);
 
@@ -81,4 +81,4 @@ std::string SqliteStatement::ColumnText(int column) const {
               : std::string();
 }
 
-}  // namespace engine
+}  // namespace platform

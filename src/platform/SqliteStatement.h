@@ -7,7 +7,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine {
+namespace platform {
 
 // One prepared SQL statement: parameters are bound, never spliced into the text.
 // Reusable: Run() leaves it reset; after a row loop, call Reset().
@@ -48,4 +48,4 @@ class SqliteStatement {
   int lastResult_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PauseMenu.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -23,7 +23,7 @@ class PauseMenuTest : public ::testing::Test {
     return *world.Find(name)->GetComponent<engine::Button>();
   }
 
-  engine::LogCapture log;  // the settings warn that this world stores no volumes
+  test::LogCapture log;  // the settings warn that this world stores no volumes
   engine::World world;
   app::PauseMenu menu{world};
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
@@ -9,18 +14,19 @@ namespace {
 
 using test::ChildProcess;
 using test::RunProgram;
+namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() {
-    dataDir = test::FreshTestFolder("midnight-program");
-  }
-  ~ProgramTest() override { std::filesystem::remove_all(dataDir); }
+  // The data folder itself is left for the program to make, or for a case to put a file in.
+  ProgramTest() : folder(test::FreshTestFolder("midnight-program")), dataDir(folder / "data") {}
+  ~ProgramTest() override { std::filesystem::remove_all(folder); }
 
   std::vector<std::string> Headless() const {
     return {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--exec", "-"};
   }
 
+  std::filesystem::path folder;
   std::filesystem::path dataDir;
 };
 
@@ -66,9 +72,112 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsAreRefused) {
       {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--exec", "/nonexistent"}, "");
   EXPECT_EQ(missingScript.exitCode, 2);
   EXPECT_EQ(missingScript.output, "error: cannot read the script '/nonexistent'\n");
+  const auto folderScript =
+      RunProgram({MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--exec", dataDir.string()}, "");
+  EXPECT_EQ(folderScript.exitCode, 2);
+  EXPECT_EQ(folderScript.output, "error: cannot read the script '" + dataDir.string() + "': it is a folder\n");
   const auto version = RunProgram({MIDNIGHT_PROGRAM, "--version"}, "");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output.rfind("midnight-slice ", 0), 0u);
+}
+
+TEST_F(ProgramTest, AScriptWithoutASceneStartsInTheShop) {
+  const auto run = RunProgram(Headless(), "scene\ngoto Dough1\naim Dough1\npress pick\nhands\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("scene = Game\n", 0), 0u) << run.output;
+  const auto chosen = RunProgram(
+      {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--scene", "Demo", "--exec", "-"}, "scene\n");
+  EXPECT_EQ(chosen.output, "scene = Demo\n");
+}
+
+// Another process in the middle of a long write to the preference file: nobody else reads
+// or writes it until this goes.
+class ExclusiveHold {
+ public:
+  explicit ExclusiveHold(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    for (const char* sql : {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE",
+                            "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('HOLDER', 'int', 1)"}) {
+      EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+  }
+  ~ExclusiveHold() { sqlite3_close(db_); }
+  ExclusiveHold(const ExclusiveHold&) = delete;
+  ExclusiveHold& operator=(const ExclusiveHold&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Ways a run can end up unable to keep its preferences: what is done before it starts
+// (kept alive through the run) and what happens to the data folder while it runs.
+struct LostSaveCase {
+  const char* name;
+  std::function<std::shared_ptr<void>(const fs::path& dataDir)> before;
+  std::function<void(const fs::path& dataDir)> during;
+  const char* said;  // the line on the error stream that names the cause
+};
+
+class LostSaveTest : public ProgramTest, public ::testing::WithParamInterface<LostSaveCase> {};
+
+TEST_P(LostSaveTest, TheRunSaysSoKeepsTheValuesAndEndsWithAFailure) {
+  const LostSaveCase& c = GetParam();
+  const std::shared_ptr<void> kept = c.before(dataDir);
+  ChildProcess game(Headless());
+  game.WriteLine("pref set KEPT int 7");
+  game.WriteLine("echo ready");
+  ASSERT_TRUE(game.ReadUntil("ready"));
+  c.during(dataDir);
+  game.WriteLine("pref get KEPT");
+  game.CloseInput();
+  const std::string output = game.ReadAll();
+  const int exitCode = game.Wait();
+  const std::string errors = game.ReadErrors();
+  EXPECT_EQ(exitCode, 1) << errors;
+  EXPECT_EQ(output, "KEPT = int 7\n") << "results only, the values still in memory";
+  EXPECT_NE(errors.find(c.said), std::string::npos) << errors;
+  EXPECT_NE(errors.find("[error] The preferences could not be saved at exit"), std::string::npos) << errors;
+}
+
+std::shared_ptr<void> Nothing(const fs::path&) { return nullptr; }
+void NothingHappens(const fs::path&) {}
+
+const LostSaveCase kLostSaves[] = {
+    {"DatabaseHeldByAnotherProcess",
+     [](const fs::path& dataDir) -> std::shared_ptr<void> {
+       EXPECT_EQ(RunProgram({MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--exec", "-"},
+                            "pref set EARLIER int 1\n")
+                     .exitCode,
+                 0);
+       return std::make_shared<ExclusiveHold>(dataDir / "prefs.db");
+     },
+     NothingHappens, "is held by another process"},
+    {"DataFolderIsAFile",
+     [](const fs::path& dataDir) -> std::shared_ptr<void> {
+       std::ofstream(dataDir) << "a file where the folder belongs";
+       return nullptr;
+     },
+     NothingHappens, "[error] Preferences: cannot make the folder"},
+    {"DatabaseDeletedDuringTheRun", Nothing,
+     [](const fs::path& dataDir) {
+       for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) fs::remove(dataDir / name);
+     },
+     "was removed during the run"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Causes, LostSaveTest, ::testing::ValuesIn(kLostSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, AHeldDatabaseIsLeftAsItWas) {
+  ASSERT_EQ(RunProgram(Headless(), "pref set EARLIER int 1\n").exitCode, 0);
+  {
+    ExclusiveHold hold(dataDir / "prefs.db");
+    EXPECT_EQ(RunProgram(Headless(), "pref set LATER int 2\n").exitCode, 1);
+  }
+  for (const auto& entry : fs::directory_iterator(dataDir)) {
+    EXPECT_EQ(entry.path().filename().string().find("prefs.db.corrupt"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(RunProgram(Headless(), "pref get EARLIER\npref get LATER\n").output, "EARLIER = int 1\nLATER absent\n");
 }
 
 }  // namespace

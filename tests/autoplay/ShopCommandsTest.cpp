@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/input/Joystick.h"
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/SelectableItem.h"
@@ -32,7 +32,7 @@ class ShopCommandsTest : public ::testing::Test {
   }
 
   ShopWorld shop;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(ShopCommandsTest, RefusesWhatItCannotDoSayingWhy) {

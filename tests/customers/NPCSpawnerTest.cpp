@@ -5,7 +5,7 @@
 #include "customers/CustomerNPC.h"
 #include "customers/NPCSpawner.h"
 #include "customers/OrderCounter.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 
@@ -83,7 +83,7 @@ TEST_F(NPCSpawnerTest, ACustomerGetsItsRouteCounterAndStandingSpot) {
 
 TEST_F(NPCSpawnerTest, WithoutAFreeCounterAnAttemptChangesNothing) {
   spawner->shopCounter.clear();
-  engine::LogCapture log;
+  test::LogCapture log;
   spawner->SpawnNPC();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No free counters available!"));
   EXPECT_EQ(spawner->npcPrefabs.size(), 4u);

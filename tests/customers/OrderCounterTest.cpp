@@ -2,7 +2,7 @@
 
 #include "customers/CustomerNPC.h"
 #include "customers/OrderCounter.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -56,7 +56,7 @@ TEST_F(OrderCounterTest, ACompletedOrderPaysTwentyCoinsOnceAndFreesTheCounter) {
 
 TEST_F(OrderCounterTest, MoreThanOwedLeavesTheCountsAtZero) {
   customer->order = {1, 1};
-  engine::LogCapture log;
+  test::LogCapture log;
   customer->GetOrder(1, 0);
   customer->GetOrder(1, 0);
   EXPECT_EQ(customer->order.soda, 0);

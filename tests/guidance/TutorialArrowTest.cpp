@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -94,7 +94,7 @@ class TutorialArrowTest : public ::testing::Test {
   Vector3 ArrowPosition() const { return arrow->transform().position(); }
 
   engine::World world;
-  engine::LogCapture log;
+  test::LogCapture log;
   std::vector<GameObject*> targets;
   GameObject* hint = nullptr;
   GameObject* textParent = nullptr;

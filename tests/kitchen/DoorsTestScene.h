@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "guidance/RecordedSounds.h"
@@ -59,7 +59,7 @@ class DoorsTestScene : public ::testing::Test {
   }
 
   engine::World world;
-  engine::LogCapture log;
+  test::LogCapture log;
   RecordedSounds sounds;
   game::TutorialArrow* tutorial = nullptr;
   game::GamePLayManager* registry = nullptr;

@@ -14,7 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -109,7 +109,7 @@ class KitchenTestScene {
   engine::World world;
   PlayerPreferenceManager& preferences;
   engine::RecordingAudioDevice& device;
-  engine::LogCapture log;
+  ::test::LogCapture log;
 
   RecordingAdsManager* ads = nullptr;
   GamePLayManager* registry = nullptr;

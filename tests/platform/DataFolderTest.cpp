@@ -6,7 +6,7 @@
 
 #include "platform/PrefsTestFiles.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,6 +49,16 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeSaysWhy) {
                               (temp / "share" / "midnight-slice").string()),
             std::string::npos)
       << folder.error;
+  EXPECT_EQ(folder.PreferenceFile(), temp / "share" / "midnight-slice" / "prefs.db");
+}
+
+TEST(DataFolderTest, AFileWhereTheFolderBelongsIsNoFolder) {
+  testing::TempFolder temp;
+  testing::WriteBytes(temp / "midnight-slice", "a file, not a folder");
+  const DataFolder folder = EnsureDataFolder(temp / "midnight-slice");
+  EXPECT_FALSE(folder);
+  EXPECT_FALSE(folder.error.empty());
+  EXPECT_EQ(folder.location, temp / "midnight-slice");
 }
 
 TEST(DataFolderTest, NoLocationSaysWhichVariablesWereMissing) {
@@ -68,4 +78,4 @@ TEST(DataFolderTest, TheDefaultFolderComesFromTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace engine::testing {
+namespace platform::testing {
 
 // Each open file: our header, then the real VFS's file right behind it.
 struct FaultVfs::File {
@@ -154,4 +154,4 @@ int FaultVfs::FullPathname(sqlite3_vfs* vfs, const char* name, int size, char* o
   return Of(vfs).real_->xFullPathname(Of(vfs).real_, name, size, out);
 }
 
-}  // namespace engine::testing
+}  // namespace platform::testing

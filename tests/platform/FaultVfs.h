@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace engine::testing {
+namespace platform::testing {
 
 // A VFS over the default one that fails the Nth write or sync from the moment it is armed,
 // the way SQLite's own tests do. While it lives it is the default VFS, so every connection
@@ -51,4 +51,4 @@ class FaultVfs {
   bool fired_ = false;
 };
 
-}  // namespace engine::testing
+}  // namespace platform::testing

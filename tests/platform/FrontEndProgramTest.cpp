@@ -88,11 +88,22 @@ TEST_F(FrontEndProgramTest, TheShopIsDrawnAndTheAimedItemOutlined) {
   EXPECT_GT(std::filesystem::file_size(Path("aimed.png")), 50'000u) << "a lit shop, not a flat fill";
 }
 
+TEST_F(FrontEndProgramTest, WithoutASceneAScriptedScreenshotShowsTheShop) {
+  std::ofstream(Path("script.txt")) << "scene\ngoto Dough1\naim Dough1\nframes 10\n";
+  const auto run = RunProgram(Program({"--exec", Path("script.txt"), "--screenshot", Path("shop.png")}), "");
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+  EXPECT_NE(run.output.find("\nscene = Game\n"), std::string::npos) << run.output;
+  EXPECT_GT(OutlinePixels(Path("shop.png")), 200) << "the aimed dough is outlined";
+  EXPECT_GT(std::filesystem::file_size(Path("shop.png")), 50'000u) << "a lit shop, not a flat fill";
+}
+
 TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   const auto run = RunProgram(Program({"--screenshot", "/nonexistent/folder/shot.png"}), "");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("[warning] The screenshot was not saved: cannot write /nonexistent/folder/shot.png"),
-            std::string::npos);
+  EXPECT_NE(run.errors.find("[warning] The screenshot was not saved: cannot write /nonexistent/folder/shot.png"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << "warnings are not results";
   const auto command = RunProgram(Program({"--screenshot", Path("shot.png"), "--exec", "-"}), "screenshot\n");
   EXPECT_EQ(command.exitCode, 2);
   EXPECT_NE(command.output.find("error: screenshot needs a file name"), std::string::npos);

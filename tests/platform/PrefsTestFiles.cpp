@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace engine::testing {
+namespace platform::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
@@ -82,11 +82,12 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
   return found;
 }
 
-bool HasLineContaining(const LogCapture& log, LogLevel level, std::string_view fragment) {
-  for (const LogLine& line : log.Lines()) {
+bool HasLineContaining(const test::LogCapture& log, engine::LogLevel level,
+                       std::string_view fragment) {
+  for (const engine::LogLine& line : log.Lines()) {
     if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
   }
   return false;
 }
 
-}  // namespace engine::testing
+}  // namespace platform::testing

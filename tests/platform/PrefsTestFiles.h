@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
-namespace engine::testing {
+namespace platform::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -51,6 +51,7 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
                                                      const std::string& prefix);
 
 // Whether some line of that level holds `fragment`.
-bool HasLineContaining(const LogCapture& log, LogLevel level, std::string_view fragment);
+bool HasLineContaining(const test::LogCapture& log, engine::LogLevel level,
+                       std::string_view fragment);
 
-}  // namespace engine::testing
+}  // namespace platform::testing

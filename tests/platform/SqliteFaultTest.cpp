@@ -13,7 +13,7 @@
 #include "platform/PrefsTestFiles.h"
 #include "platform/SqlitePrefsStore.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,11 +25,11 @@ using testing::TempFolder;
 // The changes of one save and what the file holds after it.
 struct SaveScenario {
   const char* name;
-  std::function<void(PlayerPrefs&)> change;
-  PrefsEntries after;
+  std::function<void(engine::PlayerPrefs&)> change;
+  engine::PrefsEntries after;
 };
 
-const PrefsEntries kBefore = {
+const engine::PrefsEntries kBefore = {
     {"COINS", 100},
     {"MUSIC_VOLUME", 0.5f},
     {"GONE", 1},
@@ -38,7 +38,7 @@ const PrefsEntries kBefore = {
 
 const SaveScenario kScenarios[] = {
     {"SetsAndDeletes",
-     [](PlayerPrefs& prefs) {
+     [](engine::PlayerPrefs& prefs) {
        prefs.SetInt("COINS", 120);
        prefs.SetFloat("MUSIC_VOLUME", 0.25f);
        prefs.DeleteKey("GONE");
@@ -47,7 +47,7 @@ const SaveScenario kScenarios[] = {
      },
      {{"COINS", 120}, {"MUSIC_VOLUME", 0.25f}, {"NOTE", std::string(6000, 'n')}, {"NEW", 7}}},
     {"DeleteAllThenSets",
-     [](PlayerPrefs& prefs) {
+     [](engine::PlayerPrefs& prefs) {
        prefs.DeleteAll();
        prefs.SetInt("COINS", 0);
      },
@@ -70,10 +70,10 @@ const FaultMode kModes[] = {
 void PrintTo(const SaveScenario& scenario, std::ostream* out) { *out << scenario.name; }
 void PrintTo(const FaultMode& mode, std::ostream* out) { *out << mode.name; }
 
-std::string Describe(const PrefsEntries& entries) {
+std::string Describe(const engine::PrefsEntries& entries) {
   std::string text;
   for (const auto& [key, value] : entries) {
-    std::string shown = DescribeValue(value);
+    std::string shown = engine::DescribeValue(value);
     if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
     text += fmt::format("{} = {}; ", key, shown);
   }
@@ -93,15 +93,15 @@ class SqliteFaultTest
   };
 
   Attempt SaveFailingAt(const fs::path& file, int failAt,
-                        const std::function<void(PlayerPrefs&)>& afterSave) {
+                        const std::function<void(engine::PlayerPrefs&)>& afterSave) {
     {
       SqlitePrefsStore store(file);
-      PrefsChanges before;
+      engine::PrefsChanges before;
       for (const auto& [key, value] : kBefore) before.changes.emplace(key, value);
       EXPECT_TRUE(store.Commit(before));
     }
     SqlitePrefsStore store(file);
-    PlayerPrefs prefs(store);
+    engine::PlayerPrefs prefs(store);
     scenario().change(prefs);
     vfs_.Arm(failAt, mode().after, mode().write);
     const Attempt attempt{prefs.Save(), vfs_.fired()};
@@ -109,9 +109,9 @@ class SqliteFaultTest
     return attempt;
   }
 
-  void ExpectIntactWithOneOf(const fs::path& file, const PrefsEntries& wanted, int failAt) {
+  void ExpectIntactWithOneOf(const fs::path& file, const engine::PrefsEntries& wanted, int failAt) {
     vfs_.Disarm();
-    const PrefsEntries loaded = SqlitePrefsStore(file).LoadAll();
+    const engine::PrefsEntries loaded = SqlitePrefsStore(file).LoadAll();
     const bool before = loaded == kBefore, after = loaded == wanted;
     EXPECT_TRUE(before || after) << "failing operation " << failAt << " left " << Describe(loaded);
     EXPECT_TRUE(FilesStartingWith(file.parent_path(), "prefs.db.corrupt-").empty())
@@ -126,7 +126,7 @@ TEST_P(SqliteFaultTest, AFailedSaveLeavesTheOldOrTheNewPreferences) {
   for (int failAt = 1;; ++failAt) {
     TempFolder folder;
     const fs::path file = folder / "prefs.db";
-    const Attempt attempt = SaveFailingAt(file, failAt, [](PlayerPrefs&) {});
+    const Attempt attempt = SaveFailingAt(file, failAt, [](engine::PlayerPrefs&) {});
     // The connection closes here with the fault still armed, as when the game quits.
     vfs_.Disarm();
     ExpectIntactWithOneOf(file, scenario().after, failAt);
@@ -147,7 +147,7 @@ TEST_P(SqliteFaultTest, TheNextSaveWritesWhatAFailedOneCouldNot) {
     TempFolder folder;
     const fs::path file = folder / "prefs.db";
     bool retried = false;
-    const Attempt attempt = SaveFailingAt(file, failAt, [&](PlayerPrefs& prefs) {
+    const Attempt attempt = SaveFailingAt(file, failAt, [&](engine::PlayerPrefs& prefs) {
       vfs_.Disarm();
       retried = prefs.Save();
     });
@@ -176,7 +176,7 @@ TEST(SqliteKillTest, AKilledGameKeepsWhatItSavedAndNothingAfter) {
   ASSERT_GE(game, 0);
   if (game == 0) {
     SqlitePrefsStore store(file);
-    PlayerPrefs prefs(store);
+    engine::PlayerPrefs prefs(store);
     prefs.SetInt("COINS", 42);
     const bool ok = prefs.Save();
     prefs.SetInt("UNSAVED", 1);
@@ -195,8 +195,8 @@ TEST(SqliteKillTest, AKilledGameKeepsWhatItSavedAndNothingAfter) {
 
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   EXPECT_EQ(report, 'y');
-  EXPECT_EQ(SqlitePrefsStore(file).LoadAll(), (PrefsEntries{{"COINS", 42}}));
+  EXPECT_EQ(SqlitePrefsStore(file).LoadAll(), (engine::PrefsEntries{{"COINS", 42}}));
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

@@ -10,10 +10,10 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/PrefsTestFiles.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,8 +24,8 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-PrefsChanges Setting(PrefsEntries entries) {
-  PrefsChanges changes;
+engine::PrefsChanges Setting(engine::PrefsEntries entries) {
+  engine::PrefsChanges changes;
   for (auto& [key, value] : entries) changes.changes.emplace(key, value);
   return changes;
 }
@@ -37,13 +37,13 @@ class SqlitePrefsStoreTest : public ::testing::Test {
     return FilesStartingWith(folder_.path(), "prefs.db.corrupt-");
   }
 
-  PrefsEntries Reopened() const { return SqlitePrefsStore(file()).LoadAll(); }
+  engine::PrefsEntries Reopened() const { return SqlitePrefsStore(file()).LoadAll(); }
 
   TempFolder folder_;
 };
 
 TEST_F(SqlitePrefsStoreTest, EveryValueComesBackAsStored) {
-  const PrefsEntries stored = {
+  const engine::PrefsEntries stored = {
       {"INT_LOW", std::numeric_limits<std::int32_t>::min()},
       {"INT_HIGH", std::numeric_limits<std::int32_t>::max()},
       {"FLOAT", 0.1f},
@@ -59,11 +59,12 @@ TEST_F(SqlitePrefsStoreTest, EveryValueComesBackAsStored) {
     SqlitePrefsStore store(file());
     ASSERT_TRUE(store.Commit(Setting(stored)));
   }
-  const PrefsEntries loaded = Reopened();
+  const engine::PrefsEntries loaded = Reopened();
   ASSERT_EQ(loaded.size(), stored.size());
   for (const auto& [key, value] : stored) {
     ASSERT_TRUE(loaded.contains(key)) << key;
-    EXPECT_TRUE(SameValue(loaded.at(key), value)) << key << ": " << DescribeValue(loaded.at(key));
+    EXPECT_TRUE(engine::SameValue(loaded.at(key), value))
+        << key << ": " << engine::DescribeValue(loaded.at(key));
   }
 }
 
@@ -85,22 +86,22 @@ TEST_F(SqlitePrefsStoreTest, DeletesAndEraseAllReachTheFile) {
   SqlitePrefsStore store(file());
   ASSERT_TRUE(store.Commit(Setting({{"A", 1}, {"B", 2}, {"C", 3}})));
 
-  PrefsChanges deleteB;
+  engine::PrefsChanges deleteB;
   deleteB.changes.emplace("B", std::nullopt);
   ASSERT_TRUE(store.Commit(deleteB));
-  EXPECT_EQ(Reopened(), (PrefsEntries{{"A", 1}, {"C", 3}}));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}, {"C", 3}}));
 
-  PrefsChanges restart = Setting({{"D", std::string("d")}});
+  engine::PrefsChanges restart = Setting({{"D", std::string("d")}});
   restart.eraseAllFirst = true;
   ASSERT_TRUE(store.Commit(restart));
-  EXPECT_EQ(Reopened(), (PrefsEntries{{"D", std::string("d")}}));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"D", std::string("d")}}));
 }
 
 TEST_F(SqlitePrefsStoreTest, AKeyMayChangeItsType) {
   SqlitePrefsStore store(file());
   ASSERT_TRUE(store.Commit(Setting({{"K", 1}})));
   ASSERT_TRUE(store.Commit(Setting({{"K", std::string("one")}})));
-  EXPECT_EQ(Reopened(), (PrefsEntries{{"K", std::string("one")}}));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"K", std::string("one")}}));
 }
 
 // Each of these files is moved aside untouched, and the game goes on with a new one.
@@ -134,7 +135,7 @@ void OursWithoutTheTable(const fs::path& file) {
 void OursWithDamagedPages(const fs::path& file) {
   {
     SqlitePrefsStore store(file);
-    PrefsChanges changes;
+    engine::PrefsChanges changes;
     for (int i = 0; i < 200; ++i) {
       changes.changes.emplace(fmt::format("KEY_{}", i), std::string(100, 'x'));
     }
@@ -164,7 +165,7 @@ class BadFileTest : public SqlitePrefsStoreTest, public ::testing::WithParamInte
 TEST_P(BadFileTest, IsMovedAsideUntouchedAndANewFileTakesItsPlace) {
   GetParam().make(file());
   const std::string original = ReadBytes(file());
-  LogCapture log;
+  test::LogCapture log;
 
   SqlitePrefsStore store(file());
   EXPECT_TRUE(store.isOpen());
@@ -175,12 +176,12 @@ TEST_P(BadFileTest, IsMovedAsideUntouchedAndANewFileTakesItsPlace) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ReadBytes(aside[0]) == original) << "the file set aside was changed";
   ASSERT_EQ(log.Lines().size(), 1u);
-  const LogLine& warning = log.Lines()[0];
-  EXPECT_EQ(warning.level, LogLevel::Warning);
+  const engine::LogLine& warning = log.Lines()[0];
+  EXPECT_EQ(warning.level, engine::LogLevel::Warning);
   EXPECT_NE(warning.text.find(file().string() + " "), std::string::npos) << warning.text;
   EXPECT_NE(warning.text.find(aside[0].string()), std::string::npos) << warning.text;
   EXPECT_NE(warning.text.find(GetParam().reason), std::string::npos) << warning.text;
-  EXPECT_EQ(Reopened(), (PrefsEntries{{"COINS", 20}}));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"COINS", 20}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
@@ -188,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
 
 TEST_F(SqlitePrefsStoreTest, AFolderInThePlaceOfTheFileIsMovedAside) {
   fs::create_directory(file());
-  LogCapture log;
+  test::LogCapture log;
   SqlitePrefsStore store(file());
   EXPECT_TRUE(store.isOpen());
   ASSERT_EQ(AsideFiles().size(), 1u);
   EXPECT_TRUE(fs::is_directory(AsideFiles()[0]));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                            "Preferences: the preference file " + file().string() +
                                " is not a regular file; moved it to " + AsideFiles()[0].string() +
                                " and started with empty preferences"));
@@ -223,7 +224,7 @@ TEST_F(SqlitePrefsStoreTest, AnUnreadableFileIsMovedAside) {
   EXPECT_TRUE(OpenedWithoutPrivileges(file()));
   ASSERT_EQ(AsideFiles().size(), 1u);
   fs::permissions(AsideFiles()[0], fs::perms::owner_read);
-  EXPECT_EQ(SqlitePrefsStore(AsideFiles()[0]).LoadAll(), (PrefsEntries{{"COINS", 5}}));
+  EXPECT_EQ(SqlitePrefsStore(AsideFiles()[0]).LoadAll(), (engine::PrefsEntries{{"COINS", 5}}));
 }
 
 TEST_F(SqlitePrefsStoreTest, TwoFailuresInOneSecondKeepBothFiles) {
@@ -265,10 +266,10 @@ TEST_P(BadRowTest, IsSkippedWithAWarningAndTheRestLoads) {
     ASSERT_TRUE(store.Commit(Setting({{"GOOD", 1}})));
   }
   RawDatabase(file()).Exec(std::string("INSERT INTO prefs VALUES ") + GetParam().values);
-  LogCapture log;
-  EXPECT_EQ(Reopened(), (PrefsEntries{{"GOOD", 1}}));
+  test::LogCapture log;
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"GOOD", 1}}));
   EXPECT_EQ(log.Lines().size(), 1u);
-  EXPECT_TRUE(HasLineContaining(log, LogLevel::Warning, "skipped the malformed entry"));
+  EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Warning, "skipped the malformed entry"));
   EXPECT_TRUE(AsideFiles().empty());
 }
 
@@ -277,14 +278,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadRowTest, ::testing::ValuesIn(kBadRows),
 
 TEST_F(SqlitePrefsStoreTest, WithoutAFolderTheStoreStaysClosedAndRefusesCommits) {
   WriteBytes(folder_ / "blocker", "a file where the folder should be");
-  LogCapture log;
+  test::LogCapture log;
   SqlitePrefsStore store(folder_ / "blocker" / "prefs.db");
   EXPECT_FALSE(store.isOpen());
   EXPECT_TRUE(store.LoadAll().empty());
   EXPECT_FALSE(store.Commit(Setting({{"COINS", 1}})));
-  EXPECT_TRUE(HasLineContaining(log, LogLevel::Error,
-                                "Preferences: cannot make the folder " +
-                                    (folder_ / "blocker").string()));
+  EXPECT_TRUE(
+      HasLineContaining(log, engine::LogLevel::Error,
+                        "Preferences: cannot make the folder " + (folder_ / "blocker").string()));
 }
 
 TEST_F(SqlitePrefsStoreTest, AnEmptyFileIsTakenAsANewOne) {
@@ -294,8 +295,92 @@ TEST_F(SqlitePrefsStoreTest, AnEmptyFileIsTakenAsANewOne) {
     EXPECT_TRUE(store.Commit(Setting({{"A", 1}})));
   }
   EXPECT_TRUE(AsideFiles().empty());
-  EXPECT_EQ(Reopened(), (PrefsEntries{{"A", 1}}));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}}));
 }
 
+// Holds the preference file the way a second copy of the game in the middle of a long
+// write would: nobody else reads or writes it until this goes.
+class ExclusiveHold {
+ public:
+  explicit ExclusiveHold(const fs::path& file) : database_(file) {
+    database_.Exec("PRAGMA locking_mode = EXCLUSIVE");
+    database_.Exec("BEGIN EXCLUSIVE");
+    database_.Exec("INSERT OR REPLACE INTO prefs(key, type, value) VALUES('HOLDER', 'int', 1)");
+  }
+
+ private:
+  RawDatabase database_;
+};
+
+TEST_F(SqlitePrefsStoreTest, AFileHeldByAnotherProcessIsNeitherMovedNorWritten) {
+  ASSERT_TRUE(SqlitePrefsStore(file()).Commit(Setting({{"A", 1}})));
+  {
+    ExclusiveHold hold(file());
+    test::LogCapture log;
+    SqlitePrefsStore store(file());
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(store.Commit(Setting({{"B", 2}})));
+    EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error,
+                                  "Preferences: " + file().string() + " is held by another process"));
+  }
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}}));
+}
+
+TEST_F(SqlitePrefsStoreTest, ACommitWhileAnotherProcessHoldsTheFileFailsAndTheNextSucceeds) {
+  SqlitePrefsStore store(file());
+  ASSERT_TRUE(store.isOpen());
+  {
+    ExclusiveHold hold(file());
+    test::LogCapture log;
+    EXPECT_FALSE(store.Commit(Setting({{"A", 1}})));
+    EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error,
+                                  "Preferences: could not write " + file().string()));
+  }
+  EXPECT_TRUE(store.Commit(Setting({{"A", 1}})));
+  EXPECT_EQ(Reopened(), (engine::PrefsEntries{{"A", 1}}));
+}
+
+// What can become of the file between opening it and a commit; each leaves a commit that
+// would store nothing anyone could read.
+struct LostFileCase {
+  const char* name;
+  std::function<void(const fs::path& file)> lose;
+  const char* said;
+};
+
+class LostFileTest : public SqlitePrefsStoreTest,
+                     public ::testing::WithParamInterface<LostFileCase> {};
+
+TEST_P(LostFileTest, EveryLaterCommitFailsAsAnError) {
+  SqlitePrefsStore store(file());
+  ASSERT_TRUE(store.Commit(Setting({{"A", 1}})));
+  GetParam().lose(file());
+  test::LogCapture log;
+  EXPECT_FALSE(store.Commit(Setting({{"B", 2}})));
+  EXPECT_FALSE(store.Commit(Setting({{"B", 2}})));
+  EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error,
+                                fmt::format("Preferences: {} {}; nothing was saved",
+                                            file().string(), GetParam().said)));
+}
+
+const LostFileCase kLostFiles[] = {
+    {"Removed", [](const fs::path& file) { fs::remove(file); }, "was removed during the run"},
+    {"RemovedWithItsLog",
+     [](const fs::path& file) {
+       for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+     },
+     "was removed during the run"},
+    {"ReplacedByAnotherFile",
+     [](const fs::path& file) {
+       WriteBytes(file.string() + ".new", "");
+       fs::rename(file.string() + ".new", file);
+     },
+     "was replaced during the run"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, LostFileTest, ::testing::ValuesIn(kLostFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
-}  // namespace engine
+}  // namespace platform

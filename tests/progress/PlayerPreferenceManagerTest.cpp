@@ -7,14 +7,14 @@
 #include <limits>
 
 #include "engine/calendar/DateTimeText.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace game {
 namespace {
 
 using engine::DateTime;
-using engine::LogCapture;
+using test::LogCapture;
 using engine::LogLevel;
 using engine::PrefsEntries;
 using engine::PrefValue;
@@ -186,7 +186,7 @@ TEST_F(PlayerPreferenceManagerTest, SpendingMoreThanTheBalanceChangesNothing) {
 
 TEST_F(PlayerPreferenceManagerTest, SpendingANegativeAmountIsRefused) {
   manager_.SetCoins(20);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(CoinRaises([&] { EXPECT_FALSE(manager_.SpendCoins(-5)); }), 0);
   EXPECT_EQ(manager_.Coins(), 20);
   EXPECT_TRUE(log.Contains(LogLevel::Warning,
@@ -209,7 +209,7 @@ TEST_F(PlayerPreferenceManagerTest, VolumesAreClampedAndAlwaysNotify) {
 
 TEST_F(PlayerPreferenceManagerTest, ANaNVolumeIsRefused) {
   manager_.SetMusicVolume(0.4f);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(CountRaises(Notice::MusicVolume, [&] { manager_.SetMusicVolume(std::nanf("")); }), 0);
   EXPECT_EQ(manager_.MusicVolume(), 0.4f);
   EXPECT_EQ(log.Lines().size(), 1u);
@@ -326,7 +326,7 @@ TEST_F(PlayerPreferenceManagerTest, ForceClaimSkipsTheWaitAndWraps) {
 TEST_F(PlayerPreferenceManagerTest, AClaimTimeThatNoLongerReadsCountsAsNeverClaimed) {
   for (const char* text : {"05.03.2026 21:00:00", "yesterday", "13/45/2026 9:00:00 PM"}) {
     prefs_.SetString("DAILY_LAST_CLAIM", text);
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(manager_.LastDailyRewardClaim(), DateTime::MinValue()) << text;
     EXPECT_TRUE(manager_.CanClaimDailyReward()) << text;
     const std::string warning =
@@ -350,7 +350,7 @@ TEST_F(PlayerPreferenceManagerTest, AClaimTimeIsReadWithTheCurrentRegionalFormat
 TEST_F(PlayerPreferenceManagerTest, AStoredDayOutsideTheCalendarReadsAsTheFirst) {
   for (std::int32_t stored : {7, 42, -1}) {
     prefs_.SetInt("DAILY_DAY_INDEX", stored);
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(manager_.DailyRewardDay(), 0) << stored;
     EXPECT_EQ(log.Lines().size(), 1u) << stored;
   }

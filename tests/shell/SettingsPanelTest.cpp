@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/ui/Slider.h"
 #include "shell/SettingsPanel.h"
 #include "shell/SoundTestWorld.h"
@@ -56,7 +56,7 @@ class SettingsPanelTest : public ::testing::Test, protected test::SoundTestWorld
     return voice ? voice->settings.gain : -1;
   }
 
-  engine::LogCapture log;
+  ::test::LogCapture log;
   SoundClip menu = Clip("menu", 4);
   int musicNotices = 0;
   int soundNotices = 0;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/console/FieldPrinter.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "shell/GameSounds.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundTestWorld.h"
@@ -16,7 +16,7 @@ namespace {
 
 using engine::AudioPlayRecord;
 using engine::AudioSource;
-using engine::LogCapture;
+using ::test::LogCapture;
 using engine::LogLevel;
 using engine::Vector3;
 using test::Clip;
@@ -41,7 +41,7 @@ class SoundManagerTest : public ::testing::Test, protected test::SoundTestWorld 
     return plays.empty() ? AudioPlayRecord{} : plays.back();
   }
 
-  LogCapture log;
+  ::test::LogCapture log;
   SoundClip menu = Clip("menu", 4);
   SoundClip night = Clip("night", 4);
   SoundClip beep = Clip("beep", 0.3);

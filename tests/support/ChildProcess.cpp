@@ -1,8 +1,11 @@
 #include "support/ChildProcess.h"
 
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include <stdexcept>
 
@@ -11,11 +14,16 @@ namespace test {
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
+  std::string errorFile = (std::filesystem::temp_directory_path() / "midnight-child-XXXXXX").string();
+  errors_ = mkstemp(errorFile.data());
+  if (errors_ < 0) throw std::runtime_error("no file for the error stream");
+  unlink(errorFile.c_str());
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     dup2(toChild[0], STDIN_FILENO);
     dup2(fromChild[1], STDOUT_FILENO);
+    dup2(errors_, STDERR_FILENO);
     close(toChild[1]);
     close(fromChild[0]);
     std::vector<char*> argv;
@@ -33,6 +41,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
 ChildProcess::~ChildProcess() {
   CloseInput();
   if (output_ >= 0) close(output_);
+  if (errors_ >= 0) close(errors_);
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -89,12 +98,24 @@ std::string ChildProcess::ReadAll() {
   return all;
 }
 
+std::string ChildProcess::ReadErrors() const {
+  std::string all;
+  char chunk[4096];
+  for (off_t at = 0;;) {
+    const ssize_t count = pread(errors_, chunk, sizeof chunk, at);
+    if (count <= 0) return all;
+    all.append(chunk, std::size_t(count));
+    at += count;
+  }
+}
+
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& script) {
   ChildProcess child(arguments);
   child.WriteLine(script);
   child.CloseInput();
   std::string output = child.ReadAll();
-  return {child.Wait(), std::move(output)};
+  const int exitCode = child.Wait();
+  return {exitCode, std::move(output), child.ReadErrors()};
 }
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,9 +13,11 @@ namespace test {
 // process id is in its name, since the same test may run in two processes at once (alone
 // and in the shuffled run of its whole binary).
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       (prefix + "-" + std::to_string(::getpid()) + "-" + info->name());
+  // A case of a table is named "Test/Case": one folder, not a folder inside another.
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

@@ -4,15 +4,10 @@
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -211,17 +206,6 @@ void PutId(std::vector<std::uint8_t>& out, const char (&id)[5]) {
   out.insert(out.end(), id, id + 4);
 }
 
-std::string WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file)
-    return fmt::format("cannot open {} for writing: {}", path.string(), std::strerror(errno));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !flushed || !closed) return fmt::format("cannot write {}", path.string());
-  return {};
-}
-
 }  // namespace
 
 WavReadResult WavFile::Read(Bytes bytes, std::string clipName) {
@@ -255,18 +239,6 @@ WavReadResult WavFile::Read(Bytes bytes, std::string clipName) {
           {}};
 }
 
-WavReadResult WavFile::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    return Failure(fmt::format("{}: cannot open: {}", path.string(), std::strerror(errno)));
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
-  if (file.bad()) return Failure(fmt::format("{}: cannot read", path.string()));
-  WavReadResult result = Read(bytes, path.stem().string());
-  if (!result) result.error = fmt::format("{}: {}", path.string(), result.error);
-  return result;
-}
-
 std::vector<std::uint8_t> WavFile::Encode(const AudioClip& clip) {
   const bool floating = clip.format() == AudioClip::SampleFormat::Float32;
   const int sampleBytes = floating ? 4 : 2;
@@ -293,25 +265,6 @@ std::vector<std::uint8_t> WavFile::Encode(const AudioClip& clip) {
   for (float sample : clip.floatSamples()) PutU32(out, std::bit_cast<std::uint32_t>(sample));
   for (std::int16_t sample : clip.int16Samples()) PutU16(out, std::uint16_t(sample));
   return out;
-}
-
-std::string WavFile::Save(const AudioClip& clip, const std::filesystem::path& path) {
-  const std::vector<std::uint8_t> bytes = Encode(clip);
-  if (bytes.empty()) return fmt::format("clip \"{}\" is too long for a WAV file", clip.name());
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  if (std::string problem = WriteFile(temporary, bytes); !problem.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return problem;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return fmt::format("cannot move {} over {}", temporary.string(), path.string());
-  }
-  return {};
 }
 
 }  // namespace engine

@@ -17,13 +17,6 @@ class WallClock {
   virtual DateTime UtcNow() const = 0;
 };
 
-// The machine's real clock and time zone.
-class SystemWallClock final : public WallClock {
- public:
-  DateTime Now() const override;
-  DateTime UtcNow() const override;
-};
-
 // A clock that stands still until told otherwise. Local time is universal time plus the
 // offset (+02:00 for a summer evening in Berlin).
 class ManualWallClock final : public WallClock {

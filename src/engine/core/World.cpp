@@ -8,8 +8,21 @@
 
 namespace engine {
 
-World::World()
-    : routines_(time_), invokes_(time_), objects_(new ObjectModel(*this)), scenes_(*this) {}
+namespace {
+
+// Where the clock of a world made without one stands: a Friday evening at the shop.
+DateTime FixedEvening() { return DateTime::FromParts(2024, 6, 14, 21, 0, 0).value(); }
+
+}  // namespace
+
+World::World() : World(std::make_unique<ManualWallClock>(FixedEvening())) {}
+
+World::World(std::unique_ptr<WallClock> wallClock)
+    : wallClock_(std::move(wallClock)),
+      routines_(time_),
+      invokes_(time_),
+      objects_(new ObjectModel(*this)),
+      scenes_(*this) {}
 
 World::~World() {
   // Objects go first: their OnDisable and OnDestroy may still reach services.

@@ -33,7 +33,10 @@ class ObjectModel;
 // The engine systems' share of each phase runs in the order kFrameOrder declares.
 class World {
  public:
+  // On a clock that stands still at one fixed evening, so a test never reads the machine's.
   World();
+  // Dates come from `wallClock`: the program hands in the machine's.
+  explicit World(std::unique_ptr<WallClock> wallClock);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -44,8 +47,7 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
   TweenManager& tweens() { return tweens_; }
-  // The calendar, for everything that reads dates: the machine's clock unless a test or
-  // the runner puts another under it.
+  // The calendar, for everything that reads dates: the clock the world was made with.
   ShiftedWallClock& wallClock() { return wallClock_; }
   const ShiftedWallClock& wallClock() const { return wallClock_; }
   Random& random() { return random_; }
@@ -121,7 +123,7 @@ class World {
   void ForEachBehaviour(Visit visit) const;
 
   Time time_;
-  ShiftedWallClock wallClock_{std::make_unique<SystemWallClock>()};
+  ShiftedWallClock wallClock_;
   Random random_;
   RoutineScheduler routines_;
   InvokeScheduler invokes_;

@@ -13,15 +13,17 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 // The world is left-handed with +Z forward; OpenAL is right-handed: z flips.
-void SetVector(ALuint source, ALenum parameter, const Vector3& v) { alSource3f(source, parameter, v.x, v.y, -v.z); }
+void SetVector(ALuint source, ALenum parameter, const engine::Vector3& v) {
+  alSource3f(source, parameter, v.x, v.y, -v.z);
+}
 
 // Samples as 16-bit integers, which every OpenAL takes.
-std::vector<std::int16_t> AsInt16(const AudioClip& clip) {
-  if (clip.format() == AudioClip::SampleFormat::Int16) {
+std::vector<std::int16_t> AsInt16(const engine::AudioClip& clip) {
+  if (clip.format() == engine::AudioClip::SampleFormat::Int16) {
     const auto samples = clip.int16Samples();
     return {samples.begin(), samples.end()};
   }
@@ -80,7 +82,7 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
 
 void OpenAlAudioDevice::BeginFrame(double) { ReleaseDeadBuffers(); }
 
-void OpenAlAudioDevice::SetListener(const ListenerPose& pose) {
+void OpenAlAudioDevice::SetListener(const engine::ListenerPose& pose) {
   alListener3f(AL_POSITION, pose.position.x, pose.position.y, -pose.position.z);
   const ALfloat orientation[6] = {pose.forward.x, pose.forward.y, -pose.forward.z,
                                   pose.up.x,      pose.up.y,      -pose.up.z};
@@ -109,7 +111,7 @@ void OpenAlAudioDevice::ReleaseDeadBuffers() {
   }
 }
 
-ALuint OpenAlAudioDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+ALuint OpenAlAudioDevice::BufferFor(const std::shared_ptr<const engine::AudioClip>& clip) {
   if (const auto found = buffers_.find(clip.get()); found != buffers_.end() && !found->second.clip.expired()) {
     return found->second.buffer;
   }
@@ -133,17 +135,18 @@ ALuint OpenAlAudioDevice::TakeSource() {
   return source;
 }
 
-void OpenAlAudioDevice::Apply(ALuint source, const VoiceSettings& settings) {
+void OpenAlAudioDevice::Apply(ALuint source, const engine::VoiceSettings& settings) {
   alSourcef(source, AL_GAIN, std::clamp(settings.gain, 0.0f, 1.0f));
   alSourcef(source, AL_PITCH, std::clamp(settings.pitch, 0.01f, 3.0f));
   alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
   const bool positioned = settings.spatialBlend > 0.5f;
   alSourcei(source, AL_SOURCE_RELATIVE, positioned ? AL_FALSE : AL_TRUE);
-  SetVector(source, AL_POSITION, positioned ? settings.position : Vector3(0));
+  SetVector(source, AL_POSITION, positioned ? settings.position : engine::Vector3(0));
 }
 
-void OpenAlAudioDevice::StartVoice(VoiceId voice, const std::shared_ptr<const AudioClip>& clip,
-                                   const VoiceSettings& settings, double offset) {
+void OpenAlAudioDevice::StartVoice(engine::VoiceId voice,
+                                   const std::shared_ptr<const engine::AudioClip>& clip,
+                                   const engine::VoiceSettings& settings, double offset) {
   if (!clip) return;
   StopVoice(voice);
   const ALuint source = TakeSource();
@@ -154,19 +157,19 @@ void OpenAlAudioDevice::StartVoice(VoiceId voice, const std::shared_ptr<const Au
   voices_[voice] = source;
 }
 
-void OpenAlAudioDevice::UpdateVoice(VoiceId voice, const VoiceSettings& settings) {
+void OpenAlAudioDevice::UpdateVoice(engine::VoiceId voice, const engine::VoiceSettings& settings) {
   if (const auto found = voices_.find(voice); found != voices_.end()) Apply(found->second, settings);
 }
 
-void OpenAlAudioDevice::PauseVoice(VoiceId voice) {
+void OpenAlAudioDevice::PauseVoice(engine::VoiceId voice) {
   if (const auto found = voices_.find(voice); found != voices_.end()) alSourcePause(found->second);
 }
 
-void OpenAlAudioDevice::ResumeVoice(VoiceId voice) {
+void OpenAlAudioDevice::ResumeVoice(engine::VoiceId voice) {
   if (const auto found = voices_.find(voice); found != voices_.end()) alSourcePlay(found->second);
 }
 
-void OpenAlAudioDevice::StopVoice(VoiceId voice) {
+void OpenAlAudioDevice::StopVoice(engine::VoiceId voice) {
   const auto found = voices_.find(voice);
   if (found == voices_.end()) return;
   alSourceStop(found->second);
@@ -175,11 +178,11 @@ void OpenAlAudioDevice::StopVoice(VoiceId voice) {
   voices_.erase(found);
 }
 
-std::unique_ptr<AudioDevice> OpenAudioDevice() {
+std::unique_ptr<engine::AudioDevice> OpenAudioDevice() {
   auto opened = OpenAlAudioDevice::Open();
   if (opened.device) return std::move(opened.device);
-  Log::Warning(fmt::format("No sound ({}): the game plays silent", opened.error));
-  return std::make_unique<NullAudioDevice>();
+  engine::Log::Warning(fmt::format("No sound ({}): the game plays silent", opened.error));
+  return std::make_unique<engine::NullAudioDevice>();
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -10,14 +10,17 @@
 
 #include "platform/window/Window.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
-ImVec4 LevelColour(LogLevel level) {
+ImVec4 LevelColour(engine::LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return {1.0f, 0.8f, 0.3f, 1};
-    case LogLevel::Error: return {1.0f, 0.4f, 0.35f, 1};
-    case LogLevel::Info: break;
+    case engine::LogLevel::Warning:
+      return {1.0f, 0.8f, 0.3f, 1};
+    case engine::LogLevel::Error:
+      return {1.0f, 0.4f, 0.35f, 1};
+    case engine::LogLevel::Info:
+      break;
   }
   return {0.85f, 0.85f, 0.85f, 1};
 }
@@ -69,10 +72,10 @@ bool DeveloperOverlay::Take(const SDL_Event& event) {
 
 void DeveloperOverlay::AddConsoleLine(std::string_view text) { model_.AddConsoleLine(text); }
 
-void DeveloperOverlay::Draw(World& world, const OverlayFeed& feed) {
+void DeveloperOverlay::Draw(engine::World& world, const OverlayFeed& feed) {
   model_.AddFrame(feed.frameSeconds);
   if (!visible_) return;
-  const OverlayReport report = model_.Report(world);
+  const engine::OverlayReport report = model_.Report(world);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
@@ -87,7 +90,7 @@ void DeveloperOverlay::Draw(World& world, const OverlayFeed& feed) {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void DeveloperOverlay::DrawFrameTimes(const FrameSummary& frames) {
+void DeveloperOverlay::DrawFrameTimes(const engine::FrameSummary& frames) {
   ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({360, 150}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Frame");
@@ -99,15 +102,15 @@ void DeveloperOverlay::DrawFrameTimes(const FrameSummary& frames) {
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawObjects(const OverlayReport& report) {
+void DeveloperOverlay::DrawObjects(const engine::OverlayReport& report) {
   ImGui::SetNextWindowPos({10, 170}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({360, 280}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Objects");
-  for (const ObjectNode& root : report.objects) DrawObjectTree(root);
+  for (const engine::ObjectNode& root : report.objects) DrawObjectTree(root);
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawObjectTree(const ObjectNode& node) {
+void DeveloperOverlay::DrawObjectTree(const engine::ObjectNode& node) {
   ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
   if (node.children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
   if (node.path == model_.selectedPath()) flags |= ImGuiTreeNodeFlags_Selected;
@@ -116,11 +119,11 @@ void DeveloperOverlay::DrawObjectTree(const ObjectNode& node) {
   if (!node.activeInHierarchy) ImGui::PopStyleColor();
   if (ImGui::IsItemClicked()) model_.Select(node.path);
   if (!open) return;
-  for (const ObjectNode& child : node.children) DrawObjectTree(child);
+  for (const engine::ObjectNode& child : node.children) DrawObjectTree(child);
   ImGui::TreePop();
 }
 
-void DeveloperOverlay::DrawInspector(const OverlayReport& report) {
+void DeveloperOverlay::DrawInspector(const engine::OverlayReport& report) {
   ImGui::SetNextWindowPos({380, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({420, 440}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Inspect");
@@ -136,15 +139,16 @@ void DeveloperOverlay::DrawInspector(const OverlayReport& report) {
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawRunning(const OverlayReport& report) {
+void DeveloperOverlay::DrawRunning(const engine::OverlayReport& report) {
   ImGui::SetNextWindowPos({810, 10}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({460, 440}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Routines and tweens");
   ImGui::Text("Routines: %d", int(report.routines.size()));
-  for (const RoutineInfo& routine : report.routines) ImGui::BulletText("%s", DescribeRoutine(routine).c_str());
+  for (const engine::RoutineInfo& routine : report.routines)
+    ImGui::BulletText("%s", DescribeRoutine(routine).c_str());
   ImGui::Separator();
   ImGui::Text("Tweens: %d", int(report.tweens.size()));
-  for (const TweenInfo& tween : report.tweens) {
+  for (const engine::TweenInfo& tween : report.tweens) {
     const bool dim = tween.paused || tween.finished;
     if (dim) ImGui::PushStyleColor(ImGuiCol_Text, kInactive);
     ImGui::BulletText("%s", DescribeTween(tween).c_str());
@@ -153,14 +157,15 @@ void DeveloperOverlay::DrawRunning(const OverlayReport& report) {
   ImGui::End();
 }
 
-void DeveloperOverlay::DrawLog(const OverlayReport& report, const OverlayFeed& feed) {
+void DeveloperOverlay::DrawLog(const engine::OverlayReport& report, const OverlayFeed& feed) {
   const DrawableSize size = window_.drawableSize();
   ImGui::SetNextWindowPos({10, float(size.height) - 250}, ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize({790, 240}, ImGuiCond_FirstUseEver);
   ImGui::Begin("Log and console");
   const float inputHeight = ImGui::GetFrameHeightWithSpacing();
   ImGui::BeginChild("lines", {0, -inputHeight});
-  for (const LogLine& line : report.log) ImGui::TextColored(LevelColour(line.level), "%s", line.text.c_str());
+  for (const engine::LogLine& line : report.log)
+    ImGui::TextColored(LevelColour(line.level), "%s", line.text.c_str());
   // Follow new lines unless the developer scrolled up to read.
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
   ImGui::EndChild();
@@ -176,4 +181,4 @@ void DeveloperOverlay::DrawLog(const OverlayReport& report, const OverlayFeed& f
   ImGui::End();
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -9,9 +9,12 @@
 union SDL_Event;
 
 namespace engine {
+class World;
+}  // namespace engine
+
+namespace platform {
 
 class Window;
-class World;
 
 // What the overlay shows of the running game and how it talks back to it.
 struct OverlayFeed {
@@ -41,23 +44,23 @@ class DeveloperOverlay final {
     return [this](const SDL_Event& event) { return Take(event); };
   }
   // Counts the frame time, and draws when shown.
-  void Draw(World& world, const OverlayFeed& feed);
+  void Draw(engine::World& world, const OverlayFeed& feed);
 
   void AddConsoleLine(std::string_view text);
-  const OverlayModel& model() const { return model_; }
+  const engine::OverlayModel& model() const { return model_; }
 
  private:
-  void DrawFrameTimes(const FrameSummary& frames);
-  void DrawObjects(const OverlayReport& report);
-  void DrawObjectTree(const ObjectNode& node);
-  void DrawInspector(const OverlayReport& report);
-  void DrawRunning(const OverlayReport& report);
-  void DrawLog(const OverlayReport& report, const OverlayFeed& feed);
+  void DrawFrameTimes(const engine::FrameSummary& frames);
+  void DrawObjects(const engine::OverlayReport& report);
+  void DrawObjectTree(const engine::ObjectNode& node);
+  void DrawInspector(const engine::OverlayReport& report);
+  void DrawRunning(const engine::OverlayReport& report);
+  void DrawLog(const engine::OverlayReport& report, const OverlayFeed& feed);
 
   Window& window_;
-  OverlayModel model_;
+  engine::OverlayModel model_;
   bool visible_ = false;
   char command_[256] = {};
 };
 
-}  // namespace engine
+}  // namespace platform

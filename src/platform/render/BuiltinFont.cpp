@@ -10,7 +10,7 @@
 #include <stb/stb_easy_font.h>
 #pragma GCC diagnostic pop
 
-namespace engine {
+namespace platform {
 namespace {
 
 // The easy font's grid: a line is 12 units, capitals stand 7 units on the baseline.
@@ -82,4 +82,4 @@ GlyphBitmap BuiltinFont::Rasterize(char32_t codePoint, int pixelSize, bool bold)
   return glyph;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/render/InterfaceFont.h"
 
-namespace engine {
+namespace platform {
 
 // The font that needs no file: stb's easy font, square strokes on a grid, printable ASCII
 // only (anything else shows as '?'). Bold draws each stroke one grid unit wider.
@@ -15,4 +15,4 @@ class BuiltinFont final : public InterfaceFont {
   std::string Describe() const override { return "the built-in font"; }
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/render/GlyphAtlas.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr const char* kVertexShader = R"(#version 330 core
@@ -173,7 +173,8 @@ GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(const UiRun& run) 
   return *painters_[std::size_t(int(run.paint) * 2 + (run.radial ? 1 : 0))];
 }
 
-void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas) {
+void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 screenSize,
+                               GlyphAtlas& atlas) {
   if (!valid()) return;
   SyncAtlas(atlas);
   const std::vector<UiVertex>& vertices = batch.vertices();
@@ -196,4 +197,4 @@ void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, Vector2 screenSize, 
   glBindVertexArray(0);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/InterfaceBatch.h"
 
-namespace engine {
+namespace platform {
 
 class GlyphAtlas;
 
@@ -23,7 +23,7 @@ class GlInterfaceRenderer {
   GlInterfaceRenderer& operator=(const GlInterfaceRenderer&) = delete;
 
   bool valid() const;
-  void Draw(const InterfaceBatch& batch, Vector2 screenSize, GlyphAtlas& atlas);
+  void Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas);
 
  private:
   struct Painter {
@@ -43,4 +43,4 @@ class GlInterfaceRenderer {
   int atlasSize_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
@@ -27,8 +27,9 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    Log::Error(fmt::format("The {} {} shader does not compile: {}", name,
-                           stage == GL_VERTEX_SHADER ? "vertex" : "fragment", InfoLog(shader, false)));
+    engine::Log::Error(fmt::format("The {} {} shader does not compile: {}", name,
+                                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                                   InfoLog(shader, false)));
     glDeleteShader(shader);
     return 0;
   }
@@ -48,7 +49,7 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
     GLint ok = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (!ok) {
-      Log::Error(fmt::format("The {} shaders do not link: {}", name, InfoLog(id_, true)));
+      engine::Log::Error(fmt::format("The {} shaders do not link: {}", name, InfoLog(id_, true)));
       glDeleteProgram(id_);
       id_ = 0;
     }
@@ -65,4 +66,4 @@ void GlProgram::Use() const { glUseProgram(id_); }
 
 int GlProgram::Uniform(const char* name) const { return id_ ? glGetUniformLocation(id_, name) : -1; }
 
-}  // namespace engine
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace engine {
+namespace platform {
 
 // A linked vertex and fragment shader pair. A shader that fails to compile or link is
 // logged with the driver's message and leaves the program invalid (it draws nothing).
@@ -22,4 +22,4 @@ class GlProgram {
   unsigned id_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

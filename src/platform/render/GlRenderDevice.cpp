@@ -7,7 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/render/SceneFrame.h"
 
-namespace engine {
+namespace platform {
 
 GlRenderDevice::GlRenderDevice(TargetSize targetSize, RenderSettings settings)
     : targetSize_(std::move(targetSize)), settings_(settings) {
@@ -34,7 +34,7 @@ void GlRenderDevice::EnsureTarget(DrawableSize size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
 }
 
-void GlRenderDevice::Draw(World& world, const FrameView& frame) {
+void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
   const DrawableSize size = targetSize_();
   if (size.IsEmpty()) return;
   EnsureTarget(size);
@@ -42,12 +42,12 @@ void GlRenderDevice::Draw(World& world, const FrameView& frame) {
   glViewport(0, 0, size.width, size.height);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
-  const Color& background = settings_.background;
+  const engine::Color& background = settings_.background;
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   const OutlineStyle outline{settings_.outlineWidthPixels, float(size.height)};
   bool first = true;
-  for (const CameraView& view : frame.cameras) {
+  for (const engine::CameraView& view : frame.cameras) {
     if (!first) glClear(GL_DEPTH_BUFFER_BIT);
     first = false;
     scene_.Draw(CollectScene(world, *view.camera, outline), view, settings_.ambient);
@@ -57,11 +57,11 @@ void GlRenderDevice::Draw(World& world, const FrameView& frame) {
   ++framesDrawn_;
 }
 
-void GlRenderDevice::DrawInterface(World& world, const FrameView& frame) {
+void GlRenderDevice::DrawInterface(engine::World& world, const engine::FrameView& frame) {
   if (!frame.interface) return;
-  const UiSystem& ui = UiSystem::Of(world);
+  const engine::UiSystem& ui = engine::UiSystem::Of(world);
   const auto* font = dynamic_cast<const InterfaceFont*>(&ui.font());
-  const Vector2 screen(float(ui.screen().width), float(ui.screen().height));
+  const engine::Vector2 screen(float(ui.screen().width), float(ui.screen().height));
   atlas_.BeginFrame();
   batch_.Build(*frame.interface, screen, font ? *font : fallbackFont_, atlas_);
   interface_.Draw(batch_, screen, atlas_);
@@ -99,4 +99,4 @@ Picture GlRenderDevice::ReadLastFrame() const {
   return picture;
 }
 
-}  // namespace engine
+}  // namespace platform

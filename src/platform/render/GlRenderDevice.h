@@ -13,10 +13,10 @@
 #include "platform/render/Picture.h"
 #include "platform/window/Window.h"
 
-namespace engine {
+namespace platform {
 
 struct RenderSettings {
-  Color background{0.025f, 0.035f, 0.07f, 1};  // the night where nothing is drawn
+  engine::Color background{0.025f, 0.035f, 0.07f, 1};  // the night where nothing is drawn
   AmbientLight ambient;
   float outlineWidthPixels = 3;
 };
@@ -25,7 +25,7 @@ struct RenderSettings {
 // frame, later ones only the depth, so they draw over it), then the interface on top,
 // all into a frame of its own that the window shows and screenshots read. It needs a
 // current context; a frame whose target has no pixels (a minimised window) is skipped.
-class GlRenderDevice final : public RenderDevice {
+class GlRenderDevice final : public engine::RenderDevice {
  public:
   using TargetSize = std::function<DrawableSize()>;
   explicit GlRenderDevice(TargetSize targetSize, RenderSettings settings = {});
@@ -33,7 +33,7 @@ class GlRenderDevice final : public RenderDevice {
 
   // False when a shader failed to build: the frame then shows only the background.
   bool valid() const { return scene_.valid() && interface_.valid(); }
-  void Draw(World& world, const FrameView& frame) override;
+  void Draw(engine::World& world, const engine::FrameView& frame) override;
   // Copies the last frame to the window's own framebuffer, ready to swap.
   void Present();
   Picture ReadLastFrame() const;
@@ -44,7 +44,7 @@ class GlRenderDevice final : public RenderDevice {
 
  private:
   void EnsureTarget(DrawableSize size);
-  void DrawInterface(World& world, const FrameView& frame);
+  void DrawInterface(engine::World& world, const engine::FrameView& frame);
 
   TargetSize targetSize_;
   RenderSettings settings_;
@@ -60,4 +60,4 @@ class GlRenderDevice final : public RenderDevice {
   int framesDrawn_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

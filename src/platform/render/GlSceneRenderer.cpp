@@ -6,7 +6,7 @@
 
 #include "engine/render/RenderDevice.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 // Lit per vertex: a software rasteriser pays for every instruction of a fragment shader at
@@ -105,7 +105,8 @@ GlSceneRenderer::~GlSceneRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlSceneRenderer::Draw(const SceneFrame& frame, const CameraView& view, const AmbientLight& ambient) {
+void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& view,
+                           const AmbientLight& ambient) {
   if (!program_.valid()) return;
   Build(frame);
   program_.Use();
@@ -151,13 +152,13 @@ void GlSceneRenderer::Build(const SceneFrame& frame) {
   }
 }
 
-void GlSceneRenderer::SetCamera(const CameraView& view, const AmbientLight& ambient,
+void GlSceneRenderer::SetCamera(const engine::CameraView& view, const AmbientLight& ambient,
                                 const std::vector<SceneLight>& lights) {
-  const Matrix4 viewProjection = view.projection * view.view;
+  const engine::Matrix4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   glUniform3f(uniforms_.skyAmbient, ambient.sky.r, ambient.sky.g, ambient.sky.b);
   glUniform3f(uniforms_.groundAmbient, ambient.ground.r, ambient.ground.g, ambient.ground.b);
-  std::array<Vector4, kMaxLights> positions{}, colors{}, directions{};
+  std::array<engine::Vector4, kMaxLights> positions{}, colors{}, directions{};
   for (std::size_t i = 0; i < lights.size() && i < std::size_t(kMaxLights); ++i) {
     positions[i] = lights[i].position;
     colors[i] = lights[i].color;
@@ -211,4 +212,4 @@ void GlSceneRenderer::DrawOutlines() {
   glDepthMask(GL_TRUE);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -10,14 +10,16 @@
 #include "platform/render/SceneGeometry.h"
 
 namespace engine {
-
 struct CameraView;
+}  // namespace engine
+
+namespace platform {
 
 // The light of the shop at night that no lamp gives: a cool sky from above, a warmer
 // bounce from the floor.
 struct AmbientLight {
-  Color sky{0.20f, 0.22f, 0.32f, 1};
-  Color ground{0.16f, 0.12f, 0.10f, 1};
+  engine::Color sky{0.20f, 0.22f, 0.32f, 1};
+  engine::Color ground{0.16f, 0.12f, 0.10f, 1};
 };
 
 // Draws one camera's SceneFrame: the procedural meshes placed in world space (see
@@ -33,7 +35,7 @@ class GlSceneRenderer {
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
   bool valid() const { return program_.valid(); }
-  void Draw(const SceneFrame& frame, const CameraView& view, const AmbientLight& ambient);
+  void Draw(const SceneFrame& frame, const engine::CameraView& view, const AmbientLight& ambient);
 
  private:
   // A stream of solids and one of flat shapes, so culling can tell them apart.
@@ -45,7 +47,8 @@ class GlSceneRenderer {
 
   void Build(const SceneFrame& frame);
   void Add(int mesh, const MeshInstance& instance, Pass& pass) const;
-  void SetCamera(const CameraView& view, const AmbientLight& ambient, const std::vector<SceneLight>& lights);
+  void SetCamera(const engine::CameraView& view, const AmbientLight& ambient,
+                 const std::vector<SceneLight>& lights);
   void DrawStream(const SceneStream& stream, bool cull);
   void DrawPass(const Pass& pass);
   void DrawOutlines();
@@ -69,4 +72,4 @@ class GlSceneRenderer {
   } uniforms_{};
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "platform/render/InterfaceFont.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr int kPadding = 1;  // empty pixels between glyphs, so filtering never bleeds
@@ -18,7 +18,7 @@ GlyphAtlas::GlyphAtlas(int size)
 
 void GlyphAtlas::BeginFrame() {
   if (!full_) return;
-  Log::Warning("The glyph atlas was full; it starts afresh");
+  engine::Log::Warning("The glyph atlas was full; it starts afresh");
   Clear();
 }
 
@@ -90,4 +90,4 @@ GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() {
   return rows;
 }
 
-}  // namespace engine
+}  // namespace platform

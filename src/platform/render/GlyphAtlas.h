@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
+namespace platform {
 
 class InterfaceFont;
 
@@ -52,4 +52,4 @@ class GlyphAtlas {
   AtlasGlyph none_;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -13,7 +13,7 @@
 #include "platform/render/InterfaceFont.h"
 #include "engine/text/Utf8.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr float kPanelRadius = 14;      // pixels, at most
@@ -21,26 +21,27 @@ constexpr float kRingWidthShare = 0.18f;  // of the ring's radius
 constexpr float kItalicSlant = 0.2f;
 constexpr float kNoRadialCut = 2;
 
-Color WithAlpha(Color color, float alpha) {
+engine::Color WithAlpha(engine::Color color, float alpha) {
   color.a = alpha;
   return color;
 }
 
 // A panel spanning the screen is a backdrop: round corners would show the scene behind.
-float PanelRadius(const Rect& rect, Vector2 screen) {
+float PanelRadius(const engine::Rect& rect, engine::Vector2 screen) {
   if (rect.width >= screen.x * 0.99f || rect.height >= screen.y * 0.99f) return 0;
   return std::min(kPanelRadius, std::min(rect.width, rect.height) * 0.3f);
 }
 
-Vector4 RadialFill(const Image& image) {
-  if (image.type != Image::Type::Filled || image.fillMethod != Image::FillMethod::Radial360) {
+engine::Vector4 RadialFill(const engine::Image& image) {
+  if (image.type != engine::Image::Type::Filled ||
+      image.fillMethod != engine::Image::FillMethod::Radial360) {
     return {kNoRadialCut, 0, 0, 0};
   }
   return {image.fillAmount(), float(std::clamp(image.fillOrigin, 0, 3)), image.fillClockwise ? 1.0f : 0.0f, 0};
 }
 
 // Pixels per canvas unit of a laid-out element.
-float CanvasScale(const RectTransform& rect, const Rect& screenRect) {
+float CanvasScale(const engine::RectTransform& rect, const engine::Rect& screenRect) {
   if (rect.rect().width > 0) return screenRect.width / rect.rect().width;
   if (rect.rect().height > 0) return screenRect.height / rect.rect().height;
   return 1;
@@ -60,8 +61,8 @@ UiPaint PaintOf(UiShape shape) {
 
 }  // namespace
 
-Color ControlTint(const Image& image, Color color) {
-  const Selectable* control = image.GetComponent<Selectable>();
+engine::Color ControlTint(const engine::Image& image, engine::Color color) {
+  const engine::Selectable* control = image.GetComponent<engine::Selectable>();
   if (!control) return color;
   if (!control->IsInteractable()) {
     const float grey = (color.r + color.g + color.b) / 3;
@@ -72,25 +73,27 @@ Color ControlTint(const Image& image, Color color) {
   return color;
 }
 
-void InterfaceBatch::Build(const std::vector<UiDrawItem>& items, Vector2 screenSize, const InterfaceFont& font,
-                           GlyphAtlas& atlas) {
+void InterfaceBatch::Build(const std::vector<engine::UiDrawItem>& items, engine::Vector2 screenSize,
+                           const InterfaceFont& font, GlyphAtlas& atlas) {
   vertices_.clear();
   runs_.clear();
   screen_ = screenSize;
   font_ = &font;
   atlas_ = &atlas;
-  for (const UiDrawItem& item : items) {
+  for (const engine::UiDrawItem& item : items) {
     if (!(item.alpha > 0) || !item.screenRect.IsFinite() || item.screenRect.IsEmpty()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) AddImage(*image, item);
-    else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) AddText(*text, item);
+    if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+      AddImage(*image, item);
+    else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
+      AddText(*text, item);
   }
 }
 
-void InterfaceBatch::AddImage(const Image& image, const UiDrawItem& item) {
+void InterfaceBatch::AddImage(const engine::Image& image, const engine::UiDrawItem& item) {
   UiShape shape = UiShapeOf(image.sprite);
-  const Rect rect = image.FilledRect(item.screenRect);
+  const engine::Rect rect = image.FilledRect(item.screenRect);
   if (rect.IsEmpty()) return;
-  const Color color = ControlTint(image, WithAlpha(image.color, item.alpha));
+  const engine::Color color = ControlTint(image, WithAlpha(image.color, item.alpha));
   const float halfSize = std::min(rect.width, rect.height) / 2;
   // A round picture stretched long, such as a coin counter's backing, reads as a pill.
   const bool pill = shape == UiShape::Circle && std::max(rect.width, rect.height) > 1.25f * 2 * halfSize;
@@ -103,24 +106,24 @@ void InterfaceBatch::AddImage(const Image& image, const UiDrawItem& item) {
   AddShape(rect, color, shape, radius, RadialFill(image));
 }
 
-void InterfaceBatch::AddText(const Text& text, const UiDrawItem& item) {
-  const Rect& box = item.screenRect;
+void InterfaceBatch::AddText(const engine::Text& text, const engine::UiDrawItem& item) {
+  const engine::Rect& box = item.screenRect;
   const float scale = CanvasScale(text.rectTransform(), box);
   // Each run's own alpha, under the canvas groups' share of the item's alpha.
   const float groupAlpha = text.color.a > 0 ? item.alpha / text.color.a : 0;
-  for (const TextLine& line : text.Lines()) {
+  for (const engine::TextLine& line : text.Lines()) {
     int lineSize = 0;
-    for (const TextRun& run : line.runs) lineSize = std::max(lineSize, run.style.size);
+    for (const engine::TextRun& run : line.runs) lineSize = std::max(lineSize, run.style.size);
     const float baseline = std::round(box.yMax() - (line.offset.y + font_->Ascent(float(lineSize))) * scale);
     float pen = box.x + line.offset.x * scale;
-    for (const TextRun& run : line.runs) {
+    for (const engine::TextRun& run : line.runs) {
       const float size = float(run.style.size);
       const int pixels = int(std::lround(size * scale));
-      const Color color = WithAlpha(run.style.color, run.style.color.a * groupAlpha);
+      const engine::Color color = WithAlpha(run.style.color, run.style.color.a * groupAlpha);
       const float slant = run.style.italic ? kItalicSlant : 0;
       for (std::size_t at = 0; at < run.text.size();) {
         char32_t codePoint = 0;
-        at += DecodeUtf8At(run.text, at, codePoint);
+        at += engine::DecodeUtf8At(run.text, at, codePoint);
         const AtlasGlyph& glyph = atlas_->Get(*font_, codePoint, pixels, run.style.bold);
         if (glyph.width > 0 && glyph.height > 0) {
           const float x0 = std::round(pen) + float(glyph.left);
@@ -129,8 +132,14 @@ void InterfaceBatch::AddText(const Text& text, const UiDrawItem& item) {
           const float x1 = x0 + float(glyph.width);
           const float lean = slant * float(glyph.top);
           const float leanBottom = slant * float(glyph.top - glyph.height);
-          const Vector2 corners[4] = {{x0 + leanBottom, bottom}, {x1 + leanBottom, bottom}, {x1 + lean, top}, {x0 + lean, top}};
-          const Vector2 uvs[4] = {{glyph.u0, glyph.v1}, {glyph.u1, glyph.v1}, {glyph.u1, glyph.v0}, {glyph.u0, glyph.v0}};
+          const engine::Vector2 corners[4] = {{x0 + leanBottom, bottom},
+                                              {x1 + leanBottom, bottom},
+                                              {x1 + lean, top},
+                                              {x0 + lean, top}};
+          const engine::Vector2 uvs[4] = {{glyph.u0, glyph.v1},
+                                          {glyph.u1, glyph.v1},
+                                          {glyph.u1, glyph.v0},
+                                          {glyph.u0, glyph.v0}};
           AddQuad(corners, uvs, color, {float(UiShape::Glyph), 0, 0, 0}, {kNoRadialCut, 0, 0, 0});
         }
         pen += font_->Advance(codePoint, size) * scale;
@@ -139,16 +148,18 @@ void InterfaceBatch::AddText(const Text& text, const UiDrawItem& item) {
   }
 }
 
-void InterfaceBatch::AddShape(const Rect& rect, const Color& color, UiShape shape, float radius,
-                              const Vector4& fill) {
-  const Vector2 half = rect.size() / 2.0f;
-  const Vector2 corners[4] = {rect.min(), {rect.xMax(), rect.y}, rect.max(), {rect.x, rect.yMax()}};
-  const Vector2 locals[4] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+void InterfaceBatch::AddShape(const engine::Rect& rect, const engine::Color& color, UiShape shape,
+                              float radius, const engine::Vector4& fill) {
+  const engine::Vector2 half = rect.size() / 2.0f;
+  const engine::Vector2 corners[4] = {
+      rect.min(), {rect.xMax(), rect.y}, rect.max(), {rect.x, rect.yMax()}};
+  const engine::Vector2 locals[4] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
   AddQuad(corners, locals, color, {float(shape), half.x, half.y, radius}, fill);
 }
 
-void InterfaceBatch::AddQuad(const Vector2 (&corners)[4], const Vector2 (&locals)[4], const Color& color,
-                             const Vector4& shape, const Vector4& fill) {
+void InterfaceBatch::AddQuad(const engine::Vector2 (&corners)[4],
+                             const engine::Vector2 (&locals)[4], const engine::Color& color,
+                             const engine::Vector4& shape, const engine::Vector4& fill) {
   const UiPaint paint = PaintOf(UiShape(int(shape.x)));
   const bool radial = fill.x < 1;
   if (runs_.empty() || runs_.back().paint != paint || runs_.back().radial != radial) {
@@ -160,4 +171,4 @@ void InterfaceBatch::AddQuad(const Vector2 (&corners)[4], const Vector2 (&locals
   }
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -8,24 +8,27 @@
 #include "platform/render/SpriteLook.h"
 
 namespace engine {
-
-class GlyphAtlas;
 class Image;
-class InterfaceFont;
 class Text;
 struct UiDrawItem;
+}  // namespace engine
+
+namespace platform {
+
+class GlyphAtlas;
+class InterfaceFont;
 
 // One corner of an interface quad as the shader reads it.
 struct UiVertex {
-  Vector2 position;  // screen pixels, y up
+  engine::Vector2 position;  // screen pixels, y up
   // Glyphs: the atlas coordinate. Shapes: pixels from the quad's centre.
-  Vector2 local;
-  Color color;
+  engine::Vector2 local;
+  engine::Color color;
   // x: the UiShape; y, z: half the quad's size; w: the corner radius (a ring: its width).
-  Vector4 shape;
+  engine::Vector4 shape;
   // Radial fills: x the amount shown (1 or more: all), y the origin (0 bottom, 1 right,
   // 2 top, 3 left), z 1 for clockwise.
-  Vector4 fill;
+  engine::Vector4 fill;
 };
 
 // Which shader paints a quad: each is as small as its work, since a software rasteriser
@@ -47,27 +50,29 @@ struct UiRun {
 // interactable.
 class InterfaceBatch {
  public:
-  void Build(const std::vector<UiDrawItem>& items, Vector2 screenSize, const InterfaceFont& font,
-             GlyphAtlas& atlas);
+  void Build(const std::vector<engine::UiDrawItem>& items, engine::Vector2 screenSize,
+             const InterfaceFont& font, GlyphAtlas& atlas);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiRun>& runs() const { return runs_; }
 
  private:
-  void AddImage(const Image& image, const UiDrawItem& item);
-  void AddText(const Text& text, const UiDrawItem& item);
-  void AddShape(const Rect& rect, const Color& color, UiShape shape, float radius, const Vector4& fill);
-  void AddQuad(const Vector2 (&corners)[4], const Vector2 (&locals)[4], const Color& color,
-               const Vector4& shape, const Vector4& fill);
+  void AddImage(const engine::Image& image, const engine::UiDrawItem& item);
+  void AddText(const engine::Text& text, const engine::UiDrawItem& item);
+  void AddShape(const engine::Rect& rect, const engine::Color& color, UiShape shape, float radius,
+                const engine::Vector4& fill);
+  void AddQuad(const engine::Vector2 (&corners)[4], const engine::Vector2 (&locals)[4],
+               const engine::Color& color, const engine::Vector4& shape,
+               const engine::Vector4& fill);
 
   std::vector<UiVertex> vertices_;
   std::vector<UiRun> runs_;
-  Vector2 screen_{0, 0};
+  engine::Vector2 screen_{0, 0};
   const InterfaceFont* font_ = nullptr;
   GlyphAtlas* atlas_ = nullptr;
 };
 
 // The look of a graphic on a control: darker while pressed, greyed and faded while the
 // control cannot be used. Anything else keeps its colour.
-Color ControlTint(const Image& image, Color color);
+engine::Color ControlTint(const engine::Image& image, engine::Color color);
 
-}  // namespace engine
+}  // namespace platform

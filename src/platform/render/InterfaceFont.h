@@ -7,7 +7,7 @@
 
 #include "engine/ui/Font.h"
 
-namespace engine {
+namespace platform {
 
 // One character as coverage pixels (0..255, top row first), placed against the pen: its
 // left edge `left` pixels right of the pen, its top row `top` pixels above the baseline.
@@ -21,7 +21,7 @@ struct GlyphBitmap {
 
 // A font the interface both measures with and draws: the same numbers place and paint
 // every character. Font size is the em size in pixels.
-class InterfaceFont : public Font {
+class InterfaceFont : public engine::Font {
  public:
   // Pixels from a line's top down to its baseline.
   virtual float Ascent(float size) const = 0;
@@ -35,4 +35,4 @@ class InterfaceFont : public Font {
 std::unique_ptr<InterfaceFont> LoadInterfaceFont();
 std::unique_ptr<InterfaceFont> LoadInterfaceFont(const std::string& folder);
 
-}  // namespace engine
+}  // namespace platform

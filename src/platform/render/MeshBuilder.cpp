@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr int kSegments = 24;  // around cylinders, spheres and discs
@@ -11,19 +11,20 @@ constexpr float kTau = 6.28318530718f;
 
 class Builder {
  public:
-  std::uint16_t Vertex(Vector3 position, Vector3 normal, float capsuleHalf = 0) {
+  std::uint16_t Vertex(engine::Vector3 position, engine::Vector3 normal, float capsuleHalf = 0) {
     mesh_.vertices.push_back({position, capsuleHalf, glm::normalize(normal)});
     return std::uint16_t(mesh_.vertices.size() - 1);
   }
   // Winds the triangle outwards: along `outward`, whatever order the corners came in.
   // A capsule's corners are judged stretched, where its equator band has an area.
-  void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c, Vector3 outward) {
-    const Vector3 pa = Stretched(a);
-    const Vector3 facing = glm::cross(Stretched(b) - pa, Stretched(c) - pa);
+  void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c, engine::Vector3 outward) {
+    const engine::Vector3 pa = Stretched(a);
+    const engine::Vector3 facing = glm::cross(Stretched(b) - pa, Stretched(c) - pa);
     if (glm::dot(facing, outward) < 0) std::swap(b, c);
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
   }
-  void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d, Vector3 outward) {
+  void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d,
+            engine::Vector3 outward) {
     Triangle(a, b, c, outward);
     Triangle(a, c, d, outward);
   }
@@ -33,15 +34,15 @@ class Builder {
   }
 
  private:
-  Vector3 Stretched(std::uint16_t index) const {
+  engine::Vector3 Stretched(std::uint16_t index) const {
     const MeshVertex& vertex = mesh_.vertices[index];
-    return vertex.position + Vector3(0, vertex.capsuleHalf * 0.5f, 0);
+    return vertex.position + engine::Vector3(0, vertex.capsuleHalf * 0.5f, 0);
   }
 
   MeshData mesh_;
 };
 
-Vector3 AroundY(float angle, float radius, float y) {
+engine::Vector3 AroundY(float angle, float radius, float y) {
   return {std::cos(angle) * radius, y, std::sin(angle) * radius};
 }
 
@@ -49,12 +50,12 @@ MeshData Box() {
   Builder builder;
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-1.0f, 1.0f}) {
-      Vector3 normal(0);
+      engine::Vector3 normal(0);
       normal[axis] = side;
-      Vector3 u(0), v(0);
+      engine::Vector3 u(0), v(0);
       u[(axis + 1) % 3] = 0.5f;
       v[(axis + 2) % 3] = 0.5f;
-      const Vector3 centre = normal * 0.5f;
+      const engine::Vector3 centre = normal * 0.5f;
       builder.Quad(builder.Vertex(centre - u - v, normal), builder.Vertex(centre + u - v, normal),
                    builder.Vertex(centre + u + v, normal), builder.Vertex(centre - u + v, normal),
                    normal);
@@ -64,7 +65,8 @@ MeshData Box() {
 }
 
 // A flat disc of radius 0.5 at height y, facing `normal`.
-void Cap(Builder& builder, float y, Vector3 normal, Vector3 (*place)(float, float, float)) {
+void Cap(Builder& builder, float y, engine::Vector3 normal,
+         engine::Vector3 (*place)(float, float, float)) {
   const std::uint16_t centre = builder.Vertex({0, y, 0}, normal);
   std::uint16_t previous = builder.Vertex(place(0, 0.5f, y), normal);
   for (int segment = 1; segment <= kSegments; ++segment) {
@@ -79,14 +81,14 @@ MeshData Cylinder() {
   for (int segment = 0; segment < kSegments; ++segment) {
     const float a0 = kTau * float(segment) / kSegments;
     const float a1 = kTau * float(segment + 1) / kSegments;
-    const Vector3 n0 = AroundY(a0, 1, 0);
-    const Vector3 n1 = AroundY(a1, 1, 0);
+    const engine::Vector3 n0 = AroundY(a0, 1, 0);
+    const engine::Vector3 n1 = AroundY(a1, 1, 0);
     builder.Quad(builder.Vertex(AroundY(a0, 0.5f, -0.5f), n0), builder.Vertex(AroundY(a1, 0.5f, -0.5f), n1),
                  builder.Vertex(AroundY(a1, 0.5f, 0.5f), n1), builder.Vertex(AroundY(a0, 0.5f, 0.5f), n0),
                  n0 + n1);
   }
-  Cap(builder, 0.5f, Vectors::up, AroundY);
-  Cap(builder, -0.5f, -Vectors::up, AroundY);
+  Cap(builder, 0.5f, engine::Vectors::up, AroundY);
+  Cap(builder, -0.5f, -engine::Vectors::up, AroundY);
   return builder.Take(true);
 }
 
@@ -104,7 +106,7 @@ MeshData Sphere(bool capsule) {
       const float half = !capsule ? 0 : (ring < kRings / 2 || (ring == kRings / 2 && copy == 0)) ? 1 : -1;
       std::vector<std::uint16_t>& row = rings.emplace_back();
       for (int segment = 0; segment <= kSegments; ++segment) {
-        const Vector3 position = AroundY(kTau * float(segment) / kSegments, radius, y);
+        const engine::Vector3 position = AroundY(kTau * float(segment) / kSegments, radius, y);
         row.push_back(builder.Vertex(position, position, half));
       }
     }
@@ -115,7 +117,8 @@ MeshData Sphere(bool capsule) {
       const std::uint16_t c = rings[ring + 1][segment + 1], d = rings[ring + 1][segment];
       // The cylinder band of a capsule has its outward direction at the equator.
       const float polar = kTau / 2 * (float(ring) + 0.5f) / float(rings.size() - 1);
-      const Vector3 outward = AroundY(kTau * (float(segment) + 0.5f) / kSegments, std::sin(polar), std::cos(polar));
+      const engine::Vector3 outward =
+          AroundY(kTau * (float(segment) + 0.5f) / kSegments, std::sin(polar), std::cos(polar));
       if (ring == 0) builder.Triangle(a, c, d, outward);
       else if (ring + 2 == rings.size()) builder.Triangle(a, b, c, outward);
       else builder.Quad(a, b, c, d, outward);
@@ -124,11 +127,13 @@ MeshData Sphere(bool capsule) {
   return builder.Take(true);
 }
 
-Vector3 InPlaneXY(float angle, float radius, float) { return {std::cos(angle) * radius, std::sin(angle) * radius, 0}; }
+engine::Vector3 InPlaneXY(float angle, float radius, float) {
+  return {std::cos(angle) * radius, std::sin(angle) * radius, 0};
+}
 
 MeshData Quad() {
   Builder builder;
-  const Vector3 normal = Vectors::forward;
+  const engine::Vector3 normal = engine::Vectors::forward;
   builder.Quad(builder.Vertex({-0.5f, -0.5f, 0}, normal), builder.Vertex({0.5f, -0.5f, 0}, normal),
                builder.Vertex({0.5f, 0.5f, 0}, normal), builder.Vertex({-0.5f, 0.5f, 0}, normal), normal);
   return builder.Take(false);
@@ -136,13 +141,13 @@ MeshData Quad() {
 
 MeshData Disc() {
   Builder builder;
-  Cap(builder, 0, Vectors::forward, InPlaneXY);
+  Cap(builder, 0, engine::Vectors::forward, InPlaneXY);
   return builder.Take(false);
 }
 
 MeshData Arrow() {
   Builder builder;
-  const Vector3 normal = Vectors::forward;
+  const engine::Vector3 normal = engine::Vectors::forward;
   // A shaft from the top and a head whose tip is at the bottom edge.
   const std::uint16_t s0 = builder.Vertex({-0.16f, 0.5f, 0}, normal), s1 = builder.Vertex({0.16f, 0.5f, 0}, normal);
   const std::uint16_t s2 = builder.Vertex({0.16f, -0.05f, 0}, normal), s3 = builder.Vertex({-0.16f, -0.05f, 0}, normal);
@@ -154,14 +159,20 @@ MeshData Arrow() {
 
 }  // namespace
 
-MeshData BuildMesh(MeshShape shape) {
+MeshData BuildMesh(engine::MeshShape shape) {
   switch (shape) {
-    case MeshShape::Box: return Box();
-    case MeshShape::Cylinder: return Cylinder();
-    case MeshShape::Sphere: return Sphere(false);
-    case MeshShape::Capsule: return Sphere(true);
-    case MeshShape::Quad: return Quad();
-    case MeshShape::Disc: return Disc();
+    case engine::MeshShape::Box:
+      return Box();
+    case engine::MeshShape::Cylinder:
+      return Cylinder();
+    case engine::MeshShape::Sphere:
+      return Sphere(false);
+    case engine::MeshShape::Capsule:
+      return Sphere(true);
+    case engine::MeshShape::Quad:
+      return Quad();
+    case engine::MeshShape::Disc:
+      return Disc();
   }
   return Box();
 }
@@ -173,4 +184,4 @@ MeshData BuildMesh(BuiltinMesh mesh) {
   return Arrow();
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -6,14 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace engine {
+namespace platform {
 
 struct MeshVertex {
-  Vector3 position;
+  engine::Vector3 position;
   // Capsules only: +1 for the upper half, -1 for the lower, which the shader pushes apart
   // so the hemispheres stay round however tall the capsule is scaled. 0 elsewhere.
   float capsuleHalf;
-  Vector3 normal;
+  engine::Vector3 normal;
 };
 
 // One shape's triangles, each wound so that (b - a) x (c - a) points out of the surface.
@@ -27,9 +27,9 @@ struct MeshData {
 enum class BuiltinMesh { Arrow };
 
 // The shapes of MeshShape at unit size around their centre (see MeshRenderer.h).
-MeshData BuildMesh(MeshShape shape);
+MeshData BuildMesh(engine::MeshShape shape);
 // A flat arrow in the quad's plane (1 x 1, facing +Z), pointing down -Y, at a target
 // below it.
 MeshData BuildMesh(BuiltinMesh mesh);
 
-}  // namespace engine
+}  // namespace platform

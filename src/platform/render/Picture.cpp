@@ -2,7 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
-namespace engine {
+namespace platform {
 
 std::uint32_t Picture::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -22,4 +22,4 @@ bool SavePng(const Picture& picture, const std::string& path, std::string& error
   return true;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace platform {
 
 // A frame read back from the renderer: RGBA, 8 bits a channel, the top row first.
 struct Picture {
@@ -20,4 +20,4 @@ struct Picture {
 // Writes the picture as a PNG file; false with a reason when it cannot.
 bool SavePng(const Picture& picture, const std::string& path, std::string& error);
 
-}  // namespace engine
+}  // namespace platform

@@ -12,13 +12,13 @@
 #include "engine/render/Occlusion.h"
 #include "platform/render/SpriteLook.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr float kMinScale = 1e-4f;
 constexpr float kInsideDepth = 1e6f;
 
-bool IsFinite(const Matrix4& matrix) {
+bool IsFinite(const engine::Matrix4& matrix) {
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 4; ++row) {
       if (!std::isfinite(matrix[column][row])) return false;
@@ -27,53 +27,58 @@ bool IsFinite(const Matrix4& matrix) {
   return true;
 }
 
-bool IsFinite(const Vector4& vector) {
+bool IsFinite(const engine::Vector4& vector) {
   return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z) && std::isfinite(vector.w);
 }
 
 // The model matrix of a mesh, and for a capsule the stretch that keeps its ends round: the
 // hemispheres take the narrower of the two across sizes and the rest of the height goes
 // to the cylinder between them.
-MeshInstance Place(const Transform& transform, MeshShape shape, const Matrix4& grow) {
+MeshInstance Place(const engine::Transform& transform, engine::MeshShape shape,
+                   const engine::Matrix4& grow) {
   MeshInstance instance{};
   float stretch = 0;
-  if (shape == MeshShape::Capsule) {
-    const Vector3 scale = glm::max(glm::abs(transform.lossyScale()), Vector3(kMinScale));
+  if (shape == engine::MeshShape::Capsule) {
+    const engine::Vector3 scale =
+        glm::max(glm::abs(transform.lossyScale()), engine::Vector3(kMinScale));
     const float across = std::min(scale.x, scale.z);
     stretch = std::max(0.0f, scale.y / 2 - across / 2) / across;
-    instance.model = glm::translate(Matrix4(1), transform.position()) * glm::mat4_cast(transform.rotation()) *
-                     glm::scale(Matrix4(1), Vector3(scale.x, across, scale.z));
+    instance.model = glm::translate(engine::Matrix4(1), transform.position()) *
+                     glm::mat4_cast(transform.rotation()) *
+                     glm::scale(engine::Matrix4(1), engine::Vector3(scale.x, across, scale.z));
   } else {
     instance.model = transform.localToWorldMatrix();
   }
   instance.model = instance.model * grow;
   const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(instance.model)));
-  instance.normal0 = Vector4(normal[0], stretch);
-  instance.normal1 = Vector4(normal[1], 0);
-  instance.normal2 = Vector4(normal[2], 0);
+  instance.normal0 = engine::Vector4(normal[0], stretch);
+  instance.normal1 = engine::Vector4(normal[1], 0);
+  instance.normal2 = engine::Vector4(normal[2], 0);
   return instance;
 }
 
 // Scales a unit mesh so that it stands out by `margin` metres on every side.
-Matrix4 GrowBy(const Transform& transform, float margin) {
-  const Vector3 scale = glm::max(glm::abs(transform.lossyScale()), Vector3(kMinScale));
-  return glm::scale(Matrix4(1), Vector3(1) + 2 * margin / scale);
+engine::Matrix4 GrowBy(const engine::Transform& transform, float margin) {
+  const engine::Vector3 scale =
+      glm::max(glm::abs(transform.lossyScale()), engine::Vector3(kMinScale));
+  return glm::scale(engine::Matrix4(1), engine::Vector3(1) + 2 * margin / scale);
 }
 
 // The six planes of a camera's view volume, each facing inwards.
 class Frustum {
  public:
-  explicit Frustum(const Matrix4& viewProjection) {
-    const Matrix4 m = glm::transpose(viewProjection);
+  explicit Frustum(const engine::Matrix4& viewProjection) {
+    const engine::Matrix4 m = glm::transpose(viewProjection);
     planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (Vector4& plane : planes_) plane /= std::max(glm::length(Vector3(plane)), 1e-12f);
+    for (engine::Vector4& plane : planes_)
+      plane /= std::max(glm::length(engine::Vector3(plane)), 1e-12f);
   }
   // Bounds are a sphere and a box level with the axes around the same centre; each plane
   // is held against whichever reaches less far across it, so a long slab of floor off to
   // one side is not kept for its wide sphere.
-  bool Sees(const Vector3& centre, const Vector3& halfSize, float radius) const {
-    for (const Vector4& plane : planes_) {
-      const Vector3 normal(plane);
+  bool Sees(const engine::Vector3& centre, const engine::Vector3& halfSize, float radius) const {
+    for (const engine::Vector4& plane : planes_) {
+      const engine::Vector3 normal(plane);
       const float reach = std::min(radius, glm::dot(glm::abs(normal), halfSize));
       if (glm::dot(normal, centre) + plane.w < -reach) return false;
     }
@@ -81,38 +86,45 @@ class Frustum {
   }
 
  private:
-  std::array<Vector4, 6> planes_;
+  std::array<engine::Vector4, 6> planes_;
 };
 
 // A sphere around a placed unit mesh, a capsule's cylinder included.
 float BoundingRadius(const MeshInstance& instance) {
-  const float up = glm::length(Vector3(instance.model[1]));
-  return 0.5f * (glm::length(Vector3(instance.model[0])) + up + glm::length(Vector3(instance.model[2]))) +
+  const float up = glm::length(engine::Vector3(instance.model[1]));
+  return 0.5f * (glm::length(engine::Vector3(instance.model[0])) + up +
+                 glm::length(engine::Vector3(instance.model[2]))) +
          instance.normal0.w * up;
 }
 
-void TileLike(const Material& material, MeshInstance& instance) {
+void TileLike(const engine::Material& material, MeshInstance& instance) {
   instance.tileColor = material.tileColor;
   instance.tileMetres = material.tileMetres;
 }
 
 class Collector {
  public:
-  Collector(const World& world, const Camera& camera, const OutlineStyle& outline)
+  Collector(const engine::World& world, const engine::Camera& camera, const OutlineStyle& outline)
       : frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
         eye_(camera.transform().position()),
         rooms_(world, eye_),
         cameraRotation_(camera.transform().rotation()),
-        metresPerPixel_(2 * std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad / 2) /
-                        std::max(outline.screenHeight, 1.0f)),
+        metresPerPixel_(
+            2 *
+            std::tan(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * engine::Mathf::Deg2Rad / 2) /
+            std::max(outline.screenHeight, 1.0f)),
         outlineWidth_(outline.widthPixels) {}
 
-  void Visit(GameObject& object) {
-    for (Component* component : object.components()) {
-      if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) AddMesh(*mesh);
-      else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) AddSprite(*sprite);
-      else if (auto* light = dynamic_cast<Light*>(component)) AddLight(*light);
-      else if (auto* outline = dynamic_cast<Outline*>(component)) AddOutline(*outline);
+  void Visit(engine::GameObject& object) {
+    for (engine::Component* component : object.components()) {
+      if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(component))
+        AddMesh(*mesh);
+      else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(component))
+        AddSprite(*sprite);
+      else if (auto* light = dynamic_cast<engine::Light*>(component))
+        AddLight(*light);
+      else if (auto* outline = dynamic_cast<engine::Outline*>(component))
+        AddOutline(*outline);
     }
   }
 
@@ -128,18 +140,21 @@ class Collector {
  private:
   // In the camera's view, and not hidden beyond the walls of the room it stands in.
   bool InView(const MeshInstance& instance) const {
-    const Vector3 centre(instance.model[3]);
+    const engine::Vector3 centre(instance.model[3]);
     const float radius = BoundingRadius(instance);
-    const Vector3 halfSize = HalfSizeOf(instance);
+    const engine::Vector3 halfSize = HalfSizeOf(instance);
     return frustum_.Sees(centre, halfSize, radius) && rooms_.MayShow(centre, halfSize, radius);
   }
 
-  float DepthOf(const Transform& transform) const { return glm::length(transform.position() - eye_); }
+  float DepthOf(const engine::Transform& transform) const {
+    return glm::length(transform.position() - eye_);
+  }
 
   // Half the size of the box, level with the world's axes, around the placed mesh.
-  static Vector3 HalfSizeOf(const MeshInstance& instance) {
-    const Vector3 up(instance.model[1]);
-    return 0.5f * (glm::abs(Vector3(instance.model[0])) + glm::abs(up) + glm::abs(Vector3(instance.model[2]))) +
+  static engine::Vector3 HalfSizeOf(const MeshInstance& instance) {
+    const engine::Vector3 up(instance.model[1]);
+    return 0.5f * (glm::abs(engine::Vector3(instance.model[0])) + glm::abs(up) +
+                   glm::abs(engine::Vector3(instance.model[2]))) +
            instance.normal0.w * glm::abs(up);
   }
 
@@ -147,15 +162,16 @@ class Collector {
   // their centres are far, and drawn first they hide the most. Bounds around the eye (a
   // room seen from inside, its faces culled) go last.
   float NearestDepthOf(const MeshInstance& instance) const {
-    const Vector3 centre(instance.model[3]);
-    const Vector3 outside = glm::max(glm::abs(eye_ - centre) - HalfSizeOf(instance), Vector3(0));
+    const engine::Vector3 centre(instance.model[3]);
+    const engine::Vector3 outside =
+        glm::max(glm::abs(eye_ - centre) - HalfSizeOf(instance), engine::Vector3(0));
     const float distance = glm::length(outside);
     return distance > 0 ? distance : kInsideDepth + glm::length(eye_ - centre);
   }
 
-  void AddMesh(const MeshRenderer& mesh) {
+  void AddMesh(const engine::MeshRenderer& mesh) {
     if (!mesh.isActiveAndEnabled()) return;
-    MeshInstance instance = Place(mesh.transform(), mesh.shape, Matrix4(1));
+    MeshInstance instance = Place(mesh.transform(), mesh.shape, engine::Matrix4(1));
     if (!IsFinite(instance.model) || !InView(instance)) return;
     instance.color = mesh.material.color;
     instance.emission = mesh.material.emission;
@@ -167,13 +183,15 @@ class Collector {
   }
 
   // Unlit, turned to the camera, sized in metres by `size` times the object's scale.
-  void AddSprite(const SpriteRenderer& sprite) {
+  void AddSprite(const engine::SpriteRenderer& sprite) {
     if (!sprite.isActiveAndEnabled()) return;
-    const Transform& transform = sprite.transform();
-    const Vector3 scale = transform.lossyScale();
+    const engine::Transform& transform = sprite.transform();
+    const engine::Vector3 scale = transform.lossyScale();
     MeshInstance instance{};
-    instance.model = glm::translate(Matrix4(1), transform.position()) * glm::mat4_cast(cameraRotation_) *
-                     glm::scale(Matrix4(1), Vector3(sprite.size.x * scale.x, sprite.size.y * scale.y, 1));
+    instance.model =
+        glm::translate(engine::Matrix4(1), transform.position()) * glm::mat4_cast(cameraRotation_) *
+        glm::scale(engine::Matrix4(1),
+                   engine::Vector3(sprite.size.x * scale.x, sprite.size.y * scale.y, 1));
     if (!IsFinite(instance.model) || !InView(instance)) return;
     instance.normal0 = {1, 0, 0, 0};
     instance.normal1 = {0, 1, 0, 0};
@@ -184,22 +202,24 @@ class Collector {
     frame_.transparent.push_back({mesh, instance, DepthOf(transform)});
   }
 
-  void AddLight(const Light& light) {
+  void AddLight(const engine::Light& light) {
     if (!light.isActiveAndEnabled() || !(light.intensity > 0)) return;
-    const Transform& transform = light.transform();
-    const float type = light.type == LightType::Point ? 0 : light.type == LightType::Spot ? 1 : 2;
-    const float halfAngle = std::clamp(light.spotAngle, 1.0f, 179.0f) * Mathf::Deg2Rad / 2;
+    const engine::Transform& transform = light.transform();
+    const float type = light.type == engine::LightType::Point  ? 0
+                       : light.type == engine::LightType::Spot ? 1
+                                                               : 2;
+    const float halfAngle = std::clamp(light.spotAngle, 1.0f, 179.0f) * engine::Mathf::Deg2Rad / 2;
     SceneLight scene;
-    scene.position = Vector4(transform.position(), type);
-    scene.color = Vector4(light.color.r * light.intensity, light.color.g * light.intensity,
-                          light.color.b * light.intensity, std::max(light.range, 0.01f));
-    scene.direction = Vector4(transform.forward(), std::cos(halfAngle));
+    scene.position = engine::Vector4(transform.position(), type);
+    scene.color = engine::Vector4(light.color.r * light.intensity, light.color.g * light.intensity,
+                                  light.color.b * light.intensity, std::max(light.range, 0.01f));
+    scene.direction = engine::Vector4(transform.forward(), std::cos(halfAngle));
     if (IsFinite(scene.position) && IsFinite(scene.direction) && IsFinite(scene.color)) {
       lights_.push_back(scene);
     }
   }
 
-  void AddOutline(const Outline& outline) {
+  void AddOutline(const engine::Outline& outline) {
     if (!outline.isActiveAndEnabled()) return;
     OutlineGroup group;
     group.color = OutlineColor(outline.colorIndex);
@@ -207,13 +227,13 @@ class Collector {
     if (!group.parts.empty()) frame_.outlines.push_back(std::move(group));
   }
 
-  void AddOutlined(const GameObject& object, OutlineGroup& group) {
+  void AddOutlined(const engine::GameObject& object, OutlineGroup& group) {
     if (!object.activeInHierarchy()) return;
-    for (MeshRenderer* mesh : object.GetComponents<MeshRenderer>()) {
+    for (engine::MeshRenderer* mesh : object.GetComponents<engine::MeshRenderer>()) {
       if (!mesh->enabled()) continue;
-      const Transform& transform = mesh->transform();
+      const engine::Transform& transform = mesh->transform();
       const float depth = DepthOf(transform);
-      MeshInstance part = Place(transform, mesh->shape, Matrix4(1));
+      MeshInstance part = Place(transform, mesh->shape, engine::Matrix4(1));
       TileLike(mesh->material, part);  // the same cells as its own draw, so depths match
       MeshInstance shell = Place(transform, mesh->shape, GrowBy(transform, outlineWidth_ * metresPerPixel_ * depth));
       if (!IsFinite(part.model) || !IsFinite(shell.model) || !InView(shell)) continue;
@@ -222,14 +242,15 @@ class Collector {
       group.parts.push_back({int(mesh->shape), part, depth});
       group.shells.push_back({int(mesh->shape), shell, depth});
     }
-    for (const Transform* child : object.transform().children()) AddOutlined(child->gameObject(), group);
+    for (const engine::Transform* child : object.transform().children())
+      AddOutlined(child->gameObject(), group);
   }
 
   // Directional lights first, then the point and spot lights that reach nearest the eye.
   void ChooseLights() {
     const auto reachDistance = [this](const SceneLight& light) {
-      if (light.position.w == 2) return -Mathf::Infinity;
-      return glm::length(Vector3(light.position) - eye_) - light.color.w;
+      if (light.position.w == 2) return -engine::Mathf::Infinity;
+      return glm::length(engine::Vector3(light.position) - eye_) - light.color.w;
     };
     std::stable_sort(lights_.begin(), lights_.end(), [&](const SceneLight& a, const SceneLight& b) {
       return reachDistance(a) < reachDistance(b);
@@ -239,9 +260,9 @@ class Collector {
   }
 
   Frustum frustum_;
-  Vector3 eye_;
-  RoomVisibility rooms_;
-  Quaternion cameraRotation_;
+  engine::Vector3 eye_;
+  engine::RoomVisibility rooms_;
+  engine::Quaternion cameraRotation_;
   float metresPerPixel_;  // at one metre from the eye
   float outlineWidth_;
   std::vector<SceneLight> lights_;
@@ -250,19 +271,23 @@ class Collector {
 
 }  // namespace
 
-Color OutlineColor(int colorIndex) {
-  static constexpr Color kColors[] = {
-      {1, 1, 1, 1}, {1, 0.78f, 0.18f, 1}, {0.3f, 1, 0.4f, 1}, {0.3f, 0.9f, 1, 1}, {1, 0.3f, 0.25f, 1}};
+engine::Color OutlineColor(int colorIndex) {
+  static constexpr engine::Color kColors[] = {{1, 1, 1, 1},
+                                              {1, 0.78f, 0.18f, 1},
+                                              {0.3f, 1, 0.4f, 1},
+                                              {0.3f, 0.9f, 1, 1},
+                                              {1, 0.3f, 0.25f, 1}};
   constexpr int count = int(std::size(kColors));
   return kColors[((colorIndex % count) + count) % count];
 }
 
-SceneFrame CollectScene(World& world, const Camera& camera, const OutlineStyle& outline) {
+SceneFrame CollectScene(engine::World& world, const engine::Camera& camera,
+                        const OutlineStyle& outline) {
   Collector collector(world, camera, outline);
-  for (GameObject* object : world.AllObjects()) {
+  for (engine::GameObject* object : world.AllObjects()) {
     if (object->activeInHierarchy()) collector.Visit(*object);
   }
   return collector.Finish();
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -6,9 +6,11 @@
 #include "engine/ui/Color.h"
 
 namespace engine {
-
 class Camera;
 class World;
+}  // namespace engine
+
+namespace platform {
 
 // The meshes the renderer keeps: every MeshShape, then its own.
 constexpr int kMeshShapeCount = 6;
@@ -19,16 +21,16 @@ constexpr int kMaxLights = 8;
 
 // One drawn object: where it stands and its material, as SceneGeometry places it.
 struct MeshInstance {
-  Matrix4 model;
+  engine::Matrix4 model;
   // The columns of the normal matrix; the first one's w is the capsule's stretch (see
   // MeshVertex), in the mesh's own units.
-  Vector4 normal0;
-  Vector4 normal1;
-  Vector4 normal2;
-  Color color;
-  Color emission;
+  engine::Vector4 normal0;
+  engine::Vector4 normal1;
+  engine::Vector4 normal2;
+  engine::Color color;
+  engine::Color emission;
   // Boxes and quads only: a checker of color and tileColor in squares of tileMetres; 0 is plain.
-  Color tileColor;
+  engine::Color tileColor;
   float tileMetres = 0;
 };
 
@@ -43,15 +45,15 @@ struct PlacedInstance {
 // The meshes of an object whose Outline is on, drawn as one silhouette, and the same
 // meshes grown by the outline's width.
 struct OutlineGroup {
-  Color color;
+  engine::Color color;
   std::vector<PlacedInstance> parts;
   std::vector<PlacedInstance> shells;
 };
 
 struct SceneLight {
-  Vector4 position;   // w: 0 point, 1 spot, 2 directional
-  Vector4 color;      // colour times intensity; w: range
-  Vector4 direction;  // where it shines; w: cosine of a spot's half angle
+  engine::Vector4 position;   // w: 0 point, 1 spot, 2 directional
+  engine::Vector4 color;      // colour times intensity; w: range
+  engine::Vector4 direction;  // where it shines; w: cosine of a spot's half angle
 };
 
 // One camera's view of the world's renderers, those out of its view left out, sorted for
@@ -72,8 +74,9 @@ struct OutlineStyle {
 
 // The colour behind an Outline's colorIndex: 0 white, 1 the warm yellow of the aimed item,
 // then green, cyan and red; other indices wrap around.
-Color OutlineColor(int colorIndex);
+engine::Color OutlineColor(int colorIndex);
 
-SceneFrame CollectScene(World& world, const Camera& camera, const OutlineStyle& outline);
+SceneFrame CollectScene(engine::World& world, const engine::Camera& camera,
+                        const OutlineStyle& outline);
 
-}  // namespace engine
+}  // namespace platform

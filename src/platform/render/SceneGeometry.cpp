@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace platform {
 
 void SceneStream::clear() {
   vertices.clear();
@@ -11,24 +11,26 @@ void SceneStream::clear() {
 }
 
 SceneGeometry::SceneGeometry() {
-  for (int mesh = 0; mesh < kMeshShapeCount; ++mesh) meshes_[std::size_t(mesh)] = BuildMesh(MeshShape(mesh));
+  for (int mesh = 0; mesh < kMeshShapeCount; ++mesh)
+    meshes_[std::size_t(mesh)] = BuildMesh(engine::MeshShape(mesh));
   meshes_[kArrowMesh] = BuildMesh(BuiltinMesh::Arrow);
 }
 
 namespace {
 
-Vector3 Normalised(const glm::mat3& normalMatrix, const Vector3& normal) {
-  const Vector3 turned = normalMatrix * normal;
+engine::Vector3 Normalised(const glm::mat3& normalMatrix, const engine::Vector3& normal) {
+  const engine::Vector3 turned = normalMatrix * normal;
   const float length = glm::length(turned);
   return length > 0 ? turned / length : turned;
 }
 
 glm::mat3 NormalMatrixOf(const MeshInstance& instance) {
-  return {Vector3(instance.normal0), Vector3(instance.normal1), Vector3(instance.normal2)};
+  return {engine::Vector3(instance.normal0), engine::Vector3(instance.normal1),
+          engine::Vector3(instance.normal2)};
 }
 
-float MetresAlong(const MeshInstance& instance, const Vector3& localAxis) {
-  return glm::length(Vector3(instance.model * Vector4(localAxis, 0)));
+float MetresAlong(const MeshInstance& instance, const engine::Vector3& localAxis) {
+  return glm::length(engine::Vector3(instance.model * engine::Vector4(localAxis, 0)));
 }
 
 int CellsAlong(float metres, float cellMetres, int mostCells) {
@@ -46,8 +48,9 @@ int TilesAlong(float metres, float tileMetres, int mostTiles) {
 }  // namespace
 
 // Tiles larger than a cell are cut into cells too, so light still falls in pools on them.
-SceneGeometry::FaceGrid SceneGeometry::GridOf(const MeshInstance& instance, const Vector3& across,
-                                              const Vector3& up) {
+SceneGeometry::FaceGrid SceneGeometry::GridOf(const MeshInstance& instance,
+                                              const engine::Vector3& across,
+                                              const engine::Vector3& up) {
   const float wide = MetresAlong(instance, across), high = MetresAlong(instance, up);
   if (!(instance.tileMetres > 0)) {
     return {CellsAlong(wide, kCellMetres, kMostCells), CellsAlong(high, kCellMetres, kMostCells), 0};
@@ -61,15 +64,17 @@ SceneGeometry::FaceGrid SceneGeometry::GridOf(const MeshInstance& instance, cons
 // One side of a unit box or a quad: the square of `across` x `up` (each of length 1) around
 // `centre`, facing `normal`, in a grid of cells. A tiled face gets cells of its own with
 // corners of their own, so each tile keeps one colour up to its edges.
-void SceneGeometry::AppendFace(const MeshInstance& instance, Vector3 centre, Vector3 normal, Vector3 across,
-                               Vector3 up, SceneStream& into) const {
+void SceneGeometry::AppendFace(const MeshInstance& instance, engine::Vector3 centre,
+                               engine::Vector3 normal, engine::Vector3 across, engine::Vector3 up,
+                               SceneStream& into) const {
   const FaceGrid grid = GridOf(instance, across, up);
-  const Vector3 worldNormal = Normalised(NormalMatrixOf(instance), normal);
-  const Vector3 emission(instance.emission.r, instance.emission.g, instance.emission.b);
-  const auto corner = [&](int row, int column, const Color& color) {
-    const Vector3 local = centre + across * (float(column) / float(grid.columns) - 0.5f) +
-                          up * (float(row) / float(grid.rows) - 0.5f);
-    into.vertices.push_back({Vector3(instance.model * Vector4(local, 1)), worldNormal, color, emission});
+  const engine::Vector3 worldNormal = Normalised(NormalMatrixOf(instance), normal);
+  const engine::Vector3 emission(instance.emission.r, instance.emission.g, instance.emission.b);
+  const auto corner = [&](int row, int column, const engine::Color& color) {
+    const engine::Vector3 local = centre + across * (float(column) / float(grid.columns) - 0.5f) +
+                                  up * (float(row) / float(grid.rows) - 0.5f);
+    into.vertices.push_back({engine::Vector3(instance.model * engine::Vector4(local, 1)),
+                             worldNormal, color, emission});
     return std::uint32_t(into.vertices.size() - 1);
   };
   // Outward faces wind so that (b - a) x (c - a) points along the normal.
@@ -82,7 +87,7 @@ void SceneGeometry::AppendFace(const MeshInstance& instance, Vector3 centre, Vec
     for (int row = 0; row < grid.rows; ++row) {
       for (int column = 0; column < grid.columns; ++column) {
         const bool odd = (row / grid.cellsPerTile + column / grid.cellsPerTile) % 2 == 1;
-        const Color& color = odd ? instance.tileColor : instance.color;
+        const engine::Color& color = odd ? instance.tileColor : instance.color;
         cell(corner(row, column, color), corner(row, column + 1, color), corner(row + 1, column + 1, color),
              corner(row + 1, column, color));
       }
@@ -102,10 +107,10 @@ void SceneGeometry::AppendFace(const MeshInstance& instance, Vector3 centre, Vec
 }
 
 void SceneGeometry::Append(int mesh, const MeshInstance& instance, SceneStream& into) const {
-  if (mesh == int(MeshShape::Box)) {
+  if (mesh == int(engine::MeshShape::Box)) {
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.0f, 1.0f}) {
-        Vector3 normal(0), across(0), up(0);
+        engine::Vector3 normal(0), across(0), up(0);
         normal[axis] = side;
         across[(axis + 1) % 3] = 1;
         up[(axis + 2) % 3] = 1;
@@ -114,21 +119,23 @@ void SceneGeometry::Append(int mesh, const MeshInstance& instance, SceneStream& 
     }
     return;
   }
-  if (mesh == int(MeshShape::Quad)) {
-    AppendFace(instance, Vector3(0), Vectors::forward, Vectors::right, Vectors::up, into);
+  if (mesh == int(engine::MeshShape::Quad)) {
+    AppendFace(instance, engine::Vector3(0), engine::Vectors::forward, engine::Vectors::right,
+               engine::Vectors::up, into);
     return;
   }
   const MeshData& data = meshes_[std::size_t(mesh)];
   const auto base = std::uint32_t(into.vertices.size());
   const glm::mat3 normalMatrix = NormalMatrixOf(instance);
   const float stretch = instance.normal0.w;
-  const Vector3 emission(instance.emission.r, instance.emission.g, instance.emission.b);
+  const engine::Vector3 emission(instance.emission.r, instance.emission.g, instance.emission.b);
   for (const MeshVertex& vertex : data.vertices) {
-    const Vector3 local = vertex.position + Vector3(0, vertex.capsuleHalf * stretch, 0);
-    into.vertices.push_back({Vector3(instance.model * Vector4(local, 1)), Normalised(normalMatrix, vertex.normal),
-                             instance.color, emission});
+    const engine::Vector3 local =
+        vertex.position + engine::Vector3(0, vertex.capsuleHalf * stretch, 0);
+    into.vertices.push_back({engine::Vector3(instance.model * engine::Vector4(local, 1)),
+                             Normalised(normalMatrix, vertex.normal), instance.color, emission});
   }
   for (const std::uint16_t index : data.indices) into.indices.push_back(base + index);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -7,14 +7,14 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/SceneFrame.h"
 
-namespace engine {
+namespace platform {
 
 // One vertex in world space, with its object's material.
 struct SceneVertex {
-  Vector3 position;
-  Vector3 normal;
-  Color color;
-  Vector3 emission;
+  engine::Vector3 position;
+  engine::Vector3 normal;
+  engine::Color color;
+  engine::Vector3 emission;
 };
 
 // Triangles ready to draw in one call.
@@ -47,11 +47,12 @@ class SceneGeometry {
     int rows;
     int cellsPerTile;
   };
-  static FaceGrid GridOf(const MeshInstance& instance, const Vector3& across, const Vector3& up);
-  void AppendFace(const MeshInstance& instance, Vector3 centre, Vector3 normal, Vector3 across, Vector3 up,
-                  SceneStream& into) const;
+  static FaceGrid GridOf(const MeshInstance& instance, const engine::Vector3& across,
+                         const engine::Vector3& up);
+  void AppendFace(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 normal,
+                  engine::Vector3 across, engine::Vector3 up, SceneStream& into) const;
 
   std::array<MeshData, kMeshCount> meshes_;
 };
 
-}  // namespace engine
+}  // namespace platform

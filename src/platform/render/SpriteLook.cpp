@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "platform/render/SceneFrame.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -26,7 +26,7 @@ void WarnOnce(const std::string& sprite) {
   static std::set<std::string> warned;
   const std::lock_guard lock(mutex);
   if (warned.insert(sprite).second) {
-    Log::Warning(fmt::format("No picture named '{}': it is drawn as a panel", sprite));
+    engine::Log::Warning(fmt::format("No picture named '{}': it is drawn as a panel", sprite));
   }
 }
 
@@ -61,8 +61,8 @@ UiShape UiShapeOf(std::string_view sprite) {
 int SpriteMeshOf(std::string_view sprite) {
   const std::string name = Lower(sprite);
   if (name == "arrow" || name == "tutorial_arrow") return kArrowMesh;
-  if (name == "circle") return int(MeshShape::Disc);
-  return int(MeshShape::Quad);
+  if (name == "circle") return int(engine::MeshShape::Disc);
+  return int(engine::MeshShape::Quad);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace engine {
+namespace platform {
 
 // The pictures the renderer draws by name, without image files. An interface image
 // naming none is a panel with rounded corners (square where it spans the screen), as are
@@ -18,4 +18,4 @@ UiShape UiShapeOf(std::string_view sprite);
 // The mesh (see SceneFrame.h) a world sprite is drawn with.
 int SpriteMeshOf(std::string_view sprite);
 
-}  // namespace engine
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace engine {
+namespace platform {
 
 struct TrueTypeFont::Face {
   std::vector<unsigned char> bytes;
@@ -112,4 +112,4 @@ GlyphBitmap TrueTypeFont::Rasterize(char32_t codePoint, int pixelSize, bool bold
   return glyph;
 }
 
-}  // namespace engine
+}  // namespace platform

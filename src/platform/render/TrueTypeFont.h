@@ -6,7 +6,7 @@
 
 #include "platform/render/InterfaceFont.h"
 
-namespace engine {
+namespace platform {
 
 // A TrueType face read with stb_truetype, with an optional bold face beside it (without
 // one, bold is the regular face).
@@ -37,4 +37,4 @@ class TrueTypeFont final : public InterfaceFont {
   std::string path_;
 };
 
-}  // namespace engine
+}  // namespace platform

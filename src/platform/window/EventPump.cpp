@@ -9,24 +9,24 @@
 #include "platform/window/ScreenPoint.h"
 #include "platform/window/Window.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
-Vector2 WindowSize(SDL_Window* window) {
+engine::Vector2 WindowSize(SDL_Window* window) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
   return {float(width), float(height)};
 }
 
-Vector2 AsVector(DrawableSize size) { return {float(size.width), float(size.height)}; }
+engine::Vector2 AsVector(DrawableSize size) { return {float(size.width), float(size.height)}; }
 
 }  // namespace
 
-EventPump::EventPump(Window& window, World& world)
+EventPump::EventPump(Window& window, engine::World& world)
     : window_(window),
       world_(world),
-      input_(Input::Of(world)),
+      input_(engine::Input::Of(world)),
       fingers_([this](int id) { return input_.IsFingerReportedDown(id); }) {
   SyncScreenSize();
 }
@@ -41,7 +41,7 @@ WindowRequests EventPump::Poll() {
 void EventPump::SyncScreenSize() {
   const DrawableSize size = window_.drawableSize();
   if (size.IsEmpty()) return;
-  UiSystem& ui = UiSystem::Of(world_);
+  engine::UiSystem& ui = engine::UiSystem::Of(world_);
   if (ui.screen().width != size.width || ui.screen().height != size.height) {
     ui.SetScreenSize(size.width, size.height);
   }
@@ -50,7 +50,7 @@ void EventPump::SyncScreenSize() {
 bool EventPump::IsFrontEndKey(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
   const auto key = KeyFromScancode(event.key.keysym.scancode);
-  return key == Key::F1 || key == Key::F11 || key == Key::F12;
+  return key == engine::Key::F1 || key == engine::Key::F11 || key == engine::Key::F12;
 }
 
 void EventPump::Handle(const SDL_Event& event, WindowRequests& requests) {
@@ -83,7 +83,7 @@ void EventPump::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SendApplicationFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A finger held while the window loses focus would never see its lift.
-      if (mouseDown_) input_.FingerCancel(Input::kMouseFinger);
+      if (mouseDown_) input_.FingerCancel(engine::Input::kMouseFinger);
       mouseDown_ = false;
       world_.SendApplicationFocus(false);
       break;
@@ -104,24 +104,25 @@ void EventPump::HandleMouse(const SDL_Event& event) {
   if (event.motion.which == SDL_TOUCH_MOUSEID) return;
   const bool motion = event.type == SDL_MOUSEMOTION;
   if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
-  const Vector2 at = motion ? Vector2(float(event.motion.x), float(event.motion.y))
-                            : Vector2(float(event.button.x), float(event.button.y));
-  const Vector2 point =
+  const engine::Vector2 at = motion ? engine::Vector2(float(event.motion.x), float(event.motion.y))
+                                    : engine::Vector2(float(event.button.x), float(event.button.y));
+  const engine::Vector2 point =
       WindowToScreenPoint(at, WindowSize(window_.handle()), AsVector(window_.drawableSize()));
   if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
     mouseDown_ = true;
-    input_.FingerDown(Input::kMouseFinger, point);
+    input_.FingerDown(engine::Input::kMouseFinger, point);
   } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
     mouseDown_ = false;
-    input_.FingerUp(Input::kMouseFinger, point);
+    input_.FingerUp(engine::Input::kMouseFinger, point);
   } else if (motion && mouseDown_) {
-    input_.FingerMove(Input::kMouseFinger, point);
+    input_.FingerMove(engine::Input::kMouseFinger, point);
   }
 }
 
 void EventPump::HandleTouch(const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
-  const Vector2 point = TouchToScreenPoint({touch.x, touch.y}, AsVector(window_.drawableSize()));
+  const engine::Vector2 point =
+      TouchToScreenPoint({touch.x, touch.y}, AsVector(window_.drawableSize()));
   if (event.type == SDL_FINGERDOWN) {
     input_.FingerDown(fingers_.Begin(touch.fingerId), point);
   } else if (event.type == SDL_FINGERMOTION) {
@@ -138,9 +139,9 @@ void EventPump::HandleKey(const SDL_Event& event, WindowRequests& requests) {
   const bool down = event.type == SDL_KEYDOWN;
   input_.KeyChanged(*key, down);
   if (!down) return;
-  if (*key == Key::F11) requests.toggleFullscreen = true;
-  if (*key == Key::F12) requests.screenshot = true;
-  if (*key == Key::F1) requests.toggleOverlay = true;
+  if (*key == engine::Key::F11) requests.toggleFullscreen = true;
+  if (*key == engine::Key::F12) requests.screenshot = true;
+  if (*key == engine::Key::F1) requests.toggleOverlay = true;
 }
 
-}  // namespace engine
+}  // namespace platform

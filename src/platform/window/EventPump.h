@@ -7,10 +7,13 @@
 union SDL_Event;
 
 namespace engine {
-
 class Input;
-class Window;
 class World;
+}  // namespace engine
+
+namespace platform {
+
+class Window;
 
 // What the window asked of the frame loop since the last poll.
 struct WindowRequests {
@@ -26,7 +29,7 @@ struct WindowRequests {
 // focus, the interface's screen size).
 class EventPump {
  public:
-  EventPump(Window& window, World& world);
+  EventPump(Window& window, engine::World& world);
 
   WindowRequests Poll();
   // Events the filter takes (the developer overlay's, say) never reach the game; window
@@ -46,12 +49,12 @@ class EventPump {
   void SetPaused(bool paused);
 
   Window& window_;
-  World& world_;
-  Input& input_;
+  engine::World& world_;
+  engine::Input& input_;
   TouchFingers fingers_;
   std::function<bool(const SDL_Event&)> filter_;
   bool mouseDown_ = false;
   bool paused_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -4,10 +4,10 @@
 
 #include "engine/input/Key.h"
 
-namespace engine {
+namespace platform {
 
 // The game key behind an SDL scancode (a key's place on the keyboard, so W A S D sit where
 // they should on any layout); nothing for keys the game does not read.
-std::optional<Key> KeyFromScancode(int scancode);
+std::optional<engine::Key> KeyFromScancode(int scancode);
 
-}  // namespace engine
+}  // namespace platform

@@ -2,13 +2,14 @@
 
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace platform {
 
 // SDL measures from the window's top-left corner in window units; the game measures screen
 // pixels from the lower-left corner, y up. The two differ in scale on high-density
 // screens, where the drawable has more pixels than the window has units.
-Vector2 WindowToScreenPoint(Vector2 windowPoint, Vector2 windowSize, Vector2 drawableSize);
+engine::Vector2 WindowToScreenPoint(engine::Vector2 windowPoint, engine::Vector2 windowSize,
+                                    engine::Vector2 drawableSize);
 // A touch position as fractions of the window (0..1 from the top-left).
-Vector2 TouchToScreenPoint(Vector2 fraction, Vector2 drawableSize);
+engine::Vector2 TouchToScreenPoint(engine::Vector2 fraction, engine::Vector2 drawableSize);
 
-}  // namespace engine
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/window/TouchFingers.h"
 
-namespace engine {
+namespace platform {
 
 int TouchFingers::Begin(DeviceFinger finger) {
   if (const auto known = Find(finger)) return *known;
@@ -29,4 +29,4 @@ bool TouchFingers::InUse(int id) const {
   return isTaken_ && isTaken_(id);
 }
 
-}  // namespace engine
+}  // namespace platform

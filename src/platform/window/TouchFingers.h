@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace engine {
+namespace platform {
 
 // Gives each finger on a touch screen a small id of the game's for as long as it touches:
 // the lowest id from 1 up that is free (0 is the mouse), so two thumbs are 1 and 2.
@@ -30,4 +30,4 @@ class TouchFingers {
   std::unordered_map<DeviceFinger, int> ids_;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr int kGlMajor = 3;
@@ -108,7 +108,7 @@ void Window::ToggleFullscreen() {
   if (offscreen_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    Log::Warning(SdlError("Full screen could not be switched"));
+    engine::Log::Warning(SdlError("Full screen could not be switched"));
   }
 }
 
@@ -125,4 +125,4 @@ std::string Window::Describe() const {
                      SDL_GetCurrentVideoDriver(), vsync_ ? ", vsync" : "");
 }
 
-}  // namespace engine
+}  // namespace platform

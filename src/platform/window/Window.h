@@ -5,7 +5,7 @@
 
 struct SDL_Window;
 
-namespace engine {
+namespace platform {
 
 struct WindowSettings {
   std::string title = "Midnight Slice";
@@ -60,4 +60,4 @@ class Window {
 // Whether this process can show a window at all: a display named by the environment.
 bool HasDisplay();
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   World world;
   Animator& animator = world.CreateGameObject("Customer").AddComponent<Animator>();
-  LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(AnimatorTest, KeepsEachTypeOfParameterByName) {

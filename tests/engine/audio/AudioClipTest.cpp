@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -48,7 +48,7 @@ TEST(AudioClipTest, ImpossibleLayoutsMakeNoClip) {
                         Case{1, 0, 4, "a sample rate of 0 Hz is outside 1..384000"},
                         Case{1, 400'000, 4, "a sample rate of 400000 Hz is outside 1..384000"},
                         Case{2, 44100, 3, "3 samples do not make whole frames of 2 channels"}}) {
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_FALSE(
         AudioClip::Create("bad", std::vector<std::int16_t>(c.samples), c.channels, c.frequency))
         << c.reason;
@@ -59,7 +59,7 @@ TEST(AudioClipTest, ImpossibleLayoutsMakeNoClip) {
 }
 
 TEST(AudioClipTest, FloatSampleThatIsNotANumberMakesNoClip) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(AudioClip::Create(
       "bad", std::vector<float>{0, std::numeric_limits<float>::infinity()}, 1, 8000));
   EXPECT_TRUE(log.Contains(LogLevel::Error,

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ class AudioSourceTest : public ::testing::Test {
     return -1;
   }
 
-  LogCapture log;
+  test::LogCapture log;
   World world;
   RecordingAudioDevice& device =
       AudioSystem::Of(world).SetDevice(std::make_unique<RecordingAudioDevice>());

@@ -2,13 +2,10 @@
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 
 #include "engine/audio/WavFile.h"
-#include "support/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -350,52 +347,6 @@ TEST(WavFileTest, RandomDamageIsHandled) {
     if (random() % 4 == 0) damaged.resize(random() % damaged.size());
     ExpectRefusedOrWhole(damaged, "round " + std::to_string(round));
   }
-}
-
-class WavFileOnDisk : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = test::FreshTestFolder("midnight-wav");
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder;
-};
-
-TEST_F(WavFileOnDisk, SavedClipLoadsUnderTheFileName) {
-  auto clip = AudioClip::Create("generated", std::vector<std::int16_t>{1, 2, 3}, 1, 8000);
-  ASSERT_TRUE(clip);
-  const auto path = folder / "doorOpen.wav";
-  ASSERT_EQ(WavFile::Save(*clip, path), "");
-  WavReadResult read = WavFile::Load(path);
-  ASSERT_TRUE(read) << read.error;
-  EXPECT_EQ(read.clip->name(), "doorOpen");
-  EXPECT_TRUE(std::ranges::equal(read.clip->int16Samples(), clip->int16Samples()));
-  EXPECT_FALSE(std::filesystem::exists(folder / "doorOpen.wav.tmp"));
-}
-
-TEST_F(WavFileOnDisk, SaveReplacesAnEarlierFile) {
-  const auto path = folder / "tone.wav";
-  auto first = AudioClip::Create("tone", std::vector<std::int16_t>{1}, 1, 8000);
-  auto second = AudioClip::Create("tone", std::vector<std::int16_t>{9, 9}, 1, 8000);
-  ASSERT_EQ(WavFile::Save(*first, path), "");
-  ASSERT_EQ(WavFile::Save(*second, path), "");
-  EXPECT_EQ(WavFile::Load(path).clip->samples(), 2);
-}
-
-TEST_F(WavFileOnDisk, FailedSaveSaysWhyAndLeavesNothing) {
-  auto clip = AudioClip::Create("tone", std::vector<std::int16_t>{1}, 1, 8000);
-  const auto path = folder / "missing" / "tone.wav";
-  const std::string error = WavFile::Save(*clip, path);
-  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
-  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
-}
-
-TEST_F(WavFileOnDisk, LoadNamesTheFileInItsErrors) {
-  EXPECT_NE(WavFile::Load(folder / "absent.wav").error.find("absent.wav: cannot open"),
-            std::string::npos);
-  const auto path = folder / "garbage.wav";
-  std::ofstream(path) << "hello";
-  EXPECT_NE(WavFile::Load(path).error.find("garbage.wav: truncated"), std::string::npos);
 }
 
 }  // namespace

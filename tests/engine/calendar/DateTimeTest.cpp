@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -139,7 +139,7 @@ TEST(DateTimeTest, LeavingTheCalendarStopsAtItsEndsAndLogs) {
       {last, '-', TimeSpan::MaxValue(), first},
   };
   for (const ClampCase& c : cases) {
-    LogCapture log;
+    test::LogCapture log;
     const DateTime result = c.operation == '+' ? c.start + c.span : c.start - c.span;
     EXPECT_EQ(result, c.expected) << c.start.Ticks() << c.operation << c.span.Ticks();
     ASSERT_EQ(log.Lines().size(), 1u);

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/calendar/TimeSpan.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -105,7 +105,7 @@ TEST(TimeSpanTest, ResultsOutOfRangeAreClampedAndLogged) {
        TimeSpan::Zero()},
   };
   for (const ClampCase& c : cases) {
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(c.make(), c.expected) << c.what;
     ASSERT_EQ(log.Lines().size(), 1u) << c.what;
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error) << c.what;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
+#include "engine/core/World.h"
+
 
 namespace engine {
 namespace {
@@ -31,22 +31,21 @@ TEST(ManualWallClockTest, StandsStillUntilAdvancedOrSet) {
   EXPECT_EQ(clock.Now(), At(2024, 3, 5, 14, 7));
 }
 
-TEST(SystemWallClockTest, AgreesWithTheSystemTimeAndZone) {
-  const SystemWallClock clock;
-  const std::time_t before = std::time(nullptr);
-  const DateTime utc = clock.UtcNow();
-  const DateTime local = clock.Now();
-  const std::time_t after = std::time(nullptr);
-  const auto unixSeconds = [](DateTime time) {
-    return (time - At(1970, 1, 1)).Ticks() / TimeSpan::kTicksPerSecond;
-  };
-  EXPECT_GE(unixSeconds(utc), before);
-  EXPECT_LE(unixSeconds(utc), after);
+TEST(WallClockTest, AWorldMadeWithoutAClockStandsAtTheSameEveningEveryTime) {
+  World first;
+  first.Step(1.0);
+  const World second;
+  EXPECT_EQ(first.wallClock().Now(), second.wallClock().Now());
+  EXPECT_EQ(first.wallClock().Now(), At(2024, 6, 14, 21));
+  EXPECT_EQ(first.wallClock().UtcNow(), first.wallClock().Now());
+}
 
-  std::tm zone{};
-  localtime_r(&after, &zone);
-  const double offsetHours = (local - utc).TotalHours();
-  EXPECT_NEAR(offsetHours, zone.tm_gmtoff / 3600.0, 0.01);
+TEST(WallClockTest, AWorldReadsTheClockItWasMadeWith) {
+  World world(std::make_unique<ManualWallClock>(At(2025, 12, 31, 23, 30), TimeSpan::FromHours(1)));
+  EXPECT_EQ(world.wallClock().Now(), At(2025, 12, 31, 23, 30));
+  world.wallClock().Shift(TimeSpan::FromHours(1));
+  EXPECT_EQ(world.wallClock().Now(), At(2026, 1, 1, 0, 30));
+  EXPECT_EQ(world.wallClock().UtcNow(), At(2025, 12, 31, 23, 30));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "support/Recorder.h"
 
@@ -209,7 +209,7 @@ TEST_F(LifecycleTest, ScenesWakeAllBeforeAnyStartAndReplaceTheOldScene) {
 }
 
 TEST_F(LifecycleTest, UnknownSceneIsRefusedAndTheCurrentOneStays) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(world.scenes().LoadScene("Nowhere"));
   EXPECT_FALSE(world.scenes().LoadScene(7));
   EXPECT_EQ(log.Lines().size(), 2u);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -145,7 +145,7 @@ TEST_F(InputTest, FingersCountAsDownFromTheirReportUntilTheirLiftIsReported) {
 }
 
 TEST_F(InputTest, PositionsThatAreNotNumbersAreRefusedButALiftStillLifts) {
-  LogCapture log;
+  test::LogCapture log;
   const float nan = std::nanf("");
   input.FingerDown(1, {nan, 0});
   input.FingerDown(2, {5, 5});

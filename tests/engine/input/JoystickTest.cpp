@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -197,7 +197,7 @@ TEST_F(JoystickTest, AHoldTakesTheStickFromAFingerAndReleaseEndsIt) {
   EXPECT_TRUE(stick.isHeld()) << "a hold without a time lasts";
   stick.Release();
   ExpectDeflection(stick, {0, 0});
-  LogCapture log;
+  test::LogCapture log;
   stick.Hold({std::nanf(""), 0});
   EXPECT_FALSE(stick.isHeld());
   EXPECT_TRUE(log.Contains(LogLevel::Warning,
@@ -222,7 +222,7 @@ TEST_F(JoystickTest, AStickThatCannotBeWorkedIgnoresFingers) {
 
 TEST_F(JoystickTest, AStickWithoutSizeReadsNothingAndSaysSo) {
   RectTransformOf(base).sizeDelta = {0, 0};
-  LogCapture log;
+  test::LogCapture log;
   Press(0, {100, 100});
   MoveTo(0, {150, 100});
   ExpectDeflection(stick, {0, 0});

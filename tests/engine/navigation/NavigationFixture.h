@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -77,7 +77,7 @@ class NavigationFixture : public ::testing::Test {
     });
   }
 
-  LogCapture log;
+  ::test::LogCapture log;
   World world;
 };
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "PhysicsTestScene.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/physics/Distance.h"
 
 namespace engine {
@@ -293,7 +293,7 @@ TEST_F(CharacterControllerTest, MovesShorterThanTheMinimumAreIgnored) {
 }
 
 TEST_F(CharacterControllerTest, BadMovesLeaveItWhereItIsAndSaySo) {
-  LogCapture log;
+  ::test::LogCapture log;
   MakePlayer({0, 0.5f, 0});
   walker->SetEnabled(false);
   const float nan = std::numeric_limits<float>::quiet_NaN();

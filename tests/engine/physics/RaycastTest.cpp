@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "PhysicsTestScene.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/physics/LayerMask.h"
 
 namespace engine {
@@ -222,7 +222,7 @@ TEST_F(RaycastTest, ACopiedColliderIsMetWhereTheCopyStands) {
 // Each broken collider stands in front of a good one: the ray passes through it, and it
 // says so once however often it is read.
 TEST_F(RaycastTest, CollidersWithoutVolumeAreNeverMetAndWarnOnce) {
-  LogCapture log;
+  ::test::LogCapture log;
   scene.Box("zero box", {0, 0, 1}, {1, 0, 1});
   scene.Box("negative box", {0, 0, 1.5f}, {1, -1, 1});
   scene.Box("NaN box", {0, 0, 2}, {1, kNaN, 1});

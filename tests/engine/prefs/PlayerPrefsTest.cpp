@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 
 namespace engine {
@@ -91,7 +91,7 @@ TEST_F(PlayerPrefsTest, ANegativeZeroIsAChange) {
 
 TEST_F(PlayerPrefsTest, NaNIsRefusedAndTheOldValueStays) {
   prefs_.SetFloat("F", 0.25f);
-  LogCapture log;
+  test::LogCapture log;
   prefs_.SetFloat("F", std::nanf(""));
   EXPECT_EQ(prefs_.GetFloat("F"), 0.25f);
   EXPECT_TRUE(log.Contains(LogLevel::Warning,
@@ -137,7 +137,7 @@ TEST_F(PlayerPrefsTest, ARefusedSaveKeepsEveryChangeForTheNext) {
   prefs_.DeleteAll();
   prefs_.SetInt("A", 10);
   store_.FailNextCommit();
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(prefs_.Save());
   EXPECT_TRUE(log.Contains(
       LogLevel::Warning,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -80,7 +80,7 @@ TEST_F(InvokeTest, FiresWhileInactiveOrDisabledButNotAfterDestruction) {
 }
 
 TEST_F(InvokeTest, NonPositiveRepeatRateIsAnError) {
-  LogCapture log;
+  test::LogCapture log;
   caller.InvokeRepeating("Tick", &Caller::Tick, 0, 0);
   EXPECT_FALSE(caller.IsInvoking());
   EXPECT_EQ(log.Lines().size(), 1u);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -178,7 +178,7 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectFailsWithAnError) {
-  LogCapture log;
+  test::LogCapture log;
   runner.gameObject().SetActive(false);
   RoutineHandle handle = runner.StartCoroutine(runner.Ticks(1));
   EXPECT_FALSE(handle);

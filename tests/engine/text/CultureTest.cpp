@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(CultureTest, SwitchesToAKnownCulture) {
 
 TEST_F(CultureTest, RefusesAnUnknownNameWithAWarningAndKeepsTheCurrentOne) {
   ASSERT_TRUE(Culture::SetCurrent("en-GB"));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Culture::SetCurrent("fr-FR"));
   EXPECT_FALSE(Culture::SetCurrent("en-us"));
   EXPECT_EQ(Culture::Current().name, "en-GB");
@@ -38,7 +38,7 @@ TEST_F(CultureTest, FindsEveryCultureItLists) {
 }
 
 TEST_F(CultureTest, GetOfAnUnknownNameLogsAndGivesUsEnglish) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Culture::Get("xx").name, "en-US");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Culture \"xx\" is not known; using en-US"));
 }

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ void PrintTo(const OneValueCase& c, std::ostream* os) { *os << c.pattern << " ->
 class FormatOneValue : public testing::TestWithParam<OneValueCase> {};
 
 TEST_P(FormatOneValue, WritesTheExpectedTextWithoutAnError) {
-  LogCapture log;
+  test::LogCapture log;
   const OneValueCase& c = GetParam();
   EXPECT_EQ(FormatArgs(Culture::Get("en-US"), c.pattern, std::span(&c.value, 1)), c.expected);
   EXPECT_TRUE(log.Lines().empty());
@@ -152,7 +152,7 @@ class FormatFault : public testing::TestWithParam<FaultCase> {};
 
 // Two arguments: 1 and 2.5.
 TEST_P(FormatFault, WritesThePlaceholderAsItStandsAndLogsAnError) {
-  LogCapture log;
+  test::LogCapture log;
   const FaultCase& c = GetParam();
   EXPECT_EQ(Format(c.pattern, 1, 2.5), c.expected);
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(FormatsThatDoNotApply, FormatFault, testing::Values(
     FaultCase{"{0:F100}", "1", "\"F100\" does not apply"}));
 
 TEST(FormatTest, APatternWithoutArgumentsKeepsItsPlaceholders) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Format("plain {{text}}"), "plain {text}");
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(Format("{0}"), "{0}");
@@ -215,7 +215,7 @@ TEST_F(FormatCulture, WithoutACultureTheCurrentOneIsUsed) {
 TEST(FormatValueTest, FormatsOneValueAndFallsBackToItsDefaultText) {
   EXPECT_EQ(FormatValue(3.14159, "F2"), "3.14");
   EXPECT_EQ(FormatValue(42), "42");
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(FormatValue(2.5f, "D2"), "2.5");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Format \"D2\" does not apply to a float"));
 }

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "TweenFixture.h"
 
 namespace engine {
@@ -270,7 +270,7 @@ TEST_F(SequenceTest, ItemsCannotBeControlledOnTheirOwn) {
   float value = 0;
   Tween item = tweens.Float(target, value, 1, 1);
   Sequence sequence = tweens.NewSequence().Append(item);
-  LogCapture log;
+  test::LogCapture log;
   item.Kill();
   item.Pause();
   EXPECT_EQ(tweens.KillAll(target), 0);
@@ -287,7 +287,7 @@ TEST_F(SequenceTest, ASequenceIsLockedOnceItStarts) {
   float value = 0, late = 0;
   Sequence sequence = tweens.NewSequence().Append(tweens.Float(target, value, 1, 1));
   world.Step(kFrame);
-  LogCapture log;
+  test::LogCapture log;
   Tween offered = tweens.Float(target, late, 1, 0.5f);
   sequence.Append(offered).AppendInterval(5).AppendCallback([] {});
   for (const char* operation : {"Append", "AppendInterval", "AppendCallback"}) {
@@ -309,7 +309,7 @@ TEST_F(SequenceTest, OnlyAFreshTweenCanJoinASequence) {
   Tween fresh = tweens.Float(target, value, 1, 1);
   Sequence inner = tweens.NewSequence();
   Sequence outer = tweens.NewSequence().Append(inner);
-  LogCapture log;
+  test::LogCapture log;
   inner.Append(started).Append(fresh).Append(fresh).Append(inner).Append(outer);
   EXPECT_EQ(log.Count("Sequence.Append: only a tween that has not started and is in no "
                       "sequence can be added; ignored"),

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "TweenFixture.h"
 
 namespace engine {
@@ -96,7 +96,7 @@ TEST_F(TweenLifetimeTest, ATweenWhoseTargetDiedEndsSilentlyAtItsNextUpdate) {
 TEST_F(TweenLifetimeTest, SetTargetIsOnlyForTweensWithoutOne) {
   Transform& target = NewTransform();
   Transform& other = NewTransform("Other");
-  LogCapture log;
+  test::LogCapture log;
   tweens.LocalMove(target, {1, 0, 0}, 1).SetTarget(other);
   EXPECT_TRUE(
       log.Contains(LogLevel::Warning, "SetTarget: this tween drives its own target; ignored"));

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "TweenFixture.h"
 
 namespace engine {
@@ -90,7 +90,7 @@ TEST_F(TweenTest, UnusableDurationsCompleteOnTheFirstUpdate) {
                              std::numeric_limits<float>::infinity()};
   for (float duration : durations) {
     Transform& target = NewTransform();
-    LogCapture log;
+    test::LogCapture log;
     bool completed = false;
     tweens.Scale(target, 3, duration).OnComplete([&] { completed = true; });
     EXPECT_EQ(log.Lines().size(), duration == 0 ? 0u : 1u) << duration;
@@ -103,7 +103,7 @@ TEST_F(TweenTest, UnusableDurationsCompleteOnTheFirstUpdate) {
 TEST_F(TweenTest, NonFiniteEndValuesAreRefused) {
   Transform& target = NewTransform();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  LogCapture log;
+  test::LogCapture log;
   Tween refused[] = {tweens.LocalMove(target, {nan, 0, 0}, 1),
                      tweens.Scale(target, std::numeric_limits<float>::infinity(), 1),
                      tweens.LocalRotate(target, Quaternion(nan, 0, 0, 0), 1),

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -202,7 +202,7 @@ TEST_F(EventSystemTest, ATouchOnNothingGoesNowhere) {
 }
 
 TEST_F(EventSystemTest, PositionsThatAreNotNumbersAreIgnored) {
-  LogCapture log;
+  test::LogCapture log;
   Element("A", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   events().Process({0, {nan, 50}, PointerPhase::Began});

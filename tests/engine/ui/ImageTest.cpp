@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "UiTestScene.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ TEST(ImageTest, FillAmountIsClampedToZeroAndOne) {
 }
 
 TEST(ImageTest, NotANumberLeavesTheFillAsItWas) {
-  LogCapture log;
+  test::LogCapture log;
   World world;
   Image& image = world.CreateGameObject("Bar").AddComponent<Image>();
   image.SetFillAmount(0.4f);

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "UiTestScene.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -105,7 +105,7 @@ TEST(RectTransformTest, ConstantPixelSizeUsesTheFactor) {
 }
 
 TEST(RectTransformTest, UnusableCanvasScaleWarnsAndFallsBackToOne) {
-  LogCapture log;
+  test::LogCapture log;
   test::UiTestScene scene;
   scene.canvas.referenceResolution = {0, 0};
   RectTransform& rect = RectTransformOf(scene.Box("Box", {10, 10}, {50, 50}));
@@ -116,7 +116,7 @@ TEST(RectTransformTest, UnusableCanvasScaleWarnsAndFallsBackToOne) {
 }
 
 TEST(RectTransformTest, ScreenSizesBelowOnePixelAreRefused) {
-  LogCapture log;
+  test::LogCapture log;
   test::UiTestScene scene;
   scene.ui().SetScreenSize(0, 720);
   EXPECT_EQ(scene.ui().screen().width, 1280);
@@ -124,7 +124,7 @@ TEST(RectTransformTest, ScreenSizesBelowOnePixelAreRefused) {
 }
 
 TEST(RectTransformTest, NotANumberLaysOutEmptyWithOneWarning) {
-  LogCapture log;
+  test::LogCapture log;
   test::UiTestScene scene;
   GameObject& broken = scene.Box("Broken", {10, 10}, {50, 50});
   RectTransformOf(broken).anchoredPosition.x = std::numeric_limits<float>::quiet_NaN();

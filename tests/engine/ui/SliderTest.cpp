@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -83,7 +83,7 @@ TEST_F(SliderTest, ChangingTheRangeReclampsAndMayNotify) {
 }
 
 TEST_F(SliderTest, NotANumberIsRefused) {
-  LogCapture log;
+  test::LogCapture log;
   slider.SetValue(0.5f);
   slider.SetValue(std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(slider.value(), 0.5f);

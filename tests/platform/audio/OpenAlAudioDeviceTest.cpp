@@ -8,12 +8,13 @@
 #include <functional>
 
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/audio/OpenAlAudioDevice.h"
 
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 // OpenAL Soft reads its backends once per process, so each case runs in a child of its own,
 // whatever the order the tests run in and however many run in this process.
@@ -38,7 +39,7 @@ std::shared_ptr<const AudioClip> Tone(int channels) {
 
 TEST(OpenAlAudioDeviceTest, WithoutASoundCardTheGameGoesSilentAfterOneWarning) {
   WithSoundBackends("no-such-backend", [] {
-    LogCapture log;
+    test::LogCapture log;
     const auto device = OpenAudioDevice();
     EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -49,7 +50,7 @@ TEST(OpenAlAudioDeviceTest, WithoutASoundCardTheGameGoesSilentAfterOneWarning) {
 // OpenAL's silent backend mixes for real, so every call reaches a live context.
 TEST(OpenAlAudioDeviceTest, VoicesLiveThroughTheirWholeCourseOnARealContext) {
   WithSoundBackends("null", [] {
-    LogCapture log;
+    test::LogCapture log;
     const auto device = OpenAudioDevice();
     ASSERT_NE(dynamic_cast<OpenAlAudioDevice*>(device.get()), nullptr);
     EXPECT_TRUE(log.Lines().empty());

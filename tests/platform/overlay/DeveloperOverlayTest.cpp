@@ -13,15 +13,15 @@
 #include "platform/render/OffscreenFrame.h"
 #include "platform/window/Window.h"
 
-namespace engine {
+namespace platform {
 namespace {
 
 enum ChildExit { kDrawn = 0, kBlank = 1, kNoWindow = 2 };
 
-struct Baker : Behaviour {
-  Routine Bake() { co_await WaitForSeconds{2}; }
-  Routine AwaitOrder() {
-    WaitUntil ordered{[] { return false; }};
+struct Baker : engine::Behaviour {
+  engine::Routine Bake() { co_await engine::WaitForSeconds{2}; }
+  engine::Routine AwaitOrder() {
+    engine::WaitUntil ordered{[] { return false; }};
     co_await std::move(ordered);
   }
 };
@@ -65,8 +65,8 @@ Picture ReadWindow(const Window& window) {
   Window& window = *opened.window;
   DeveloperOverlay overlay(window);
   overlay.Toggle();
-  auto* world = new World();
-  GameObject& oven = world->CreateGameObject("Oven");
+  auto* world = new engine::World();
+  engine::GameObject& oven = world->CreateGameObject("Oven");
   Baker& baker = oven.AddComponent<Baker>();
   baker.StartCoroutine(baker.Bake());
   baker.StartCoroutine(baker.AwaitOrder());
@@ -95,4 +95,4 @@ TEST(DeveloperOverlayTest, DrawsItsListsOffscreen) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace platform

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 using test::OffscreenFrame;
 
 int CountNear(const Picture& picture, Color color, int tolerance = 40) {

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/InterfaceFont.h"
 
 namespace {
 
 // Every glyph a solid square of the pixel size, counting how often it is asked to draw.
-class SquareFont final : public engine::InterfaceFont {
+class SquareFont final : public platform::InterfaceFont {
  public:
   float Advance(char32_t, float size) const override { return size; }
   float LineHeight(float size) const override { return size; }
   float Ascent(float size) const override { return size; }
-  engine::GlyphBitmap Rasterize(char32_t, int pixelSize, bool) const override {
+  platform::GlyphBitmap Rasterize(char32_t, int pixelSize, bool) const override {
     ++rasterized;
     return {pixelSize, pixelSize, 0, pixelSize, std::vector<std::uint8_t>(std::size_t(pixelSize * pixelSize), 255)};
   }
@@ -22,9 +22,9 @@ class SquareFont final : public engine::InterfaceFont {
 
 TEST(GlyphAtlasTest, RasterisesEachGlyphOnceAndReportsTheRowsItChanged) {
   const SquareFont font;
-  engine::GlyphAtlas atlas(64);
+  platform::GlyphAtlas atlas(64);
   atlas.TakeChangedRows();
-  const engine::AtlasGlyph first = atlas.Get(font, U'a', 10, false);
+  const platform::AtlasGlyph first = atlas.Get(font, U'a', 10, false);
   EXPECT_EQ(first.width, 10);
   EXPECT_FLOAT_EQ(first.u1 - first.u0, 10.0f / 64);
   atlas.Get(font, U'a', 10, false);
@@ -42,8 +42,8 @@ TEST(GlyphAtlasTest, RasterisesEachGlyphOnceAndReportsTheRowsItChanged) {
 
 TEST(GlyphAtlasTest, WhenFullItDrawsNothingThenStartsAfreshAtTheNextFrame) {
   const SquareFont font;
-  engine::GlyphAtlas atlas(32);
-  engine::LogCapture log;
+  platform::GlyphAtlas atlas(32);
+  test::LogCapture log;
   EXPECT_GT(atlas.Get(font, U'a', 30, false).width, 0);
   EXPECT_EQ(atlas.Get(font, U'b', 30, false).width, 0) << "no room left";
   EXPECT_EQ(atlas.Get(font, U'c', 2000, false).width, 0) << "larger than the atlas";

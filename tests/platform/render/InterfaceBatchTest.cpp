@@ -12,6 +12,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 class InterfaceBatchTest : public ::testing::Test {
  protected:

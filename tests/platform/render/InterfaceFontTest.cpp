@@ -1,27 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "platform/render/BuiltinFont.h"
 #include "platform/render/InterfaceFont.h"
 #include "platform/render/TrueTypeFont.h"
 
 namespace {
 
-int Inked(const engine::GlyphBitmap& glyph) {
+int Inked(const platform::GlyphBitmap& glyph) {
   int count = 0;
   for (const auto coverage : glyph.coverage) count += coverage > 127;
   return count;
 }
 
 TEST(InterfaceFontTest, DejaVuMeasuresProportionallyAndDrawsWhatItMeasures) {
-  auto font = engine::LoadInterfaceFont();
-  ASSERT_NE(dynamic_cast<engine::TrueTypeFont*>(font.get()), nullptr) << "fonts-dejavu-core is installed";
+  auto font = platform::LoadInterfaceFont();
+  ASSERT_NE(dynamic_cast<platform::TrueTypeFont*>(font.get()), nullptr)
+      << "fonts-dejavu-core is installed";
   EXPECT_GT(font->Advance(U'W', 20), font->Advance(U'i', 20));
   EXPECT_FLOAT_EQ(font->Advance(U'W', 40), 2 * font->Advance(U'W', 20));
   EXPECT_GT(font->LineHeight(20), 20) << "ascent, descent and gap exceed the em";
   EXPECT_GT(font->Ascent(20), 0);
   EXPECT_LT(font->Ascent(20), font->LineHeight(20));
-  const engine::GlyphBitmap a = font->Rasterize(U'A', 32, false);
+  const platform::GlyphBitmap a = font->Rasterize(U'A', 32, false);
   EXPECT_GT(Inked(a), 50);
   EXPECT_LE(a.width, int(font->Advance(U'A', 32)) + 2);
   EXPECT_GT(a.top, 16) << "a capital stands well above the baseline";
@@ -33,21 +34,21 @@ TEST(InterfaceFontTest, DejaVuMeasuresProportionallyAndDrawsWhatItMeasures) {
 TEST(InterfaceFontTest, AMissingOrBrokenFontFallsBackToTheBuiltInOneWithAWarning) {
   const std::string folders[] = {"/nonexistent", "/tmp"};
   for (const std::string& folder : folders) {
-    engine::LogCapture log;
-    auto font = engine::LoadInterfaceFont(folder);
-    EXPECT_NE(dynamic_cast<engine::BuiltinFont*>(font.get()), nullptr) << folder;
+    test::LogCapture log;
+    auto font = platform::LoadInterfaceFont(folder);
+    EXPECT_NE(dynamic_cast<platform::BuiltinFont*>(font.get()), nullptr) << folder;
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
     EXPECT_EQ(log.Lines()[0].text, "The interface font is missing (cannot read " + folder +
                                        "/DejaVuSans.ttf): texts use the built-in font");
   }
-  auto notAFont = engine::TrueTypeFont::Load("/etc/hostname");
+  auto notAFont = platform::TrueTypeFont::Load("/etc/hostname");
   EXPECT_EQ(notAFont.font, nullptr);
   EXPECT_NE(notAFont.error.find("not a TrueType font"), std::string::npos);
 }
 
 TEST(InterfaceFontTest, TheBuiltInFontDrawsAsciiAndAQuestionMarkForTheRest) {
-  const engine::BuiltinFont font;
+  const platform::BuiltinFont font;
   EXPECT_GT(Inked(font.Rasterize(U'A', 20, false)), 10);
   EXPECT_GT(Inked(font.Rasterize(U'A', 20, true)), Inked(font.Rasterize(U'A', 20, false)));
   const auto question = font.Rasterize(U'?', 20, false);

@@ -6,9 +6,10 @@
 
 namespace {
 
-using engine::MeshData;
 using engine::MeshShape;
 using engine::Vector3;
+using platform::BuildMesh;
+using platform::MeshData;
 
 struct ShapeCase {
   const char* name;
@@ -23,11 +24,11 @@ std::vector<ShapeCase> AllShapes() {
           {"Capsule", BuildMesh(MeshShape::Capsule), true},
           {"Quad", BuildMesh(MeshShape::Quad), false},
           {"Disc", BuildMesh(MeshShape::Disc), false},
-          {"Arrow", BuildMesh(engine::BuiltinMesh::Arrow), false}};
+          {"Arrow", BuildMesh(platform::BuiltinMesh::Arrow), false}};
 }
 
 // Where the shader puts a vertex of a capsule stretched by `stretch`.
-Vector3 Placed(const engine::MeshVertex& vertex, float stretch) {
+Vector3 Placed(const platform::MeshVertex& vertex, float stretch) {
   return vertex.position + Vector3(0, vertex.capsuleHalf * stretch, 0);
 }
 

@@ -45,24 +45,24 @@ void SendFailure(int fd, const std::string& error) {
 
 [[noreturn]] void DrawInChild(int fd, const std::function<void(engine::World&)>& build, int frames, int width,
                               int height) {
-  engine::WindowSettings settings;
+  platform::WindowSettings settings;
   settings.width = width;
   settings.height = height;
   settings.offscreen = true;
-  auto opened = engine::Window::Open(settings);
+  auto opened = platform::Window::Open(settings);
   if (!opened.window) {
     SendFailure(fd, opened.error);
     ::_exit(0);
   }
-  engine::Window& window = *opened.window;
+  platform::Window& window = *opened.window;
   auto* world = new engine::World();
   engine::UiSystem::Of(*world).SetScreenSize(width, height);
-  engine::UiSystem::Of(*world).SetFont(engine::LoadInterfaceFont());
-  auto& device = static_cast<engine::GlRenderDevice&>(engine::RenderSystem::Of(*world).SetDevice(
-      std::make_unique<engine::GlRenderDevice>([&window] { return window.drawableSize(); })));
+  engine::UiSystem::Of(*world).SetFont(platform::LoadInterfaceFont());
+  auto& device = static_cast<platform::GlRenderDevice&>(engine::RenderSystem::Of(*world).SetDevice(
+      std::make_unique<platform::GlRenderDevice>([&window] { return window.drawableSize(); })));
   build(*world);
   for (int frame = 0; frame < frames; ++frame) world->Step(1.0 / 60);
-  const engine::Picture picture = device.ReadLastFrame();
+  const platform::Picture picture = device.ReadLastFrame();
   const std::int32_t header[2] = {picture.width, picture.height};
   WriteAll(fd, header, sizeof header);
   WriteAll(fd, picture.rgba.data(), picture.rgba.size());
@@ -102,12 +102,12 @@ OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build,
   return frame;
 }
 
-void KeepPicture(const engine::Picture& picture, const std::string& name) {
+void KeepPicture(const platform::Picture& picture, const std::string& name) {
   const char* folder = std::getenv("MIDNIGHT_TEST_PICTURES");
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);
   std::string error;
-  engine::SavePng(picture, (std::filesystem::path(folder) / (name + ".png")).string(), error);
+  platform::SavePng(picture, (std::filesystem::path(folder) / (name + ".png")).string(), error);
 }
 
 }  // namespace test

@@ -9,7 +9,7 @@
 namespace test {
 
 struct OffscreenFrame {
-  engine::Picture picture;
+  platform::Picture picture;
   std::string error;  // why nothing was drawn
 };
 
@@ -23,6 +23,6 @@ OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build,
 
 // Saves the picture as NAME.png in the folder named by MIDNIGHT_TEST_PICTURES, when that is
 // set, so a person can look at what the tests saw.
-void KeepPicture(const engine::Picture& picture, const std::string& name);
+void KeepPicture(const platform::Picture& picture, const std::string& name);
 
 }  // namespace test

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 class SceneFrameTest : public ::testing::Test {
  protected:

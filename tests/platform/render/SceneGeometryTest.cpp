@@ -8,6 +8,7 @@
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 MeshInstance Scaled(Vector3 scale, Vector3 position = {0, 0, 0}) {
   MeshInstance instance{};

@@ -21,26 +21,28 @@ TEST(KeyMapTest, EveryGameKeyHasItsPlaceAndOtherKeysAreIgnored) {
       {SDL_SCANCODE_F11, Key::F11},     {SDL_SCANCODE_F12, Key::F12}};
   std::set<Key> covered;
   for (const auto& [scancode, key] : keys) {
-    EXPECT_EQ(engine::KeyFromScancode(scancode), key) << scancode;
+    EXPECT_EQ(platform::KeyFromScancode(scancode), key) << scancode;
     covered.insert(key);
   }
   EXPECT_EQ(covered.size(), std::size_t(Key::kCount));
-  EXPECT_EQ(engine::KeyFromScancode(SDL_SCANCODE_Q), std::nullopt);
-  EXPECT_EQ(engine::KeyFromScancode(-1), std::nullopt);
+  EXPECT_EQ(platform::KeyFromScancode(SDL_SCANCODE_Q), std::nullopt);
+  EXPECT_EQ(platform::KeyFromScancode(-1), std::nullopt);
 }
 
 TEST(ScreenPointTest, TopLeftWindowUnitsBecomeBottomLeftPixels) {
   using engine::Vector2;
-  EXPECT_EQ(engine::WindowToScreenPoint({0, 0}, {1280, 720}, {1280, 720}), Vector2(0, 720));
-  EXPECT_EQ(engine::WindowToScreenPoint({100, 700}, {1280, 720}, {1280, 720}), Vector2(100, 20));
-  EXPECT_EQ(engine::WindowToScreenPoint({100, 700}, {1280, 720}, {2560, 1440}), Vector2(200, 40)) << "high density";
-  EXPECT_EQ(engine::WindowToScreenPoint({5, 5}, {0, 0}, {0, 0}), Vector2(5, -5)) << "a minimised window divides by nothing";
-  EXPECT_EQ(engine::TouchToScreenPoint({0.25f, 0.25f}, {1280, 720}), Vector2(320, 540));
+  EXPECT_EQ(platform::WindowToScreenPoint({0, 0}, {1280, 720}, {1280, 720}), Vector2(0, 720));
+  EXPECT_EQ(platform::WindowToScreenPoint({100, 700}, {1280, 720}, {1280, 720}), Vector2(100, 20));
+  EXPECT_EQ(platform::WindowToScreenPoint({100, 700}, {1280, 720}, {2560, 1440}), Vector2(200, 40))
+      << "high density";
+  EXPECT_EQ(platform::WindowToScreenPoint({5, 5}, {0, 0}, {0, 0}), Vector2(5, -5))
+      << "a minimised window divides by nothing";
+  EXPECT_EQ(platform::TouchToScreenPoint({0.25f, 0.25f}, {1280, 720}), Vector2(320, 540));
 }
 
 TEST(TouchFingersTest, FingersTakeTheLowestFreeIdsAboveTheMouse) {
   std::set<int> stillDown;  // ids the game has not yet seen lift
-  engine::TouchFingers fingers([&](int id) { return stillDown.count(id) > 0; });
+  platform::TouchFingers fingers([&](int id) { return stillDown.count(id) > 0; });
   EXPECT_EQ(fingers.Begin(9001), 1);
   EXPECT_EQ(fingers.Begin(42), 2);
   EXPECT_EQ(fingers.Begin(9001), 1) << "a finger known keeps its id";

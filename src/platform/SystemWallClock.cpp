@@ -1,11 +1,14 @@
+#include "platform/SystemWallClock.h"
+
 #include <time.h>
 
 #include <chrono>
 
-#include "engine/calendar/WallClock.h"
-
-namespace engine {
+namespace platform {
 namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
 
 // Ticks from 0001-01-01 to 1970-01-01, where the system clock counts from.
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
@@ -37,4 +40,4 @@ DateTime SystemWallClock::Now() const {
   return FromUnixTicks(ticks + UtcOffsetTicks(ticks));
 }
 
-}  // namespace engine
+}  // namespace platform
