@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SystemCase>& info) { return std::string(info.param.name); });
 
 TEST(FrameHookTest, ASecondHookForASystemIsRefusedAndTheFirstKeepsItsSlot) {
-  LogCapture log;
+  test::LogCapture log;
   World world;
   std::string ran;
   FrameHook first(world, FrameSystem::Audio, [&] { ran += "first "; });
