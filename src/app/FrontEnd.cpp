@@ -165,7 +165,7 @@ void FrontEnd::RunConsoleLine(const std::string& line) {
   const engine::CommandOutcome outcome = session_.console().Execute(line);
   const double step = session_.options().frameSeconds;
   switch (outcome.kind) {
-    case engine::CommandOutcome::Kind::Error: session_.console().Print("error: " + outcome.error); break;
+    case engine::CommandOutcome::Kind::Error: session_.console().PrintError(outcome.error); break;
     case engine::CommandOutcome::Kind::Quit: session_.world().Quit(); break;
     case engine::CommandOutcome::Kind::AdvanceFrames: StepFrames(outcome.frames); break;
     case engine::CommandOutcome::Kind::AdvanceSeconds:

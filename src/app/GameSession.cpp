@@ -26,13 +26,20 @@
 
 namespace app {
 
+using platform::PrintErrorLine;
 using platform::PrintLine;
 
 GameSession::GameSession(const Options& options)
-    : options_(options), console_([this](std::string_view text) {
-        PrintLine(text);
-        if (consoleListener_) consoleListener_(text);
-      }) {
+    : options_(options),
+      console_(
+          [this](std::string_view text) {
+            PrintLine(text);
+            if (consoleListener_) consoleListener_(text);
+          },
+          [this](std::string_view text) {
+            PrintErrorLine(text);
+            if (consoleListener_) consoleListener_(text);
+          }) {
   engine::Log::AddSink(&terminalSink_);
   OpenDataFolder();
   ApplySettings();
@@ -118,7 +125,7 @@ int GameSession::RunHeadless() {
 bool GameSession::LoadStartScene(const std::string& fallback) {
   const std::string scene = options_.scene.value_or(fallback);
   if (!world_->scenes().IsRegistered(scene)) {
-    PrintLine("error: no scene named '" + scene + "'");
+    console_.PrintError("no scene named " + engine::Quote(scene));
     return false;
   }
   world_->scenes().LoadScene(scene);
@@ -130,7 +137,7 @@ int GameSession::RunScript(const std::function<void()>& stepFrame) {
   engine::ScriptRunner runner(console_, stepFrame, options_.frameSeconds, [this] { return world_->hasQuit(); });
   const platform::ScriptSource script = platform::OpenScript(*options_.execPath);
   if (!script.lines) {
-    PrintLine("error: " + script.error);
+    console_.PrintError(script.error);
     return 2;
   }
   return runner.Run(*script.lines);

@@ -7,11 +7,19 @@
 
 namespace platform {
 
-void PrintLine(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+namespace {
+
+void WriteLine(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fputc('\n', stream);
+  std::fflush(stream);
 }
+
+}  // namespace
+
+void PrintLine(std::string_view text) { WriteLine(stdout, text); }
+
+void PrintErrorLine(std::string_view text) { WriteLine(stderr, text); }
 
 ScriptSource OpenScript(const std::string& path) {
   // Shares standard input's buffer, so lines arrive as they are typed or piped.

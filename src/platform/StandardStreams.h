@@ -10,6 +10,8 @@ namespace platform {
 // One line of results on standard output, flushed at once so a reader at the other end of
 // a pipe sees it before the next command runs.
 void PrintLine(std::string_view text);
+// One line of an error on standard error, where results never mix with it.
+void PrintErrorLine(std::string_view text);
 
 // The console script of --exec, or why it cannot be read.
 struct ScriptSource {

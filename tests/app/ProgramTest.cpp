@@ -71,14 +71,30 @@ TEST_F(ProgramTest, BadCommandLinesAndScriptsAreRefused) {
   const auto missingScript = RunProgram(
       {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--exec", "/nonexistent"}, "");
   EXPECT_EQ(missingScript.exitCode, 2);
-  EXPECT_EQ(missingScript.output, "error: cannot read the script '/nonexistent'\n");
+  EXPECT_EQ(missingScript.errors, "error: cannot read the script '/nonexistent'\n");
   const auto folderScript =
       RunProgram({MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--exec", dataDir.string()}, "");
   EXPECT_EQ(folderScript.exitCode, 2);
-  EXPECT_EQ(folderScript.output, "error: cannot read the script '" + dataDir.string() + "': it is a folder\n");
+  EXPECT_EQ(folderScript.errors, "error: cannot read the script '" + dataDir.string() + "': it is a folder\n");
   const auto version = RunProgram({MIDNIGHT_PROGRAM, "--version"}, "");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output.rfind("midnight-slice ", 0), 0u);
+}
+
+TEST_F(ProgramTest, ResultsGoToStandardOutputAndErrorsToStandardError) {
+  const auto run = RunProgram(Headless(), "coins add 5\ncoins\ndance\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("coins = 5"), std::string::npos) << run.output;
+  EXPECT_EQ(run.errors, "error: unknown command 'dance'\n");
+}
+
+TEST_F(ProgramTest, ATinyFrameLengthIsRefusedBeforeItCanHangAWait) {
+  const auto run = RunProgram({MIDNIGHT_PROGRAM, "--headless", "--frame-dt", "1e-9", "--exec", "-"}, "wait 1\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errors, "midnight-slice: --frame-dt needs seconds from 0.0001 to 1\n");
+  const auto culture = RunProgram({MIDNIGHT_PROGRAM, "--headless", "--set", "culture=xx-YY"}, "");
+  EXPECT_EQ(culture.exitCode, 2);
 }
 
 TEST_F(ProgramTest, AScriptWithoutASceneStartsInTheShop) {

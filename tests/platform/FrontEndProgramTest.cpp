@@ -106,7 +106,7 @@ TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << "warnings are not results";
   const auto command = RunProgram(Program({"--screenshot", Path("shot.png"), "--exec", "-"}), "screenshot\n");
   EXPECT_EQ(command.exitCode, 2);
-  EXPECT_NE(command.output.find("error: screenshot needs a file name"), std::string::npos);
+  EXPECT_NE(command.errors.find("error: screenshot needs a file name"), std::string::npos);
 }
 
 // Mesa can be told to offer nothing newer than OpenGL 3.0, as an old driver would.

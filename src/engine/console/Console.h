@@ -35,11 +35,15 @@ class Console {
   using Handler = std::function<CommandOutcome(const CommandArgs&)>;
   using Output = std::function<void(std::string_view)>;
 
-  explicit Console(Output output) : output_(std::move(output)) {}
+  // Errors go to `errors`, or to `output` when there is no separate place for them.
+  explicit Console(Output output, Output errors = {})
+      : output_(std::move(output)), errors_(errors ? std::move(errors) : output_) {}
 
   void Register(std::string name, std::string usage, Handler handler);
   CommandOutcome Execute(std::string_view line);
   void Print(std::string_view text) const { output_(text); }
+  // "error: WHY", for a command that could not run.
+  void PrintError(std::string_view why) const { errors_("error: " + std::string(why)); }
   // One "name usage" line per command, sorted.
   std::string Help() const;
 
@@ -49,6 +53,7 @@ class Console {
     Handler handler;
   };
   Output output_;
+  Output errors_;
   std::map<std::string, Command, std::less<>> commands_;
 };
 

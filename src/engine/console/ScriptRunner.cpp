@@ -24,15 +24,15 @@ int ScriptRunner::Run(std::istream& script) {
       case CommandOutcome::Kind::Done: break;
       case CommandOutcome::Kind::Quit: return 0;
       case CommandOutcome::Kind::Error:
-        console_.Print("error: " + outcome.error);
+        console_.PrintError(outcome.error);
         return 2;
       case CommandOutcome::Kind::AdvanceFrames: StepFrames(outcome.frames); break;
       case CommandOutcome::Kind::AdvanceSeconds: {
         // A hair under a whole frame still counts as one: 0.5 s at 60 frames a second is 30.
         const double frames = std::ceil(outcome.seconds / frameSeconds_ - 1e-6);
         if (frames > double(kMostFramesAtOnce)) {
-          console_.Print(fmt::format("error: waiting {:g} s takes {:.0f} frames of {:g} s: at most {} at a time",
-                                     outcome.seconds, frames, frameSeconds_, kMostFramesAtOnce));
+          console_.PrintError(fmt::format("waiting {:g} s takes {:.0f} frames of {:g} s: at most {} at a time",
+                                          outcome.seconds, frames, frameSeconds_, kMostFramesAtOnce));
           return 2;
         }
         StepFrames(long(frames));
