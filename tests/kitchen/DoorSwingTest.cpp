@@ -41,7 +41,7 @@ TEST_F(DoorSwingTest, OpeningSwingsTheDoorOpenInOutSine) {
 TEST_F(DoorSwingTest, ShuttingTheOpenedDoorCompletesTheFirstStepWithTheOpeningCreak) {
   Tap();
   EXPECT_EQ(ClipsAfterFrame(), Clips{"doorClosed at (3, 0, 4)"}) << "opening plays doorClosed";
-  EXPECT_EQ(tutorial->arrowOffset, TutorialArrow::kSideOffset);
+  EXPECT_EQ(tutorial->arrowOffset, engine::Vector3(-0.61f, 0.7f, 0));
   EXPECT_EQ(tutorial->currentIndex, 0);
   Seconds(1);
 
@@ -50,7 +50,7 @@ TEST_F(DoorSwingTest, ShuttingTheOpenedDoorCompletesTheFirstStepWithTheOpeningCr
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Tutorial Arrow Advanced"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Door Closed"));
   EXPECT_EQ(tutorial->currentIndex, 1);
-  EXPECT_EQ(tutorial->arrowOffset, TutorialArrow::kFollowOffset);
+  EXPECT_EQ(tutorial->arrowOffset, engine::Vector3(0, 0.7f, 0));
   EXPECT_FALSE(isOpen);
   Seconds(1);
   EXPECT_NEAR(std::fmod(Angle() + 180, 360.0f) - 180, 0, 1e-3f);
@@ -64,7 +64,7 @@ TEST_F(DoorSwingTest, AtAnyOtherStepEveryTapCreaksShutAndMovesTheArrowAside) {
       tutorial->arrowOffset = TutorialArrow::kFollowOffset;
       Tap();
       EXPECT_EQ(ClipsAfterFrame(), Clips{"doorClosed at (3, 0, 4)"});
-      EXPECT_EQ(tutorial->arrowOffset, TutorialArrow::kSideOffset);
+      EXPECT_EQ(tutorial->arrowOffset, engine::Vector3(-0.61f, 0.7f, 0));
     }
     EXPECT_EQ(tutorial->currentIndex, step);
   }

@@ -77,8 +77,8 @@ TEST_F(SqlitePrefsStoreTest, MissingFolderAndFileAreMadeAndMarkedAsOurs) {
   }
   ASSERT_TRUE(fs::exists(nested));
   RawDatabase raw(nested);
-  EXPECT_EQ(raw.QueryInt("PRAGMA application_id"), SqlitePrefsStore::kApplicationId);
-  EXPECT_EQ(raw.QueryInt("PRAGMA user_version"), SqlitePrefsStore::kLayoutVersion);
+  EXPECT_EQ(raw.QueryInt("PRAGMA application_id"), 0x4d534c43);  // "MSLC"
+  EXPECT_EQ(raw.QueryInt("PRAGMA user_version"), 1);
   EXPECT_EQ(raw.QueryText("PRAGMA journal_mode"), "wal");
 }
 

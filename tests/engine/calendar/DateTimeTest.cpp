@@ -65,7 +65,7 @@ TEST(DateTimeTest, TicksCountFromTheFirstDayOfTheYearOne) {
   EXPECT_EQ(DateTime(), DateTime::MinValue());
   EXPECT_EQ(At(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
   EXPECT_EQ(At(2024, 3, 5, 14, 7, 9).Ticks(), 638'452'444'290'000'000);
-  EXPECT_EQ(DateTime::MaxValue().Ticks() + 1, At(9999, 12, 31).Ticks() + TimeSpan::kTicksPerDay);
+  EXPECT_EQ(DateTime::MaxValue().Ticks() + 1, At(9999, 12, 31).Ticks() + 864000000000);
 }
 
 // Every day of the calendar follows the one before it: this walks all 3.6 million of them.

@@ -25,7 +25,7 @@ TEST(TimeTest, LongFramesAreCutAndFixedStepsCounted) {
   EXPECT_EQ(time.BeginFrame(0.05), 2);
   EXPECT_EQ(time.BeginFrame(0.01), 1) << "the leftover phase carries over";
   EXPECT_EQ(time.BeginFrame(10.0), 16);
-  EXPECT_FLOAT_EQ(time.deltaTime(), Time::kDefaultMaximumDeltaTime);
+  EXPECT_FLOAT_EQ(time.deltaTime(), 1.0f / 3);
   time.SetTimeScale(0);
   EXPECT_EQ(time.BeginFrame(1.0), 0);
   EXPECT_FLOAT_EQ(time.deltaTime(), 0);

@@ -54,7 +54,7 @@ TEST(SceneGeometryTest, LargeFacesAreCutIntoCellsSoLightFallsInPools) {
   }
   SceneStream floor;
   geometry.Append(int(MeshShape::Quad), Scaled({1000, 1000, 1}), floor);
-  EXPECT_EQ(floor.indices.size(), std::size_t(SceneGeometry::kMostCells * SceneGeometry::kMostCells * 6))
+  EXPECT_EQ(floor.indices.size(), std::size_t(24 * 24 * 6))
       << "however large, a face has a bounded number of cells";
 }
 
