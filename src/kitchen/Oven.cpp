@@ -149,11 +149,12 @@ void Oven::TakePizza() {
     return;
   }
   if (isCooking) return;
-  if (!pizzaInside_) {
-    engine::GameObject* baked = BakedVisual(pizzaSlot);
-    if (!baked) return;
-    pizzaInside_ = &world().Instantiate(*baked, pizzaSlot->position(), pizzaSlot->rotation());
-  }
+  engine::GameObject* baked = BakedVisual(pizzaSlot);
+  if (!baked) return;
+  // A bake skipped at once can end before the pizza put in is gone: that one is unbaked,
+  // so it goes, and the player always takes out a copy of the baked pizza.
+  if (pizzaInside_) world().Destroy(*pizzaInside_);
+  pizzaInside_ = &world().Instantiate(*baked, pizzaSlot->position(), pizzaSlot->rotation());
   pizzaInside_->SetActive(true);
   hands->PickUpPizza(*pizzaInside_);
   pizzaInside_ = nullptr;

@@ -133,8 +133,9 @@ void SelectableItem::PlacePizzaOnPan() {
   if (held && held->state == Pizza::pizzaState::Dough && pan.SalePan) return;
   if (pan.HoldsPizza() && hands->HasPizza()) {
     engine::Log::Info("Pan already has a pizza!");
-    // A baked pizza stays in the hands for the next free sale pan.
-    if (!held || held->state != Pizza::pizzaState::Baked) {
+    // Only a supply dough has a place to go back to. Any other pizza is a carrier that
+    // exists nowhere else, so it stays in the hands for the next free pan.
+    if (!held || held->state == Pizza::pizzaState::Dough) {
       if (hands->_pizza) hands->_pizza->RestoreTransform();
       hands->ReleasePizza();
     }

@@ -118,6 +118,25 @@ TEST_F(OvenTest, TheBakedPizzaComesOutIntoTheHandsAndTheOvenIsIdleAgain) {
   EXPECT_EQ(shop.ads->interstitialRequests, 0) << "the remote switch is off by default";
 }
 
+TEST_F(OvenTest, ATakeOutRightAfterASkipHandsOverTheBakedPizza) {
+  shop.SalePan();
+  engine::GameObject& carrier = shop.HeldPizza(State::Toppings);
+  engine::Ref<engine::GameObject> putIn(&carrier);
+  shop.Use(item);
+  shop.skipOvenButton->Press();
+  shop.Seconds(0.1);  // the carrier put in is still on its way out
+  shop.Use(item);
+  ASSERT_TRUE(shop.hands->HasPizza());
+  EXPECT_NE(shop.hands->heldPizza.Get(), &carrier);
+  ASSERT_TRUE(shop.hands->_pizza);
+  EXPECT_EQ(shop.hands->_pizza->state, State::Baked);
+  shop.Seconds(0.6);
+  EXPECT_FALSE(putIn) << "the unbaked carrier is gone";
+  ASSERT_TRUE(shop.hands->_pizza);
+  EXPECT_EQ(shop.hands->_pizza->state, State::Baked);
+  EXPECT_FALSE(oven.pizzaSlot->GetChild(0)->gameObject().activeSelf());
+}
+
 TEST_F(OvenTest, ATakeOutWhileEverySalePanIsLoadedLeavesThePizzaInside) {
   shop.PanOf(shop.SalePan()).isPlaced = true;
   BakeToTheEnd();

@@ -140,8 +140,36 @@ INSTANTIATE_TEST_SUITE_P(
         PanTapCase{"BakedOnLoadedSalePan", true, true, State::Baked, "Pan already has a pizza!",
                    true, true},
         PanTapCase{"ToppingsOnLoadedSalePan", true, true, State::Toppings,
-                   "Pan already has a pizza!", true, false}),
+                   "Pan already has a pizza!", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SalePanTest, AFinishedPizzaRefusedByALoadedSalePanStaysInTheHandsForTheNextPan) {
+  KitchenTestScene shop;
+  SelectableItem& makingPan = shop.MakingPan();
+  SelectableItem& loaded = shop.SalePan("SalePan1");
+  SelectableItem& free = shop.SalePan("SalePan2");
+  shop.PanOf(loaded).GetPizza();
+  PizzaPan& making = shop.PanOf(makingPan);
+  for (std::size_t stage = 0; stage < making.placedPizzas.size(); ++stage) making.GetPizza();
+  ASSERT_TRUE(making.pickPizza);
+  shop.Use(makingPan);
+  shop.Seconds(0.3);
+  ASSERT_TRUE(shop.hands->HasPizza());
+  engine::Ref<engine::GameObject> lifted(shop.hands->heldPizza.Get());
+  shop.ClearPlays();
+
+  shop.Use(loaded);
+  shop.Seconds(0.6);
+  EXPECT_EQ(shop.Refusals(), 1);
+  ASSERT_TRUE(lifted) << "the pizza exists nowhere else";
+  EXPECT_EQ(shop.hands->heldPizza, lifted.Get());
+  EXPECT_EQ(lifted->transform().parent(), shop.hands->handTransform.Get());
+
+  shop.Use(free);
+  shop.Seconds(0.3);
+  EXPECT_TRUE(shop.PanOf(free).isPlaced);
+  EXPECT_FALSE(shop.hands->HasPizza());
+}
 
 TEST(SalePanTest, AToppingsPizzaIsAcceptedAndShowsTheBakedVisual) {
   KitchenTestScene shop;
