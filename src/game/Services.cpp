@@ -1,6 +1,7 @@
 #include "game/Services.h"
 
 #include "ads/AdsManager.h"
+#include "guidance/PizzaHelperSystem.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/PizzaHolder.h"
 #include "progress/PlayerPreferenceManager.h"
@@ -13,6 +14,8 @@ namespace game {
 GamePLayManager* Services::Registry() { return registry_.Get(); }
 
 PizzaHolder* Services::Hands() { return hands_.Get(); }
+
+PizzaHelperSystem* Services::Helper() { return helper_.Get(); }
 
 SoundManager* Services::Sound() { return sound_.Get(); }
 
@@ -35,6 +38,11 @@ GamePLayManager& Services::Install(GamePLayManager& registry) {
 PizzaHolder& Services::Install(PizzaHolder& hands) {
   hands_ = hands;
   return hands;
+}
+
+PizzaHelperSystem& Services::Install(PizzaHelperSystem& helper) {
+  helper_ = helper;
+  return helper;
 }
 
 SoundManager& Services::Install(SoundManager& sound) {
@@ -60,6 +68,7 @@ FirebaseData& Services::Install(FirebaseData& remoteValues) {
 void Services::ResetForTests() {
   registry_ = nullptr;
   hands_ = nullptr;
+  helper_ = nullptr;
   sound_ = nullptr;
   preferences_ = nullptr;
   ads_ = nullptr;

@@ -7,13 +7,15 @@ namespace game {
 class AdsManager;
 class FirebaseData;
 class GamePLayManager;
+class PizzaHelperSystem;
 class PizzaHolder;
 class PlayerPreferenceManager;
 class SoundManager;
 class TutorialArrow;
 
 // The one door through which the game reaches the services shared by a whole run: the
-// scene registry, the hands, the tutorial, sound, preferences, ads and remote values.
+// scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads and
+// remote values.
 //
 // Each slot is a weak reference: it reads empty before its service is installed and again
 // once the service dies, so a scene or a test that does without one simply finds none.
@@ -27,6 +29,8 @@ class Services {
   // The registry's tutorial arrow: the scene has one tutorial, and the registry names it.
   static TutorialArrow* Tutorial();
   static PizzaHolder* Hands();
+  // The kitchen's helper arrow, when the scene has one.
+  static PizzaHelperSystem* Helper();
   static SoundManager* Sound();
   static PlayerPreferenceManager* Preferences();
   static AdsManager* Ads();
@@ -35,6 +39,7 @@ class Services {
   // Each puts its service into its slot, replacing the one there, and hands it back.
   static GamePLayManager& Install(GamePLayManager& registry);
   static PizzaHolder& Install(PizzaHolder& hands);
+  static PizzaHelperSystem& Install(PizzaHelperSystem& helper);
   static SoundManager& Install(SoundManager& sound);
   static PlayerPreferenceManager& Install(PlayerPreferenceManager& preferences);
   static AdsManager& Install(AdsManager& ads);
@@ -46,6 +51,7 @@ class Services {
  private:
   static inline engine::Ref<GamePLayManager> registry_;
   static inline engine::Ref<PizzaHolder> hands_;
+  static inline engine::Ref<PizzaHelperSystem> helper_;
   static inline engine::Ref<SoundManager> sound_;
   static inline engine::Ref<PlayerPreferenceManager> preferences_;
   static inline engine::Ref<AdsManager> ads_;

@@ -37,6 +37,8 @@ inline constexpr std::string_view kPizzaBox = "PizzaBox";
 inline constexpr std::string_view kSauce = "Sauce";
 inline constexpr std::string_view kCheese = "Cheese";
 inline constexpr std::string_view kToppings = "Toppings";
+// Where the top box of the stack starts: the tutorial points here, not at the box.
+inline constexpr std::string_view kBoxStack = "BoxStack";
 
 // One of a row of like objects, counted from 1: MakingPan and 1 name "MakingPan1".
 inline std::string Numbered(std::string_view stem, int number) { return std::string(stem) + std::to_string(number); }

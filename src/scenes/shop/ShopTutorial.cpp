@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/TutorialClips.h"
 
@@ -37,13 +38,25 @@ const std::vector<std::string> kMessages = {
 
 const engine::Color kArrowColour = Rgb(1.0f, 0.9f, 0.2f);
 
+// A dough and a box travel into the hands and on to the customer, so their steps point at
+// the places they are taken from: the dough's tray and a mark where the stack's top box
+// starts.
+engine::GameObject& DoughSupply(const ShopParts& parts) { return parts.dough->transform().parent()->gameObject(); }
+
+engine::GameObject& MarkBoxStack(const ShopParts& parts) {
+  engine::Transform& box = parts.pizzaBox->transform();
+  return Spot(parts.world, std::string(kBoxStack), *box.parent(), box.localPosition());
+}
+
 // The target of each step, as the kitchen reports them done.
 std::vector<engine::Ref<engine::Transform>> StepTargets(const ShopParts& parts) {
   const auto at = [](engine::GameObject* object) { return engine::Ref<engine::Transform>(object->transform()); };
-  return {at(parts.shopDoor),  at(parts.shutterSwitch), at(parts.cameraMonitor), at(parts.dough),
+  engine::GameObject* doughs = &DoughSupply(parts);
+  engine::GameObject* boxes = &MarkBoxStack(parts);
+  return {at(parts.shopDoor),  at(parts.shutterSwitch), at(parts.cameraMonitor), at(doughs),
           at(parts.makingPan), at(parts.sauce),         at(parts.makingPan),     at(parts.cheese),
           at(parts.makingPan), at(parts.toppings),      at(parts.makingPan),     at(parts.makingPan),
-          at(parts.oven),      at(parts.oven),          at(parts.salePan),       at(parts.pizzaBox),
+          at(parts.oven),      at(parts.oven),          at(parts.salePan),       at(boxes),
           at(parts.salePan),   at(parts.counters.front())};
 }
 
