@@ -68,6 +68,28 @@ TEST_F(WorkCycleTest, EveryKitchenStepMovesTheArrowOnAndTheLastCompletesTheTutor
   EXPECT_GE(shop.log.Count("Tutorial Arrow Advanced"), 8);
 }
 
+TEST_F(WorkCycleTest, AfterTheHandOverTheArrowFollowsTheNextCycleAndReturnsAfterTenIdleSeconds) {
+  shop.tutorial->player = &shop.world.CreateGameObject("Player").transform();
+  shop.tutorial->currentIndex = 17;
+  shop.hands->PickUpPizzaBox(box.gameObject());
+  UseThenWait(counter, 0);
+  ASSERT_FALSE(shop.tutorial->tutorialActive);
+  ASSERT_EQ(Step(), 3);
+
+  UseThenWait(dough, 6);
+  EXPECT_EQ(Step(), 4) << "the dough step is followed out of sight";
+  UseThenWait(makingPan, 10);  // the pan takes the dough 0.25 s after the tap
+  EXPECT_EQ(Step(), 5);
+  EXPECT_FALSE(shop.log.Contains("Auto hint shown after 10 seconds")) << "each step restarts the idle time";
+  shop.Seconds(0.3);
+  EXPECT_TRUE(shop.tutorial->hintShown());
+  EXPECT_EQ(shop.log.Count("Auto hint shown after 10 seconds"), 1);
+
+  UseThenWait(sauce, 0);
+  EXPECT_EQ(Step(), 6);
+  EXPECT_FALSE(shop.tutorial->hintShown());
+}
+
 TEST(KitchenTutorialTest, AnIngredientOfTheWrongKindLeavesTheStepAlone) {
   KitchenTestScene shop;
   shop.tutorial->currentIndex = 5;

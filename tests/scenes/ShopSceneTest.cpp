@@ -97,9 +97,9 @@ TEST_F(ShopSceneTest, TheTutorialLeadsThroughTheWorkCycleInStepOrder) {
   const auto& arrow = Part<game::TutorialArrow>("TutorialArrow");
   std::vector<std::string> targets;
   for (const auto& target : arrow.targets) targets.push_back(NameOf(target));
-  EXPECT_THAT(targets, ElementsAre("ShopDoor", "ShutterSwitch", "CameraMonitor", "Dough1", "MakingPan1", "Sauce",
+  EXPECT_THAT(targets, ElementsAre("ShopDoor", "ShutterSwitch", "CameraMonitor", "DoughTray", "MakingPan1", "Sauce",
                                    "MakingPan1", "Cheese", "MakingPan1", "Toppings", "MakingPan1", "MakingPan1",
-                                   "Oven", "Oven", "SalePan1", "PizzaBox1", "SalePan1", "Counter1"));
+                                   "Oven", "Oven", "SalePan1", "BoxStack", "SalePan1", "Counter1"));
   ASSERT_EQ(arrow.tutorialMessages.size(), targets.size());
   ASSERT_EQ(arrow.audioClips.size(), targets.size());
   for (std::size_t step = 0; step < targets.size(); ++step) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopGuidance.h"
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/TutorialClips.h"
@@ -83,6 +84,8 @@ void BuildTutorial(ShopParts& parts) {
   arrow.tutorialText = parts.tutorialText;
   parts.tutorialArrow = &arrow;
   parts.roots.push_back(&arrowObject);
+  // The helpers take over from the tutorial once it is done.
+  BuildGuidance(parts);
 }
 
 }  // namespace scenes::shop
