@@ -76,6 +76,8 @@ TEST_F(ShopCustomersTest, EveryCustomerWearsItsOwnCoat) {
 // stay on the floor while the hips bob.
 TEST_F(ShopCustomersTest, AWalkingCustomerStridesWithItsFeetOnTheFloor) {
   engine::GameObject& customer = shop->world.Instantiate(Template(1));
+  // The pose alone, without the customer that would set the animator for itself.
+  customer.GetComponent<game::CustomerNPC>()->SetEnabled(false);
   auto& animator = *customer.GetComponent<engine::Animator>();
   animator.SetBool("idle", false);
   animator.SetBool("walk", true);
