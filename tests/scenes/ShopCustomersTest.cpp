@@ -152,6 +152,7 @@ TEST(ShopCustomerVisitTest, ACustomerWalksInOrdersIsServedPaysAndWalksOut) {
 
   ASSERT_TRUE(WaitFor(shop, *customer, game::CustomerNPC::NPCState::Talking, 40)) << "never reached its counter";
   ASSERT_TRUE(WaitFor(shop, *customer, game::CustomerNPC::NPCState::IdleAfterTalk, 4));
+  EXPECT_EQ(shop.device.PlaysOf("IWantPizza").size(), 1u) << "one greeting for the visit";
   const engine::Transform& stand = *customer->counterStandPoint;
   shop.Seconds(1);
   EXPECT_LT(glm::distance(customer->transform().position(), stand.position()), 0.3f) << "at its standing spot";
