@@ -18,6 +18,7 @@
 #include "kitchen/Pizza.h"
 #include "kitchen/PizzaHolder.h"
 #include "autoplay/ShopReach.h"
+#include "customers/CustomerCommands.h"
 #include "scenes/shop/ShopNames.h"
 
 namespace autoplay {
@@ -189,6 +190,7 @@ void RegisterShopCommands(engine::Console& console, engine::World& world) {
     return args.count() == 0 ? Sounds(console, world) : Outcome::Fail("usage: sounds");
   });
   console.Register("app", "pause|resume|focus|blur", bind(AppNotice));
+  game::RegisterCustomerCommands(console, world);
 }
 
 }  // namespace autoplay

@@ -1,5 +1,7 @@
 #include "customers/NPCSpawner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -17,6 +19,13 @@ void RemoveAt(std::vector<T>& list, std::size_t index) {
 }
 
 }  // namespace
+
+// Route i leads to counter i, so the two lists must be as long as each other.
+void NPCSpawner::Start() {
+  if (waypointGroups.size() == shopCounter.size()) return;
+  engine::Log::Warning(fmt::format("NPCSpawner: {} routes but {} counters; route i leads to counter i",
+                                   waypointGroups.size(), shopCounter.size()));
+}
 
 void NPCSpawner::Spawn() { StartCoroutine(SpawnNPCs()); }
 
@@ -42,8 +51,13 @@ void NPCSpawner::SpawnNPC() {
   engine::Random& random = world().random();
   const std::size_t templateIndex = std::size_t(random.Range(0, int(npcPrefabs.size())));
   const std::size_t route = std::size_t(random.Range(0, int(waypointGroups.size())));
-  if (shopCounter.empty() || route >= shopCounter.size()) {
+  if (shopCounter.empty()) {
     engine::Log::Warning("No free counters available!");
+    return;
+  }
+  // Only when the scene gives fewer counters than routes.
+  if (route >= shopCounter.size()) {
+    engine::Log::Warning(fmt::format("NPCSpawner: route {} has no free counter at its place", route + 1));
     return;
   }
   const engine::Ref<engine::GameObject> npcTemplate = npcPrefabs[templateIndex];
@@ -68,7 +82,12 @@ void NPCSpawner::SpawnNPC() {
     npc->transform().SetPositionAndRotation(start, noTurn);
     npc->SetActive(true);
   }
-  if (CustomerNPC* customer = npc->GetComponent<CustomerNPC>()) Configure(*customer, *counter, group);
+  CustomerNPC* customer = npc->GetComponent<CustomerNPC>();
+  if (!customer) {
+    engine::Log::Warning(fmt::format("NPCSpawner: '{}' has no CustomerNPC; it stays where it was made", npc->name()));
+    return;
+  }
+  Configure(*customer, *counter, group);
 }
 
 engine::GameObject* NPCSpawner::FindIdleCopyOf(const engine::GameObject& npcTemplate) const {
@@ -82,6 +101,7 @@ engine::GameObject* NPCSpawner::FindIdleCopyOf(const engine::GameObject& npcTemp
 
 void NPCSpawner::Configure(game::CustomerNPC& customer, engine::Transform& counter,
                            const WaypointGroup& route) {
+  WarnOfGaps(customer, counter, route);
   customer.waypoints = route.waypoints;
   customer.shopCounter = &counter;
   customer.orderCounter = counter.gameObject().GetComponent<OrderCounter>();
@@ -98,6 +118,25 @@ void NPCSpawner::Configure(game::CustomerNPC& customer, engine::Transform& count
   customer.onDoneLeaving = [spawner, freedCounter] {
     if (spawner) spawner->shopCounter.push_back(freedCounter);
   };
+}
+
+// A customer set up with these walks on as far as it can: without a route it stays where it
+// was made, without a counter component nothing can be delivered to it, without a standing
+// spot it talks where its route ends.
+void NPCSpawner::WarnOfGaps(const game::CustomerNPC& customer, const engine::Transform& counter,
+                            const WaypointGroup& route) const {
+  const std::string& name = customer.gameObject().name();
+  if (route.waypoints.empty()) {
+    engine::Log::Warning(fmt::format("NPCSpawner: route '{}' of '{}' has no waypoints", route.groupName, name));
+  }
+  if (!counter.gameObject().GetComponent<OrderCounter>()) {
+    engine::Log::Warning(fmt::format("NPCSpawner: counter '{}' of '{}' has no OrderCounter",
+                                     counter.gameObject().name(), name));
+  }
+  if (counter.childCount() == 0) {
+    engine::Log::Warning(fmt::format("NPCSpawner: counter '{}' of '{}' has no standing spot",
+                                     counter.gameObject().name(), name));
+  }
 }
 
 void NPCSpawner::Describe(engine::FieldVisitor& inspector) {

@@ -30,6 +30,7 @@ class NPCSpawner : public engine::Behaviour {
   float spawnInterval = 5;  // seconds
   int maxNPCs = 4;
 
+  void Start() override;
   void Spawn();
   // The spawning loop, started on this spawner; it runs until the scene is left.
   engine::Routine SpawnNPCs();
@@ -43,6 +44,8 @@ class NPCSpawner : public engine::Behaviour {
   engine::GameObject* FindIdleCopyOf(const engine::GameObject& npcTemplate) const;
   void Configure(game::CustomerNPC& customer, engine::Transform& counter,
                  const WaypointGroup& route);
+  void WarnOfGaps(const game::CustomerNPC& customer, const engine::Transform& counter,
+                  const WaypointGroup& route) const;
 
   // Every customer this spawner made, in the order it made them.
   std::vector<engine::Ref<engine::GameObject>> npcPool_;

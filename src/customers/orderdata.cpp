@@ -2,6 +2,11 @@
 
 namespace game {
 
+void ShowSprite(engine::Image& image, const Sprite& sprite) {
+  image.sprite = sprite.picture;
+  image.color = sprite.color;
+}
+
 void orderdata::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("npcImage", npcImage);
   inspector.Field("pizzaText", pizzaText);

@@ -9,7 +9,10 @@
 #include "ads/AdsManager.h"
 #include "engine/core/World.h"
 #include "game/Services.h"
+#include "progress/PlayerPreferenceManager.h"
 #include "remote/FirebaseData.h"
+#include "shell/GameSounds.h"
+#include "shell/SoundManager.h"
 
 namespace game {
 namespace {
@@ -33,6 +36,29 @@ GamePLayManager* GamePLayManager::instance() { return Services::Registry(); }
 
 void GamePLayManager::Awake() {
   if (!instance()) Services::Install(*this);
+  if (SoundManager* sound = Services::Sound()) sound->PlayMusic(GameSounds::gameplayMusic, true);
+}
+
+void GamePLayManager::ShowDoubleButton() { StartCoroutine(ShowDoubleButtonForTime()); }
+
+// Each served order starts its own window; an earlier one may hide the button first.
+engine::Routine GamePLayManager::ShowDoubleButtonForTime() {
+  if (pizzaClaimButton) pizzaClaimButton->SetActive(true);
+  co_await engine::WaitForSeconds{kDoubleButtonSeconds};
+  if (pizzaClaimButton) pizzaClaimButton->SetActive(false);
+}
+
+void GamePLayManager::GetDoubleReward() {
+  AdsManager* ads = Services::Ads();
+  if (!ads) return;
+  engine::Ref<GamePLayManager> self(this);
+  ads->ShowRewardedWithMediation([self] {
+    if (self) self->GetReward();
+  });
+}
+
+void GamePLayManager::GetReward() {
+  if (PlayerPreferenceManager* preferences = Services::Preferences()) preferences->AddCoins(kDoubleRewardCoins);
 }
 
 void GamePLayManager::ShowSkipOvenButton() { StartCoroutine(ShowSkipOvenTimeButtonForTime()); }

@@ -14,8 +14,9 @@ class orderdata;
 
 // The game scene's controller and its registry: every component of the scene reaches the
 // shared buttons, the tutorial arrow, the spawner and the order panel set-up through
-// `instance`. It also shows the skip-oven button while a pizza bakes and keeps the wait of
-// the automatic interstitials.
+// `instance`. It plays the shop's music, offers the double reward after each served order,
+// shows the skip-oven button while a pizza bakes and keeps the wait of the automatic
+// interstitials.
 class GamePLayManager : public engine::Behaviour {
  public:
   // The first live controller of the scene, as the services door holds it; a second one
@@ -29,8 +30,7 @@ class GamePLayManager : public engine::Behaviour {
   // Shown while the player carries a pizza.
   engine::Ref<engine::GameObject> myPan;
   engine::Ref<TutorialArrow> tutorialArrow;
-  // Read by the customers' order panel, once they show one: the template each customer
-  // copies and the container that holds the copies.
+  // The order panel template each customer copies and the container that holds the copies.
   engine::Ref<orderdata> orderPanelPrefab;
   engine::Ref<engine::Transform> orderPanelParent;
   // The countdown before an automatic interstitial.
@@ -53,16 +53,24 @@ class GamePLayManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> removeAdsPanel;
   engine::Ref<engine::GameObject> camera;
   engine::Ref<engine::GameObject> canvas;
-  // The double-reward button; read once the customers offer it after each served order.
+  // The double-reward button, offered for a while after each served order.
   engine::Ref<engine::GameObject> pizzaClaimButton;
   engine::Ref<engine::Button> SkipOvenTimeButton;
   // The opening cut scene of the first launch; read by the scene's opening.
   engine::Ref<engine::GameObject> CutScene;
   float waitTime = 0;  // seconds left before the next automatic interstitial
 
+  static constexpr float kDoubleButtonSeconds = 8;
   static constexpr float kSkipOvenButtonSeconds = 10;
+  static constexpr int kDoubleRewardCoins = 40;
 
   void Awake() override;
+
+  void ShowDoubleButton();
+  engine::Routine ShowDoubleButtonForTime();
+  // Bound to the double-reward button: the reward comes only with a watched rewarded ad.
+  void GetDoubleReward();
+  void GetReward();
 
   void ShowSkipOvenButton();
   engine::Routine ShowSkipOvenTimeButtonForTime();

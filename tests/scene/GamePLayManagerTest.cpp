@@ -3,7 +3,10 @@
 #include "ads/AdsManager.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "progress/PlayerPreferenceManager.h"
 #include "game/Services.h"
 #include "remote/FirebaseData.h"
 #include "scene/GamePLayManager.h"
@@ -17,6 +20,13 @@ class CountingAds : public AdsManager {
  public:
   int interstitials = 0;
   void ShowInterstitialWithMediation() override { ++interstitials; }
+};
+
+// Keeps the reward callback so a test decides whether the ad was watched to its end.
+class HeldRewardAds : public AdsManager {
+ public:
+  RewardCallback onReward;
+  void ShowRewardedWithMediation(RewardCallback reward) override { onReward = std::move(reward); }
 };
 
 class GamePLayManagerTest : public ::testing::Test {
@@ -100,6 +110,40 @@ TEST_F(GamePLayManagerTest, AResetStartsAFullWaitWithAFiveSecondCountdown) {
   Seconds(0.5);
   EXPECT_EQ(ads.interstitials, 1) << "one ad, from the second wait only";
   EXPECT_FALSE(box.activeSelf());
+}
+
+// Two orders served 3 s apart: the first window hides the button at 8 s, the second finds
+// it hidden already at 11 s.
+TEST_F(GamePLayManagerTest, EachServedOrderShowsTheDoubleRewardButtonForEightSeconds) {
+  GamePLayManager& controller = Controller("Controller");
+  engine::GameObject& button = world.CreateGameObject("DoubleRewardButton");
+  button.SetActive(false);
+  controller.pizzaClaimButton = &button;
+  struct Check {
+    double after;  // seconds since the previous check
+    bool shown;
+  };
+  controller.ShowDoubleButton();
+  Seconds(3);
+  controller.ShowDoubleButton();
+  for (const Check& check : {Check{4.9, true}, Check{0.2, false}, Check{2.8, false}, Check{0.2, false}}) {
+    Seconds(check.after);
+    EXPECT_EQ(button.activeSelf(), check.shown) << "at " << world.time().time() << " s";
+  }
+}
+
+TEST_F(GamePLayManagerTest, TheDoubleRewardPaysFortyCoinsOnlyWhenTheAdRewards) {
+  engine::MemoryPrefsStore store;
+  engine::PlayerPrefs prefs{store};
+  auto& preferences = world.AddService(std::make_unique<PlayerPreferenceManager>(prefs, world.wallClock()));
+  Services::Install(preferences);
+  auto& ads = *engine::ObjectBuilder(world, "Ads").Add<HeldRewardAds>().Finish().GetComponent<HeldRewardAds>();
+  GamePLayManager& controller = Controller("Controller");
+  controller.GetDoubleReward();
+  EXPECT_EQ(preferences.Coins(), 0) << "nothing before the reward";
+  ASSERT_TRUE(ads.onReward);
+  ads.onReward();
+  EXPECT_EQ(preferences.Coins(), 40);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "customers/CustomerNPC.h"
+#include "customers/orderdata.h"
+#include "kitchen/PizzaPan.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/ShopTestWorld.h"
@@ -76,6 +78,8 @@ TEST_F(ShopCustomersTest, EveryCustomerWearsItsOwnCoat) {
 // stay on the floor while the hips bob.
 TEST_F(ShopCustomersTest, AWalkingCustomerStridesWithItsFeetOnTheFloor) {
   engine::GameObject& customer = shop->world.Instantiate(Template(1));
+  // The pose alone, without the customer that would set the animator for itself.
+  customer.GetComponent<game::CustomerNPC>()->SetEnabled(false);
   auto& animator = *customer.GetComponent<engine::Animator>();
   animator.SetBool("idle", false);
   animator.SetBool("walk", true);
@@ -94,6 +98,98 @@ TEST_F(ShopCustomersTest, AWalkingCustomerStridesWithItsFeetOnTheFloor) {
   }
   EXPECT_GT(stride, 0.5f);
   shop->world.Destroy(customer);
+}
+
+}  // namespace
+}  // namespace scenes::test
+
+namespace scenes::test {
+namespace {
+
+// The first button of the three that is offered, as a player would see it.
+std::string OfferedButton(ShopWorld& shop) {
+  for (const char* button : {"task", "pick", "drop"}) {
+    const engine::GameObject* object = shop.world.Find(std::string(button) == "task"   ? "TaskButton"
+                                                       : std::string(button) == "pick" ? "PickButton"
+                                                                                       : "DropButton",
+                                                       true);
+    if (object && object->activeInHierarchy()) return button;
+  }
+  return "";
+}
+
+game::CustomerNPC* FirstCustomer(ShopWorld& shop) {
+  const auto customers = shop.world.FindObjectsOfType<game::CustomerNPC>();
+  return customers.empty() ? nullptr : customers.front();
+}
+
+// Waits up to `seconds` for the customer to reach the state; false if it does not.
+bool WaitFor(ShopWorld& shop, const game::CustomerNPC& customer, game::CustomerNPC::NPCState state,
+             double seconds) {
+  for (double t = 0; t < seconds; t += ShopWorld::kFrame) {
+    if (customer.state() == state) return true;
+    shop.Frames(1);
+  }
+  return customer.state() == state;
+}
+
+// One whole visit, played through the console as a player plays it: the shutter opens, a
+// customer walks in from the street on the shop's mesh, talks, shows its order, is handed a
+// box at its counter, pays and walks out of the door.
+TEST(ShopCustomerVisitTest, ACustomerWalksInOrdersIsServedPaysAndWalksOut) {
+  ShopWorld shop;
+  for (const char* line : {"goto ShopDoor", "aim ShopDoor", "press task", "goto ShutterSwitch", "aim ShutterSwitch",
+                           "press task"}) {
+    ASSERT_EQ(shop.Run(line), "") << line;
+  }
+  shop.Seconds(0.5);
+  game::CustomerNPC* customer = FirstCustomer(shop);
+  ASSERT_NE(customer, nullptr) << "the open shutter lets the first customer in at once";
+  EXPECT_GT(customer->transform().position().z, 5.0f) << "out on the street";
+  EXPECT_EQ(customer->order.pizza, 1);
+  ASSERT_TRUE(customer->orderPanel());
+  EXPECT_FALSE(customer->orderPanel()->gameObject().activeSelf()) << "hidden until the talk ends";
+
+  ASSERT_TRUE(WaitFor(shop, *customer, game::CustomerNPC::NPCState::Talking, 40)) << "never reached its counter";
+  ASSERT_TRUE(WaitFor(shop, *customer, game::CustomerNPC::NPCState::IdleAfterTalk, 4));
+  EXPECT_EQ(shop.device.PlaysOf("IWantPizza").size(), 1u) << "one greeting for the visit";
+  const engine::Transform& stand = *customer->counterStandPoint;
+  shop.Seconds(1);
+  EXPECT_LT(glm::distance(customer->transform().position(), stand.position()), 0.3f) << "at its standing spot";
+  const engine::Ref<game::orderdata> shown = customer->orderPanel();
+  const game::orderdata& panel = *shown;
+  EXPECT_TRUE(panel.gameObject().activeInHierarchy());
+  EXPECT_EQ(panel.transform().parent()->gameObject().name(), "OrderPanels");
+  EXPECT_EQ(panel.pizzaText->text, "Pizza: 1/1");
+  EXPECT_FALSE(panel.SodaText->transform().parent()->gameObject().activeSelf()) << "no soda ordered";
+
+  // The kitchen's work is not what this test is about: a pizza waits on the sale pan.
+  shop.Object("SalePan1").GetComponent<game::PizzaPan>()->isPlaced = true;
+  for (const char* line : {"goto PizzaBox1", "aim PizzaBox1", "press pick"}) ASSERT_EQ(shop.Run(line), "") << line;
+  const std::string counter = customer->shopCounter->gameObject().name();
+  ASSERT_EQ(shop.Run("goto " + counter), "");
+  ASSERT_EQ(shop.Run("aim " + counter), "");
+  const std::string give = OfferedButton(shop);
+  ASSERT_FALSE(give.empty()) << "no button offered at the counter";
+  ASSERT_EQ(shop.Run("press " + give), "");
+
+  EXPECT_EQ(shop.preferences.Coins(), 20);
+  EXPECT_EQ(customer->state(), game::CustomerNPC::NPCState::Leaving);
+  EXPECT_TRUE(shop.Object("DoubleRewardButton").activeSelf());
+  shop.Seconds(1);
+  EXPECT_FALSE(shown) << "the panel played out and is gone";
+
+  // Out through the door and onto the street, where the next visit begins.
+  double walked = 0;
+  float furthestOut = customer->transform().position().z;
+  while (customer->state() != game::CustomerNPC::NPCState::Walking && walked < 40) {
+    shop.Frames(1);
+    walked += ShopWorld::kFrame;
+    furthestOut = std::max(furthestOut, customer->transform().position().z);
+  }
+  EXPECT_EQ(customer->state(), game::CustomerNPC::NPCState::Walking) << "back on its route";
+  EXPECT_GT(furthestOut, 8.0f) << "it reached the street";
+  EXPECT_GE(customer->totalPizza, 1);
 }
 
 }  // namespace

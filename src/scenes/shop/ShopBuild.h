@@ -11,6 +11,7 @@ class Joystick;
 class OcclusionPortal;
 class RectTransform;
 class Text;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -19,6 +20,7 @@ class CameraController;
 class CenterItemRaycast;
 class GamePLayManager;
 class NPCSpawner;
+class orderdata;
 class PizzaHolder;
 class SelectableItem;
 class TutorialArrow;
@@ -86,8 +88,11 @@ struct ShopParts {
   std::vector<engine::Camera*> securityCameras;
   game::CameraController* cameraController = nullptr;
 
-  // Customers, for later: their routes and their spawner.
+  // Customers: their spawner, their order panels and the double reward they offer.
   game::NPCSpawner* spawner = nullptr;
+  game::orderdata* orderPanelPrefab = nullptr;
+  engine::Transform* orderPanelParent = nullptr;
+  engine::Button* doubleRewardButton = nullptr;
 
   // The controller and the guide.
   game::GamePLayManager* controller = nullptr;
@@ -101,7 +106,7 @@ void BuildPlayer(ShopParts& parts);     // body, camera, hands
 void BuildRoom(ShopParts& parts);       // floor, walls, lights, the street and the alley
 void BuildKitchen(ShopParts& parts);    // worktop, oven, pans, supplies, fridge
 void BuildFront(ShopParts& parts);      // door, shutter, counters, monitor, security cameras
-void BuildCustomers(ShopParts& parts);  // routes, templates and the spawner
+void BuildCustomers(ShopParts& parts);  // routes, templates, the spawner, the order panels
 void BuildTutorial(ShopParts& parts);   // the arrow, its targets, messages and clips
 void BuildController(ShopParts& parts);  // the scene registry
 

@@ -6,6 +6,7 @@
 #include "guidance/TutorialArrow.h"
 #include "scene/GamePLayManager.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopOrderPanels.h"
 
 namespace scenes::shop {
 
@@ -23,6 +24,7 @@ void BuildController(ShopParts& parts) {
   controller.spawner = parts.spawner;
   controller.canvas = parts.canvas;
   controller.SkipOvenTimeButton = parts.skipOvenButton;
+  WireOrderPanels(parts, controller);
   parts.controller = &controller;
   parts.roots.push_back(&builder.object());
 }

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "customers/CustomerNPC.h"
@@ -6,9 +7,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "scenes/shop/CustomerPose.h"
 #include "scenes/shop/CustomerWalks.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopNames.h"
+#include "scenes/shop/ShopOrderPanels.h"
 #include "scenes/shop/ShopPieces.h"
 
 namespace scenes::shop {
@@ -135,6 +139,38 @@ engine::GameObject& CustomerTemplate(engine::World& world, engine::Transform& te
   return figure;
 }
 
+// A customer strolls in at an easy walking pace and turns briskly, so it faces where it goes.
+constexpr float kWalkingSpeed = 1.3f;
+constexpr float kTurnSpeed = 360;
+
+// Each order panel shows its customer in the colour of its coat.
+const std::array<engine::Color, 4> kPortraitColours = {Rgb(0.30f, 0.45f, 0.70f), Rgb(0.72f, 0.28f, 0.32f),
+                                                        Rgb(0.35f, 0.58f, 0.36f), Rgb(0.78f, 0.60f, 0.22f)};
+
+// The legs swing as often as the walking pace asks: over one swing either way each foot
+// sweeps through the leg's arc once while it stands, so a swing carries the body twice the
+// arc's chord, 4 L sin(a) with legs of length L swinging a degrees either side.
+float SwingsPerSecond(const CustomerPose& pose, float metresPerSecond) {
+  const float legLength = pose.body ? pose.body->localPosition().y : kHipHeight;
+  const float metresPerSwing = 4 * legLength * std::sin(pose.legSwing * engine::Mathf::Deg2Rad);
+  return metresPerSwing > 0 ? metresPerSecond / metresPerSwing : 0.0f;
+}
+
+// What makes a figure a customer that walks the shop: its agent on the customers' mesh,
+// its animator, its portrait and a gait that fits its pace.
+void MakeCustomer(engine::GameObject& figure, int number) {
+  auto& agent = figure.AddComponent<engine::NavMeshAgent>();
+  agent.speed = kWalkingSpeed;
+  agent.angularSpeed = kTurnSpeed;
+  agent.radius = kCustomerRadius;
+  agent.height = kCustomerHeight;
+  auto& customer = *figure.GetComponent<game::CustomerNPC>();
+  customer.agent = agent;
+  customer.animator = figure.GetComponent<engine::Animator>();
+  customer.CustomerImage = {"circle", kPortraitColours[std::size_t(number - 1) % kPortraitColours.size()]};
+  if (auto* pose = figure.GetComponent<CustomerPose>()) pose->swingSpeed = SwingsPerSecond(*pose, kWalkingSpeed);
+}
+
 }  // namespace
 
 void BuildCustomers(ShopParts& parts) {
@@ -143,10 +179,13 @@ void BuildCustomers(ShopParts& parts) {
   engine::ObjectBuilder templates(world, "CustomerTemplates");
   std::vector<engine::Ref<engine::GameObject>> figures;
   for (int number = 1; number <= int(kRoutes.size()); ++number) {
-    figures.push_back(&CustomerTemplate(world, templates.object().transform(), number));
+    engine::GameObject& figure = CustomerTemplate(world, templates.object().transform(), number);
+    MakeCustomer(figure, number);
+    figures.push_back(&figure);
   }
+  BuildOrderPanels(parts);
 
-  engine::ObjectBuilder builder(world, "NPCSpawner");
+  engine::ObjectBuilder builder(world, std::string(kNPCSpawner));
   engine::Transform& routes = builder.object().transform();
   std::vector<game::WaypointGroup> groups;
   for (std::size_t i = 0; i < kRoutes.size(); ++i) {

@@ -21,11 +21,18 @@ inline constexpr std::string_view kOvenTimerText = "OvenTimerText";
 inline constexpr std::string_view kCameraText = "CameraText";
 inline constexpr std::string_view kCameraNextButton = "CameraNextButton";
 inline constexpr std::string_view kCameraExitButton = "CameraExitButton";
+inline constexpr std::string_view kOrderPanels = "OrderPanels";
+inline constexpr std::string_view kDoubleRewardButton = "DoubleRewardButton";
 
 // In the front of the shop.
 inline constexpr std::string_view kShopDoor = "ShopDoor";
 inline constexpr std::string_view kShutterSwitch = "ShutterSwitch";
 inline constexpr std::string_view kCameraMonitor = "CameraMonitor";
+
+// The customers: their spawner and their templates, Customer1 to Customer4 (copies keep
+// their template's name in theirs).
+inline constexpr std::string_view kNPCSpawner = "NPCSpawner";
+inline constexpr std::string_view kCustomer = "Customer";
 
 // In the kitchen; the numbered ones are stems for Numbered.
 inline constexpr std::string_view kOven = "Oven";
