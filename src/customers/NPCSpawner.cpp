@@ -45,7 +45,8 @@ int NPCSpawner::CountActiveCustomers() const {
 void NPCSpawner::SpawnNPC() {
   // The scene is meant to give enough templates and routes that these never run out.
   if (npcPrefabs.empty() || waypointGroups.empty()) {
-    engine::Log::Warning("NPCSpawner: no customer template or route left to spawn with");
+    if (!warnedOfEmptyLists_) engine::Log::Warning("NPCSpawner: no customer template or route left to spawn with");
+    warnedOfEmptyLists_ = true;
     return;
   }
   engine::Random& random = world().random();

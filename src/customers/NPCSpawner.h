@@ -49,6 +49,7 @@ class NPCSpawner : public engine::Behaviour {
 
   // Every customer this spawner made, in the order it made them.
   std::vector<engine::Ref<engine::GameObject>> npcPool_;
+  bool warnedOfEmptyLists_ = false;  // said once: the loop would repeat it every few seconds
 };
 
 }  // namespace game

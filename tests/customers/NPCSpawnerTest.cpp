@@ -91,5 +91,63 @@ TEST_F(NPCSpawnerTest, WithoutAFreeCounterAnAttemptChangesNothing) {
   EXPECT_EQ(Customers(), 0);
 }
 
+TEST_F(NPCSpawnerTest, OpeningTheShopTwiceSpawnsTwiceAsOftenUpToTheSameLimit) {
+  spawner->Spawn();
+  spawner->Spawn();
+  EXPECT_EQ(Customers(), 2);
+  Seconds(5.1);
+  EXPECT_EQ(Customers(), 4);
+  Seconds(20);
+  EXPECT_EQ(Customers(), 4);
+}
+
+// A scene set up wrong: one warning says what is missing and the shop goes on.
+struct BadSetUp {
+  const char* name;
+  void (*spoil)(engine::World& world, NPCSpawner& spawner);
+  const char* warning;
+};
+
+class NPCSpawnerBadSetUpTest : public NPCSpawnerTest, public ::testing::WithParamInterface<BadSetUp> {};
+
+TEST_P(NPCSpawnerBadSetUpTest, WarnsOnceAndGoesOn) {
+  GetParam().spoil(world, *spawner);
+  test::LogCapture log;
+  Seconds(kFrame);  // the spawner starts, as the scene does long before the shop opens
+  spawner->Spawn();
+  Seconds(30);
+  int warnings = 0;
+  for (const engine::LogLine& line : log.Lines()) warnings += line.level == engine::LogLevel::Warning;
+  EXPECT_EQ(warnings, 1) << GetParam().name;
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, GetParam().warning)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spawner, NPCSpawnerBadSetUpTest,
+    ::testing::Values(
+        BadSetUp{"NoTemplates", [](engine::World&, NPCSpawner& s) { s.npcPrefabs.clear(); },
+                 "NPCSpawner: no customer template or route left to spawn with"},
+        BadSetUp{"NoRoutes", [](engine::World&, NPCSpawner& s) { s.waypointGroups.clear(); s.shopCounter.clear(); },
+                 "NPCSpawner: no customer template or route left to spawn with"},
+        BadSetUp{"MismatchedLists",
+                 [](engine::World&, NPCSpawner& s) {
+                   s.waypointGroups.pop_back();
+                   s.maxNPCs = 3;
+                 },
+                 "NPCSpawner: 3 routes but 4 counters; route i leads to counter i"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NPCSpawnerTest, ACustomerMissingPartsOfItsSetUpSaysWhichAndWalksOn) {
+  for (engine::Ref<engine::GameObject>& npc : spawner->npcPrefabs) npc = spawner->npcPrefabs.front();
+  spawner->waypointGroups.assign(4, WaypointGroup{"Empty", {}});
+  spawner->shopCounter.assign(4, world.CreateGameObject("BareCounter").transform());
+  test::LogCapture log;
+  spawner->SpawnNPC();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NPCSpawner: route 'Empty' of 'Customer0(Clone)' has no waypoints"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NPCSpawner: counter 'BareCounter' of 'Customer0(Clone)' has no OrderCounter"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NPCSpawner: counter 'BareCounter' of 'Customer0(Clone)' has no standing spot"));
+  EXPECT_EQ(Customers(), 1);
+}
+
 }  // namespace
 }  // namespace game
