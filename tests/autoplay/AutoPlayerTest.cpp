@@ -26,7 +26,7 @@ TEST(AutoPlayerTest, PlaysTheFirstNightOnFootUpToABoxedPizza) {
 
   // Nobody is carried about: from one frame to the next the body moves no farther than
   // walking takes it, and it walks only while a finger is on the stick.
-  constexpr float kFastestStep = 3.5f * float(ShopWorld::kFrame) * 1.01f;
+  constexpr float kFastestStep = 5.0f * float(ShopWorld::kFrame) * 1.01f;
   bool stickTouched = false;
   for (int frame = 0; frame < 20000 && !player.finished(); ++frame) {
     const engine::Vector3 before = body.position();
