@@ -7,6 +7,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/input/Joystick.h"
 #include "guidance/TutorialArrow.h"
+#include "kitchen/PizzaBox.h"
 #include "kitchen/PizzaHolder.h"
 #include "scenes/ShopTestWorld.h"
 #include "autoplay/AutoPlayer.h"
@@ -47,7 +48,7 @@ TEST(AutoPlayerTest, PlaysTheFirstNightOnFootUpToABoxedPizza) {
   const auto& hands = *shop.Object("Player").GetComponent<game::PizzaHolder>();
   ASSERT_TRUE(hands.heldPizzaBox);
   EXPECT_EQ(hands.heldPizzaBox->name(), "PizzaBox1");
-  EXPECT_EQ(hands.heldPizzaBox->transform().childCount(), 2) << "the lid and the packed pizza";
+  EXPECT_EQ(hands.heldPizzaBox->GetComponent<game::PizzaBox>()->PackedPizzas().size(), 1u);
 
   const std::vector<std::string> report = player.Report();
   EXPECT_EQ(report.front(), "Demo report, in game time:");
