@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "guidance/TutorialArrow.h"
 #include "kitchen/CenterItemRaycast.h"
+#include "kitchen/PizzaBox.h"
 #include "kitchen/PizzaHolder.h"
 #include "kitchen/SelectableItem.h"
 #include "autoplay/ShopWalks.h"
@@ -433,7 +434,8 @@ engine::Routine AutoPlayer::WaitForPackedBox() {
   const auto packed = [hands] {
     if (!hands || !hands->heldPizzaBox) return false;
     const engine::Transform& box = hands->heldPizzaBox->transform();
-    return box.childCount() > 1 && box.GetChild(0)->localEulerAngles().x > 89;
+    const auto* pizzaBox = box.gameObject().GetComponent<game::PizzaBox>();
+    return pizzaBox && !pizzaBox->PackedPizzas().empty() && box.GetChild(0)->localEulerAngles().x > 89;
   };
   while (!packed() && world().time().time() - since <= kLongestPacking) co_await engine::NextFrame{};
   if (!packed()) Fail("no pizza arrived in the box");

@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr float kHandStackStep = 0.05f;
-constexpr float kCounterSlotHeight = 0.05f;
 constexpr engine::Vector3 kNoTurn{0, 0, 0};
 
 }  // namespace
@@ -33,7 +32,7 @@ void ColdDrink::PickUp(engine::Transform& handTransform, float handDistance) {
 }
 
 void ColdDrink::PlaceOnCounter(engine::Transform& counterTransform) {
-  kitchen::GlideInto(transform(), &counterTransform, {0, kCounterSlotHeight, 0}, kNoTurn,
+  kitchen::GlideInto(transform(), &counterTransform, {0, kHeightInSlot, 0}, kNoTurn,
                      onCounterScale);
 }
 

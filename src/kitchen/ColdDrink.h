@@ -12,6 +12,9 @@ class CustomerNPC;
 // together. It goes back to its starting place after each order.
 class ColdDrink : public kitchen::SupplyItem {
  public:
+  // How high a drink stands in a counter slot, in the slot's units.
+  static constexpr float kHeightInSlot = 0.05f;
+
   // The sizes it takes in a customer's hand and in a counter slot; they fit one drink model,
   // so the scene sets them.
   engine::Vector3 inCustomerHandScale{1, 1, 1};

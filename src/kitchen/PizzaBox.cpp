@@ -14,12 +14,18 @@ constexpr engine::Vector3 kNoTurn{0, 0, 0};
 
 }  // namespace
 
-void PizzaBox::RestoreTransform() {
-  engine::Transform& box = transform();
-  // Everything after the lid is a packed pizza.
+// The box wakes with the parts it was made with; a pizza is only ever packed later.
+void PizzaBox::Awake() { modelParts_ = transform().childCount(); }
+
+std::vector<engine::GameObject*> PizzaBox::PackedPizzas() const {
+  const engine::Transform& box = transform();
   std::vector<engine::GameObject*> packed;
-  for (int i = 1; i < box.childCount(); ++i) packed.push_back(&box.GetChild(i)->gameObject());
-  for (engine::GameObject* pizza : packed) world().Destroy(*pizza);
+  for (int i = modelParts_; i < box.childCount(); ++i) packed.push_back(&box.GetChild(i)->gameObject());
+  return packed;
+}
+
+void PizzaBox::RestoreTransform() {
+  for (engine::GameObject* pizza : PackedPizzas()) world().Destroy(*pizza);
   ReturnHome();
 }
 

@@ -1,5 +1,8 @@
 #include "kitchen/PizzaHolder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "customers/OrderCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -33,12 +36,18 @@ bool AnyPan(const Pans& pans, bool placed) {
   return false;
 }
 
-// Children after the lid are packed pizzas.
-bool HoldsPackedPizza(const engine::Transform& box, const engine::GameObject* except = nullptr) {
-  for (int i = 1; i < box.childCount(); ++i) {
-    if (&box.GetChild(i)->gameObject() != except) return true;
-  }
-  return false;
+// What follows the parts a box was made with is packed; a box without its component was
+// made with its lid alone.
+std::vector<engine::GameObject*> PackedIn(const engine::GameObject& box) {
+  if (const auto* pizzaBox = box.GetComponent<PizzaBox>()) return pizzaBox->PackedPizzas();
+  std::vector<engine::GameObject*> packed;
+  for (int i = 1; i < box.transform().childCount(); ++i) packed.push_back(&box.transform().GetChild(i)->gameObject());
+  return packed;
+}
+
+bool HoldsPackedPizza(const engine::GameObject& box, const engine::GameObject* except = nullptr) {
+  const std::vector<engine::GameObject*> packed = PackedIn(box);
+  return std::any_of(packed.begin(), packed.end(), [except](const engine::GameObject* pizza) { return pizza != except; });
 }
 
 }  // namespace
@@ -121,7 +130,7 @@ void PizzaHolder::PackPizzaFromPan(engine::GameObject& pizzaPrefab,
   }
   engine::Transform& box = heldPizzaBox->transform();
   // One pizza to a box: the pan keeps its pizza for the next box.
-  if (HoldsPackedPizza(box)) return;
+  if (HoldsPackedPizza(*heldPizzaBox)) return;
 
   engine::GameObject& packed =
       world().Instantiate(pizzaPrefab, panTransform.position(), panTransform.rotation());
@@ -146,7 +155,7 @@ void PizzaHolder::PackPizzaFromPan(engine::GameObject& pizzaPrefab,
 void PizzaHolder::FinishPacking(engine::Ref<engine::GameObject> packed) {
   if (!heldPizzaBox || !packed) return;
   engine::Transform& box = heldPizzaBox->transform();
-  if (HoldsPackedPizza(box, packed.Get())) return;
+  if (HoldsPackedPizza(*heldPizzaBox, packed.Get())) return;
   engine::Transform& pizza = packed->transform();
   pizza.SetParent(&box);
   pizza.SetLocalPosition(kPackedPizzaOffset);

@@ -21,7 +21,7 @@ class SupplyItem : public engine::Behaviour {
   void Describe(engine::FieldVisitor& inspector) override;
 
  protected:
-  // Stops its glides, detaches it and sets it back at the starting place.
+  // Stops its glides, detaches it and sets it back at the starting place and size.
   void ReturnHome();
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/input/Joystick.h"
 #include "guidance/TutorialArrow.h"
+#include "kitchen/PizzaBox.h"
 #include "kitchen/PizzaHolder.h"
 #include "scenes/ShopTestWorld.h"
 #include "autoplay/AutoPlayer.h"
@@ -26,7 +27,7 @@ TEST(AutoPlayerTest, PlaysTheFirstNightOnFootUpToABoxedPizza) {
 
   // Nobody is carried about: from one frame to the next the body moves no farther than
   // walking takes it, and it walks only while a finger is on the stick.
-  constexpr float kFastestStep = 3.5f * float(ShopWorld::kFrame) * 1.01f;
+  constexpr float kFastestStep = 5.0f * float(ShopWorld::kFrame) * 1.01f;
   bool stickTouched = false;
   for (int frame = 0; frame < 20000 && !player.finished(); ++frame) {
     const engine::Vector3 before = body.position();
@@ -47,7 +48,7 @@ TEST(AutoPlayerTest, PlaysTheFirstNightOnFootUpToABoxedPizza) {
   const auto& hands = *shop.Object("Player").GetComponent<game::PizzaHolder>();
   ASSERT_TRUE(hands.heldPizzaBox);
   EXPECT_EQ(hands.heldPizzaBox->name(), "PizzaBox1");
-  EXPECT_EQ(hands.heldPizzaBox->transform().childCount(), 2) << "the lid and the packed pizza";
+  EXPECT_EQ(hands.heldPizzaBox->GetComponent<game::PizzaBox>()->PackedPizzas().size(), 1u);
 
   const std::vector<std::string> report = player.Report();
   EXPECT_EQ(report.front(), "Demo report, in game time:");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kitchen/KitchenTestScene.h"
 
@@ -111,6 +112,40 @@ TEST_F(DeliveryTest, ACompletedOrderGoesIntoTheCustomersHandAndBackToTheKitchenF
   EXPECT_NEAR(glm::distance(first.transform().position(), boxHome), 0, 1e-4);
   EXPECT_TRUE(drink.GetComponent<ColdDrink>()->isAtStartingPlace());
   EXPECT_TRUE(CounterOf(counter).servedColdDrinks.empty());
+}
+
+// Counters and customers' hands give what they hold scales of their own; the kitchen's
+// items carry their size in their scale, as a model may, and must come back with it.
+TEST_F(DeliveryTest, ServedItemsComeBackInTheirOwnSizeAndPlace) {
+  SelectableItem& counter = shop.Counter({1, 1});
+  shop.customer->handTransform->SetLocalScale(engine::Vector3(0.12f));
+  LoadSalePan();
+  SelectableItem& drink = shop.Drink("CAN1", "ColdDrink", {0.07f, 0.13f, 0.07f});
+  SelectableItem& box = shop.Box("PizzaBox", {0.42f, 0.07f, 0.42f});
+  drink.GetComponent<ColdDrink>()->inCustomerHandScale = engine::Vector3(2.88f);
+  drink.GetComponent<ColdDrink>()->onCounterScale = {0.013057634f, 0.7075456f, 0.018432736f};
+  box.GetComponent<PizzaBox>()->inCustomerHandScale = engine::Vector3(2.88f);
+  struct Home {
+    engine::Transform& item;
+    engine::Vector3 position;
+    engine::Vector3 size;
+  };
+  const std::vector<Home> homes = {{drink.transform(), drink.transform().position(), drink.transform().lossyScale()},
+                                   {box.transform(), box.transform().position(), box.transform().lossyScale()}};
+  shop.Use(drink);
+  shop.Use(counter);
+  shop.Use(box);
+  shop.Use(counter);
+  shop.Seconds(0.4);
+  ASSERT_EQ(box.transform().parent(), shop.customer->handTransform.Get());
+
+  shop.Seconds(5);
+  for (const Home& home : homes) {
+    SCOPED_TRACE(home.item.gameObject().name());
+    EXPECT_EQ(home.item.parent(), nullptr);
+    EXPECT_NEAR(glm::distance(home.item.position(), home.position), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(home.item.lossyScale(), home.size), 0, 1e-5);
+  }
 }
 
 TEST_F(DeliveryTest, TwoDrinksFillTheFirstTwoFreeSlotsInOrder) {

@@ -203,17 +203,18 @@ SelectableItem& KitchenTestScene::OvenItem(float cookTime) {
   return item;
 }
 
-SelectableItem& KitchenTestScene::Box(const std::string& name) {
+SelectableItem& KitchenTestScene::Box(const std::string& name, const engine::Vector3& size) {
   engine::ObjectBuilder builder(world, name);
-  builder.At({float(++built_), 1, -4}).Add<PizzaBox>();
+  builder.At({float(++built_), 1, -4}).Scale(size).Add<PizzaBox>();
   engine::GameObject& lid = world.CreateGameObject(name + "Lid", &builder.object().transform());
   lid.transform().SetLocalEulerAngles({90, 0, 0});
   return AddItem(builder, ItemType::PizzaBox);
 }
 
-SelectableItem& KitchenTestScene::Drink(const std::string& tag, const std::string& name) {
+SelectableItem& KitchenTestScene::Drink(const std::string& tag, const std::string& name,
+                                        const engine::Vector3& size) {
   engine::ObjectBuilder builder(world, name);
-  builder.At({float(++built_), 1, 6}).Tag(tag).Add<ColdDrink>();
+  builder.At({float(++built_), 1, 6}).Scale(size).Tag(tag).Add<ColdDrink>();
   return AddItem(builder, ItemType::coldDrink);
 }
 

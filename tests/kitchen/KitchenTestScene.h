@@ -75,8 +75,10 @@ class KitchenTestScene {
   SelectableItem& SalePan(const std::string& name = "SalePan");
   SelectableItem& IngredientItem(int state, const std::string& name = "Ingredient");
   SelectableItem& OvenItem(float cookTime = 180);
-  SelectableItem& Box(const std::string& name = "PizzaBox");
-  SelectableItem& Drink(const std::string& tag, const std::string& name = "ColdDrink");
+  // A box or a drink; `size` is the scale of the item itself, as a model carries its size.
+  SelectableItem& Box(const std::string& name = "PizzaBox", const engine::Vector3& size = {1, 1, 1});
+  SelectableItem& Drink(const std::string& tag, const std::string& name = "ColdDrink",
+                        const engine::Vector3& size = {1, 1, 1});
   // A counter with its standing spot and two drink slots, and a customer owing `order`.
   SelectableItem& Counter(CustomerNPC::Order order, const std::string& name = "Counter");
   // A pizza carried in the hands, of any stage, as the kitchen makes them.

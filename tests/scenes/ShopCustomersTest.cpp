@@ -10,6 +10,8 @@
 #include "kitchen/PizzaPan.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "kitchen/ColdDrink.h"
+#include "kitchen/PizzaBox.h"
 #include "scenes/ShopTestWorld.h"
 #include "scenes/shop/CustomerPose.h"
 
@@ -72,6 +74,71 @@ TEST_F(ShopCustomersTest, EveryCustomerWearsItsOwnCoat) {
     coats.insert({torso->material.color.r, torso->material.color.g, torso->material.color.b});
   }
   EXPECT_EQ(coats.size(), 4u);
+}
+
+// Tall or short, slim or stout, each of its own skin and with a hat or an apron: four
+// customers at the counters never look like the same person twice.
+TEST_F(ShopCustomersTest, TheFourCustomersAreBuiltAndDressedApart) {
+  struct Figure {
+    float height;
+    float girth;
+    engine::Color skin;
+  };
+  std::vector<Figure> figures;
+  for (int number = 1; number <= 4; ++number) {
+    const std::string name = "Customer" + std::to_string(number);
+    SCOPED_TRACE(name);
+    // Templates sleep; a copy of one stands in its rest pose until its first frame.
+    engine::GameObject& copy = shop->world.Instantiate(Template(number));
+    const VisibleBounds figure(copy.transform());
+    const VisibleBounds torso(*copy.transform().Find(name + "Body/" + name + "Torso"));
+    const auto& head = *copy.transform().Find(name + "Body/" + name + "Neck/" + name + "Head");
+    const float height = VisibleBounds(head).max.y - figure.min.y;  // soles to crown, hat aside
+    figures.push_back({height, torso.size().x, head.gameObject().GetComponent<engine::MeshRenderer>()->material.color});
+    int worn = 0;
+    for (const char* part : {"Cap", "Hat", "Beanie", "Apron"}) worn += shop->world.Find(name + part, true) ? 1 : 0;
+    EXPECT_EQ(worn, 1) << "a hat or an apron";
+    EXPECT_GT(height, 1.5f);
+    EXPECT_LT(height, 2.0f);
+    shop->world.Destroy(copy);
+  }
+  for (std::size_t a = 0; a < figures.size(); ++a) {
+    for (std::size_t b = a + 1; b < figures.size(); ++b) {
+      SCOPED_TRACE("customers " + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+      EXPECT_GT(std::abs(figures[a].height - figures[b].height), 0.05f) << "height";
+      EXPECT_GT(std::abs(figures[a].girth - figures[b].girth), 0.04f) << "girth";
+      const engine::Color& skinA = figures[a].skin;
+      const engine::Color& skinB = figures[b].skin;
+      EXPECT_GT(std::abs(skinA.r - skinB.r) + std::abs(skinA.g - skinB.g) + std::abs(skinA.b - skinB.b), 0.1f)
+          << "skin";
+    }
+  }
+}
+
+// Served items keep their own shape in a customer's hand, at about their own size: a box
+// stays a flat box, a can stays a can.
+TEST_F(ShopCustomersTest, ACustomerHoldsABoxFlatAndACanUpright) {
+  auto& box = *shop->Object("PizzaBox2").GetComponent<game::PizzaBox>();
+  auto& drink = *shop->Object("ColdDrink2").GetComponent<game::ColdDrink>();
+  for (int number = 1; number <= 4; ++number) {
+    SCOPED_TRACE("customer " + std::to_string(number));
+    engine::GameObject& customer = shop->world.Instantiate(Template(number));
+    auto& npc = *customer.GetComponent<game::CustomerNPC>();
+    box.PlaceOnHand(&npc);
+    drink.PlaceOnHand(&npc);
+    shop->Seconds(0.4);
+    ASSERT_EQ(box.transform().parent(), npc.handTransform.Get());
+    const engine::Vector3 boxSize = VisibleBounds(box.transform()).size();
+    const engine::Vector3 canSize = VisibleBounds(drink.transform()).size();
+    EXPECT_NEAR(boxSize.x, 0.42f, 0.03f);
+    EXPECT_NEAR(boxSize.z, 0.42f, 0.03f);
+    EXPECT_LT(boxSize.y, 0.12f) << "flat";
+    EXPECT_NEAR(canSize.y, 0.13f, 0.02f);
+    EXPECT_LT(canSize.x, 0.1f) << "upright";
+    box.RestoreTransform();
+    drink.RestoreTransform();
+    shop->world.Destroy(customer);
+  }
 }
 
 // A copy of a customer walks on its own legs: the feet pass each other a stride apart and

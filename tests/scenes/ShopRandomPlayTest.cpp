@@ -106,7 +106,8 @@ class KitchenAudit {
   void CheckBoxes(std::ostringstream& problems) {
     for (game::PizzaBox* box : world().FindObjectsOfType<game::PizzaBox>(true)) {
       const engine::Transform& at = box->transform();
-      if (at.childCount() > 2) problems << box->name() << " holds " << at.childCount() - 1 << " pizzas; ";
+      const std::size_t pizzas = box->PackedPizzas().size();
+      if (pizzas > 1) problems << box->name() << " holds " << pizzas << " pizzas; ";
       const engine::Transform* parent = at.parent();
       const std::string where = parent ? parent->gameObject().name() : "";
       const bool placed = where.empty() || where == "Kitchen" || where == "Hand" ||
@@ -246,7 +247,9 @@ class RandomPlayer {
     }
     if (hands.heldPizzaBox) {
       for (const std::string& name : salePans) {
-        if (pan(name)->isPlaced && hands.heldPizzaBox->transform().childCount() < 2) return name;
+        if (pan(name)->isPlaced && hands.heldPizzaBox->GetComponent<game::PizzaBox>()->PackedPizzas().empty()) {
+          return name;
+        }
       }
       return "Counter" + std::to_string(Between(1, 4));
     }

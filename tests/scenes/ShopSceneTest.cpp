@@ -163,8 +163,10 @@ TEST_F(ShopSceneTest, TheKitchenHasItsPansSuppliesAndOvenWiredUp) {
 TEST_F(ShopSceneTest, BoxesDrinksAndCountersHaveTheirPartsInPlace) {
   for (int i = 1; i <= 4; ++i) {
     const engine::Transform& box = shop->Object("PizzaBox" + std::to_string(i)).transform();
-    ASSERT_EQ(box.childCount(), 1) << "only the lid: whatever follows it counts as a packed pizza";
+    ASSERT_EQ(box.childCount(), 2) << "the lid and the tray: whatever follows them counts as a packed pizza";
+    EXPECT_EQ(box.GetChild(0)->gameObject().name(), "PizzaBox" + std::to_string(i) + "Lid");
     EXPECT_NEAR(box.GetChild(0)->localEulerAngles().x, 90, 0.01) << "stacked with the lid closed";
+    EXPECT_TRUE(box.gameObject().GetComponent<game::PizzaBox>()->PackedPizzas().empty());
 
     const engine::Transform& counter = shop->Object("Counter" + std::to_string(i)).transform();
     EXPECT_EQ(counter.GetChild(0)->gameObject().name(), "Counter" + std::to_string(i) + "StandPoint");
@@ -261,30 +263,35 @@ TEST_F(ShopSceneTest, CustomersHaveAFloorFromTheStreetToEveryCounter) {
 
 // The kitchen puts a box down on a counter, and a drink into a counter's slot, at fixed
 // scales; the shop's counters are made so that both keep their own size there. Picking the
-// box up opens its lid, so this test has a shop of its own.
+// box up opens its lid, so this test has a shop of its own and measures the box's tray.
 TEST(ShopCounterTest, ABoxOrADrinkPutOnACounterKeepsItsSize) {
   ShopWorld shop;
   auto& hands = *shop.Object("Player").GetComponent<game::PizzaHolder>();
   engine::GameObject& box = shop.Object("PizzaBox4");
+  const engine::Transform& tray = shop.Object("PizzaBox4Tray").transform();
   engine::GameObject& drink = shop.Object("ColdDrink4");
   engine::GameObject& counter = shop.Object("Counter4");
   auto& order = *counter.GetComponent<game::OrderCounter>();
-  const engine::Vector3 boxSize = box.transform().lossyScale();
-  const engine::Vector3 drinkSize = drink.transform().lossyScale();
+  const engine::Vector3 boxSize = VisibleBounds(tray).size();
+  const engine::Vector3 drinkSize = VisibleBounds(drink.transform()).size();
+  ASSERT_NEAR(boxSize.x, 0.42f, 1e-3);
+  ASSERT_NEAR(boxSize.y, 0.07f, 1e-3);
 
   hands.PickUpPizzaBox(box);
   shop.Seconds(0.4);
   hands.PlacePizzaBox(counter.transform(), order);
   drink.GetComponent<game::ColdDrink>()->PlaceOnCounter(*order.coldDrinkPos[0]);
   shop.Seconds(0.5);
+  const VisibleBounds boxOnCounter(tray);
+  const VisibleBounds drinkOnCounter(drink.transform());
   for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_NEAR(box.transform().lossyScale()[axis], boxSize[axis], 1e-3) << axis;
-    EXPECT_NEAR(drink.transform().lossyScale()[axis], drinkSize[axis], 1e-3) << axis;
+    EXPECT_NEAR(boxOnCounter.size()[axis], boxSize[axis], 1e-3) << axis;
+    EXPECT_NEAR(drinkOnCounter.size()[axis], drinkSize[axis], 1e-3) << axis;
   }
   // Each sits on the counter's top, not in it or above it.
   const float top = shop.Object("Counter4DeskTop").transform().position().y + 0.01f;
-  EXPECT_NEAR(box.transform().position().y - boxSize.y / 2, top, 0.01);
-  EXPECT_NEAR(drink.transform().position().y - drinkSize.y / 2, top, 0.02);
+  EXPECT_NEAR(boxOnCounter.min.y, top, 0.005);
+  EXPECT_NEAR(drinkOnCounter.min.y, top, 0.005);
 }
 
 // The camera on screen is the player's from the moment the shop is loaded: a script's

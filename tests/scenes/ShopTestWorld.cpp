@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/EngineCommands.h"
 #include "engine/console/InputCommands.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Services.h"
 #include "scenes/Scenes.h"
 #include "shell/SoundsLoader.h"
@@ -55,5 +56,32 @@ std::string ShopWorld::Run(const std::string& line) {
 }
 
 std::vector<std::string> ShopWorld::TakePrinted() { return std::exchange(printed_, {}); }
+
+namespace {
+
+// Every shape the shop draws fits its object's unit box; its corners bound the shape.
+void Enclose(const engine::Transform& part, VisibleBounds& bounds, bool& empty) {
+  if (!part.gameObject().activeInHierarchy()) return;
+  if (part.gameObject().GetComponent<engine::MeshRenderer>()) {
+    for (float x : {-0.5f, 0.5f}) {
+      for (float y : {-0.5f, 0.5f}) {
+        for (float z : {-0.5f, 0.5f}) {
+          const engine::Vector3 corner = part.TransformPoint({x, y, z});
+          bounds.min = empty ? corner : glm::min(bounds.min, corner);
+          bounds.max = empty ? corner : glm::max(bounds.max, corner);
+          empty = false;
+        }
+      }
+    }
+  }
+  for (int i = 0; i < part.childCount(); ++i) Enclose(*part.GetChild(i), bounds, empty);
+}
+
+}  // namespace
+
+VisibleBounds::VisibleBounds(const engine::Transform& item) {
+  bool empty = true;
+  Enclose(item, *this, empty);
+}
 
 }  // namespace scenes::test

@@ -12,7 +12,21 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/PlayerPreferenceManager.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace scenes::test {
+
+// The world box around the shapes drawn for an item, its own and its children's: what the
+// player sees of it, whatever its scale.
+struct VisibleBounds {
+  explicit VisibleBounds(const engine::Transform& item);
+  engine::Vector3 size() const { return max - min; }
+
+  engine::Vector3 min{0};
+  engine::Vector3 max{0};
+};
 
 // The shop scene loaded in a world of its own, as the game runs it headless: stored
 // preferences in memory, sounds recorded, and the console with the engine's, the input

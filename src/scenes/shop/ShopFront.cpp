@@ -3,6 +3,7 @@
 
 #include "controls/CameraController.h"
 #include "customers/OrderCounter.h"
+#include "kitchen/ColdDrink.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,8 +48,8 @@ constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 constexpr float kBoxHeight = 0.07f;
 constexpr Vector3 kBoxSize{0.42f, kBoxHeight, 0.42f};
 // The kitchen puts a box down on a counter, and a drink into a counter's slot, at the
-// models' scales (ShopModels.h); the counter and its slots are scaled so that both keep
-// their own size there.
+// models' scales (ShopModels.h); the counter and its slots are scaled so that both, unscaled
+// themselves, keep their own size there.
 
 // The security monitor on the left wall, by the back door; three cameras watch the shop.
 constexpr Vector3 kMonitorAt{-5.93f, 1.55f, -3.3f};
@@ -138,7 +139,8 @@ class FrontBuilder {
   }
 
   // A counter is the spot on the desk where a box is put down; the desk under it is only
-  // its look. It is scaled so that the kitchen's put-down scale leaves a box its own size.
+  // its look. It is scaled so that the kitchen's put-down scale leaves a box its own size,
+  // and it stands so low that the first box, a stacking step up, lies on the desk.
   void BuildCounter(int number, float x) {
     const std::string name = "Counter" + std::to_string(number);
     const float deskTop = kDeskSize.y;
@@ -149,8 +151,11 @@ class FrontBuilder {
     Shape(world_, name + "DeskTop", front_, {x, deskTop + 0.01f, kCounterZ}, {kDeskSize.x + 0.06f, 0.02f, kDeskSize.z + 0.06f},
           engine::MeshShape::Box, kCounterTopColour);
 
-    const Vector3 scale = kBoxSize / kBoxOnCounterScale;
-    engine::GameObject& counter = Spot(world_, name, front_, {x, deskTop + 0.02f + kBoxHeight / 2, kCounterZ});
+    const float surface = deskTop + 0.02f;
+    const Vector3 scale = engine::Vector3(1) / kBoxOnCounterScale;
+    const float firstBoxLift = game::OrderCounter::kStackStep * scale.y;
+    engine::GameObject& counter =
+        Spot(world_, name, front_, {x, surface + kBoxHeight / 2 - firstBoxLift, kCounterZ});
     counter.transform().SetLocalScale(scale);
     const float aboveFloor = counter.transform().localPosition().y;
     SolidBox(counter, kDeskSize + Vector3{0, 0.05f, 0}, {0, -aboveFloor + kDeskSize.y / 2 + 0.025f, 0});
@@ -159,16 +164,23 @@ class FrontBuilder {
     Spot(world_, name + "StandPoint", counter.transform(), Vector3{0, -aboveFloor, kCustomerStandsAt} / scale,
          {0, 180, 0});
     std::vector<engine::Ref<engine::Transform>> slots;
-    for (int side : {-1, 1}) {
-      engine::GameObject& slot =
-          Spot(world_, name + "DrinkSlot" + std::to_string(side < 0 ? 1 : 2), counter.transform(),
-               Vector3{float(side) * kDrinkSlotX, -kBoxHeight / 2 + kCanSize.y / 2, 0.05f} / scale);
-      slot.transform().SetLocalScale(kCanSize / (scale * kDrinkInSlotScale));
-      slots.push_back(slot.transform());
-    }
+    for (int side : {-1, 1}) slots.push_back(DrinkSlot(counter, side, surface - aboveFloor));
     counter.AddComponent<game::OrderCounter>().coldDrinkPos = slots;
     Item(counter, game::ItemType::CustomerNPC);
     parts_.counters.push_back(&counter);
+  }
+
+  // A drink put into the slot keeps its own size and stands on the desk, `surface` being
+  // the desk's height above the counter.
+  engine::Transform& DrinkSlot(engine::GameObject& counter, int side, float surface) {
+    const Vector3 counterScale = counter.transform().localScale();
+    const Vector3 slotScale = engine::Vector3(1) / kDrinkInSlotScale;
+    const float standsAt = surface + kCanSize.y / 2 - game::ColdDrink::kHeightInSlot * slotScale.y;
+    const std::string name = counter.name() + "DrinkSlot" + std::to_string(side < 0 ? 1 : 2);
+    engine::GameObject& slot =
+        Spot(world_, name, counter.transform(), Vector3{float(side) * kDrinkSlotX, standsAt, 0.05f} / counterScale);
+    slot.transform().SetLocalScale(slotScale / counterScale);
+    return slot.transform();
   }
 
   void BuildSecurityCameras() {

@@ -296,29 +296,31 @@ class KitchenBuilder {
     Glow(premium.transform().Find("PremiumToppingFilling")->gameObject(), kTruffle);
   }
 
-  // Four boxes on top of each other, the first on top, each lid closed.
+  // Four boxes on top of each other, the first on top, each lid closed. A box is unscaled:
+  // its size is in its shapes, so the scales the kitchen gives it on a counter or in a
+  // customer's hand leave it a flat box.
   void BuildBoxStack() {
     for (int number = 1; number <= kBoxCount; ++number) {
       const float level = float(kBoxCount - number);
       const Vector3 at = kBoxStackAt + Vector3{0, kBoxSize.y / 2 + level * kBoxSize.y, 0};
-      engine::GameObject& box = Shape(world_, Numbered(kPizzaBox, number), kitchen_, at, kBoxSize,
-                                      engine::MeshShape::Box, kCardboard);
-      box.AddComponent<engine::BoxCollider>();
+      engine::GameObject& box = Spot(world_, Numbered(kPizzaBox, number), kitchen_, at);
+      SolidBox(box, kBoxSize);
       AddLid(box);
+      Shape(world_, box.name() + "Tray", box.transform(), {0, 0, 0}, kBoxSize, engine::MeshShape::Box, kCardboard);
       box.AddComponent<game::PizzaBox>().inCustomerHandScale = kInCustomerHandScale;
       Item(box, game::ItemType::PizzaBox);
       if (number == 1) parts_.pizzaBox = &box;
     }
   }
 
-  // The lid turns on the box's top back edge. Seen closed it lies flat on the box; open it
-  // stands up at the back.
+  // The lid, the box's first child, turns on the box's top back edge. Seen closed it lies
+  // flat on the box; open it stands up at the back.
   void AddLid(engine::GameObject& box) {
     const std::string name = box.name() + "Lid";
-    engine::GameObject& lid = Spot(world_, name, box.transform(), {0, 0.5f, -0.5f}, {kLidClosed, 0, 0});
-    const float thickness = kLidThickness / kBoxSize.y;  // in the box's own units
-    Shape(world_, name + "Panel", lid.transform(), {0, 0.5f, -thickness / 2}, {1, 1, thickness},
-          engine::MeshShape::Box, kCardboard);
+    engine::GameObject& lid =
+        Spot(world_, name, box.transform(), {0, kBoxSize.y / 2, -kBoxSize.z / 2}, {kLidClosed, 0, 0});
+    Shape(world_, name + "Panel", lid.transform(), {0, kBoxSize.z / 2, -kLidThickness / 2},
+          {kBoxSize.x, kBoxSize.z, kLidThickness}, engine::MeshShape::Box, kCardboard);
   }
 
   void BuildFridge() {
@@ -355,10 +357,12 @@ class KitchenBuilder {
         Vector3{5.6f, kUpperShelf + kCanSize.y / 2, -3.1f}, Vector3{5.6f, kUpperShelf + kCanSize.y / 2, -2.7f}};
     for (std::size_t i = 0; i < cans.size(); ++i) {
       const std::string number = std::to_string(i + 1);
-      engine::GameObject& can = Shape(world_, "ColdDrink" + number, kitchen_, cans[i], kCanSize,
-                                      engine::MeshShape::Cylinder, kCanColours[i]);
+      // Unscaled like a box, its size in its shape.
+      engine::GameObject& can = Spot(world_, "ColdDrink" + number, kitchen_, cans[i]);
+      Shape(world_, can.name() + "Can", can.transform(), {0, 0, 0}, kCanSize, engine::MeshShape::Cylinder,
+            kCanColours[i]);
       can.SetTag("CAN" + number);
-      can.AddComponent<engine::BoxCollider>();
+      SolidBox(can, kCanSize);
       auto& drink = can.AddComponent<game::ColdDrink>();
       drink.inCustomerHandScale = kInCustomerHandScale;
       drink.onCounterScale = kDrinkInSlotScale;

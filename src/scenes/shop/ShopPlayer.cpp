@@ -30,7 +30,6 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kStepHeight = 0.3f;
 constexpr float kSkinWidth = 0.03f;  // a tenth of the radius
 constexpr float kEyeHeight = 1.6f;
-constexpr float kWalkingSpeed = 3.5f;
 
 // An arm's length: what the player can act on.
 constexpr float kReach = 2.6f;
@@ -76,7 +75,6 @@ void BuildPlayer(ShopParts& parts) {
   engine::GameObject& hand = Spot(world, "Hand", eyes.transform(), kHandPosition);
 
   auto& movement = player.AddComponent<game::MobileFPSMovement>();
-  movement.speed = kWalkingSpeed;
   movement.moveJoystick = parts.joystick;
   movement.controller = controller;
 

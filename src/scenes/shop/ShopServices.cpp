@@ -12,10 +12,6 @@
 namespace scenes::shop {
 namespace {
 
-// The shop's effects fade out over the width of the shop and a little beyond.
-constexpr float kEffectsHeardWithin = 4;
-constexpr float kEffectsSilentBeyond = 18;
-
 engine::AudioSource& QuietSource(ShopParts& parts, engine::GameObject& parent, std::string name) {
   auto& source = parts.world.CreateGameObject(std::move(name), &parent.transform())
                      .AddComponent<engine::AudioSource>();
@@ -36,8 +32,6 @@ void BuildSoundManager(ShopParts& parts) {
     manager.musicSource = music;
     manager.uiSfxSource = interface;
     manager.sfxSourcePrefab = effects;
-    manager.sfxMinDistance = kEffectsHeardWithin;
-    manager.sfxMaxDistance = kEffectsSilentBeyond;
   });
   parts.roots.push_back(&root);
 }
