@@ -237,15 +237,12 @@ engine::GameObject& CustomerTemplate(engine::World& world, engine::Transform& te
 constexpr float kWalkingSpeed = 1.3f;
 constexpr float kTurnSpeed = 360;
 
-// Each order panel shows its customer in the colour of its coat.
-const std::array<engine::Color, 4> kPortraitColours = {Rgb(0.30f, 0.45f, 0.70f), Rgb(0.72f, 0.28f, 0.32f),
-                                                        Rgb(0.35f, 0.58f, 0.36f), Rgb(0.78f, 0.60f, 0.22f)};
-
 // The legs swing as often as the walking pace asks: over one swing either way each foot
 // sweeps through the leg's arc once while it stands, so a swing carries the body twice the
 // arc's chord, 4 L sin(a) with legs of length L swinging a degrees either side.
 float SwingsPerSecond(const CustomerPose& pose, float metresPerSecond) {
-  const float legLength = pose.body ? pose.body->localPosition().y : kHipHeight;
+  if (!pose.body) return 0;
+  const float legLength = pose.body->localPosition().y;  // the hips stand as high as the legs are long
   const float metresPerSwing = 4 * legLength * std::sin(pose.legSwing * engine::Mathf::Deg2Rad);
   return metresPerSwing > 0 ? metresPerSecond / metresPerSwing : 0.0f;
 }
@@ -261,7 +258,8 @@ void MakeCustomer(engine::GameObject& figure, int number) {
   auto& customer = *figure.GetComponent<game::CustomerNPC>();
   customer.agent = agent;
   customer.animator = figure.GetComponent<engine::Animator>();
-  customer.CustomerImage = {"circle", kPortraitColours[std::size_t(number - 1) % kPortraitColours.size()]};
+  // Each order panel shows its customer in the colour of its coat.
+  customer.CustomerImage = {"circle", kLooks[std::size_t(number - 1) % kLooks.size()].coat};
   if (auto* pose = figure.GetComponent<CustomerPose>()) pose->swingSpeed = SwingsPerSecond(*pose, kWalkingSpeed);
 }
 
