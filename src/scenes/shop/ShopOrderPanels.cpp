@@ -29,11 +29,11 @@ constexpr Vector2 kLeftCentre{0, 0.5f};
 // beside each other there. Sizes are reference pixels of the 1280 x 720 screen, which the
 // canvas scales to the window, so a phone-sized window shows the same layout smaller.
 constexpr Vector2 kRowOffset{30, -195};
-constexpr float kPanelWidth = 150;
+constexpr float kPanelWidth = 172;
 constexpr float kPanelHeight = 150;
 constexpr float kPanelSpacing = 8;
 constexpr int kMostPanels = 4;
-constexpr int kCountFontSize = 24;
+constexpr int kCountFontSize = 22;
 
 const engine::Color kPanelColour = Rgb(0.05f, 0.04f, 0.10f, 0.82f);
 const engine::Color kFrameColour = Rgb(1.00f, 0.90f, 0.60f);
@@ -65,7 +65,7 @@ engine::Text& CountRow(engine::World& world, const std::string& name, engine::Tr
                        const std::string& iconSprite, Vector2 iconSize, const engine::Color& iconColour) {
   engine::GameObject& row = Area(world, name + "Row", panel, kTopCentre, {0, top}, {kPanelWidth, 32});
   Picture(Area(world, name + "Icon", row.transform(), kLeftCentre, {12, 0}, iconSize), iconSprite, iconColour);
-  engine::GameObject& count = Area(world, name + "Text", row.transform(), kLeftCentre, {40, 0}, {104, 32});
+  engine::GameObject& count = Area(world, name + "Text", row.transform(), kLeftCentre, {40, 0}, {kPanelWidth - 44, 32});
   auto& text = count.AddComponent<engine::Text>();
   text.fontSize = kCountFontSize;
   text.alignment = engine::TextAnchor::MiddleLeft;
