@@ -113,6 +113,16 @@ TEST_F(ShopCommandsTest, ComingBackFromThePhonesBackgroundLetsGoOfTheJoystick) {
   EXPECT_EQ(stick.Vertical(), 0);
 }
 
+TEST_F(ShopCommandsTest, CustomersListsEachCustomerWithItsStateOrderAndCounter) {
+  EXPECT_THAT(Printed("customers"), ::testing::ElementsAre("no customers"));
+  RunAll({"goto ShutterSwitch", "aim ShutterSwitch", "press task", "wait 1"});
+  const std::vector<std::string> lines = Printed("customers");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0], ::testing::MatchesRegex("Customer[1-4]\\(Clone\\) Walking pizza 1 soda 0 counter Counter[1-4] "
+                                                "at \\(-?[0-9]+\\.[0-9][0-9], 0\\.00, -?[0-9]+\\.[0-9][0-9]\\)"));
+  EXPECT_EQ(shop.Run("customers now"), "usage: customers");
+}
+
 TEST_F(ShopCommandsTest, InspectShowsTheEnginesOwnComponents) {
   EXPECT_THAT(Printed("inspect Player"), Contains("Transform.position = (-4.7, 0, -1.65)"));
   EXPECT_THAT(Printed("inspect OvenTimerText"), Contains("Text.text = \"00:00\""));
