@@ -355,7 +355,7 @@ class KitchenBuilder {
         Vector3{5.6f, kUpperShelf + kCanSize.y / 2, -3.1f}, Vector3{5.6f, kUpperShelf + kCanSize.y / 2, -2.7f}};
     for (std::size_t i = 0; i < cans.size(); ++i) {
       const std::string number = std::to_string(i + 1);
-      engine::GameObject& can = Shape(world_, "ColdDrink" + number, kitchen_, cans[i], kCanSize,
+      engine::GameObject& can = Shape(world_, Numbered(kColdDrink, int(i) + 1), kitchen_, cans[i], kCanSize,
                                       engine::MeshShape::Cylinder, kCanColours[i]);
       can.SetTag("CAN" + number);
       can.AddComponent<engine::BoxCollider>();
