@@ -8,6 +8,7 @@ namespace game::kitchen {
 void HomePose::Save(const engine::Transform& item) {
   position = item.position();
   rotation = item.rotation();
+  scale = item.lossyScale();
   atHome = true;
 }
 
@@ -16,6 +17,7 @@ void HomePose::Restore(engine::Transform& item) {
   item.world().tweens().KillAll(item);
   item.SetParent(nullptr);
   item.SetPositionAndRotation(position, rotation);
+  item.SetLocalScale(scale);
   atHome = true;
 }
 
