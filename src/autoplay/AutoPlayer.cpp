@@ -295,20 +295,29 @@ engine::Routine AutoPlayer::Use(std::string name, Action action, float settle) {
 }
 
 // A spot found while a door swings may be taken by the door once it is open: a walk that
-// is blocked looks for another spot from where it stopped.
+// is blocked looks for another spot from where it stopped. Something put back in its place
+// this frame is where it was to the ray casts until the next physics step, so a search that
+// finds no spot looks again a frame later.
 engine::Routine AutoPlayer::WalkWithinReach(engine::Ref<engine::GameObject> target) {
   const PlayerRig& player = *player_;
+  bool spotFound = false;
   for (int tries = 0; tries < kMostSpots && failure_.empty() && target; ++tries) {
     if (VisiblePointOn(world(), *target, player.eyePosition(), player.reach())) co_return;
     const auto spot = StandingSpotFor(world(), player, *target, Feet());
+    spotFound = spot.has_value();
     if (!spot) {
-      Fail("found nowhere to stand within reach of " + target->name());
-      co_return;
+      co_await engine::WaitForFixedUpdate{};
+      co_await engine::NextFrame{};
+      continue;
     }
     co_await WalkTo(*spot);
     if (arrived_) co_return;
   }
   if (!failure_.empty() || !target) co_return;
+  if (!spotFound) {
+    Fail("found nowhere to stand within reach of " + target->name());
+    co_return;
+  }
   const Vector3 feet = Feet();
   Fail(fmt::format("could not walk within reach of {} from ({:.2f}, {:.2f})", target->name(), feet.x, feet.z));
 }
