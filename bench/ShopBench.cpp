@@ -67,8 +67,9 @@ void BM_ShopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMicrosecond);
 
-// The whole headless demo, from the loaded shop to the boxed pizza; the scene's building
-// is not timed. Its speed is reported as game seconds per wall second.
+// The whole headless demo, from the loaded shop through the tutorial and the default
+// ten-minute shift; the scene's building is not timed. Its speed is reported as game
+// seconds per wall second.
 void BM_HeadlessDemo(benchmark::State& state) {
   double gameSeconds = 0;
   double wallSeconds = 0;

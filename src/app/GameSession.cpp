@@ -118,7 +118,7 @@ int GameSession::RunHeadless() {
   // smallest one.
   const bool demo = options_.demo && !options_.execPath;
   if (!LoadStartScene(demo || hasScript() ? kFirstScene : "Demo")) return 2;
-  if (demo) return RunDemo(*world_, options_.frameSeconds, PrintLine);
+  if (demo) return RunDemo(*world_, {options_.frameSeconds, double(options_.demoMinutes)}, PrintLine);
   return options_.execPath ? RunScript([this] { world_->Step(options_.frameSeconds); }) : RunUntilQuit();
 }
 

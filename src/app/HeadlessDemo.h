@@ -9,9 +9,20 @@ class World;
 
 namespace app {
 
+// The report's last line begins so: the wall time.
+inline constexpr std::string_view kWallTimePrefix = "Wall time: ";
+
+// How the headless demo runs: the length of a frame and of the shift, in game time.
+struct DemoRun {
+  double frameSeconds = 1.0 / 60;
+  double shiftMinutes = 10;
+};
+
 // The headless demo: puts the shop's automatic player (autoplay/AutoPlayer.h) into the
-// shop scene of `world`, already loaded, runs frames of `frameSeconds` until it is done
-// and prints its report. Returns 0 when the night went as planned, 1 when it did not.
-int RunDemo(engine::World& world, double frameSeconds, const std::function<void(std::string_view)>& print);
+// shop scene of `world`, already loaded, runs frames until its shift is over and prints
+// its report, then the wall time the run took on a line of its own, the one line that
+// differs between two runs with the same seed. Returns 0 when the shift went as planned,
+// 1 when it did not.
+int RunDemo(engine::World& world, const DemoRun& run, const std::function<void(std::string_view)>& print);
 
 }  // namespace app

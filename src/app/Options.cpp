@@ -85,6 +85,12 @@ std::string ReadOption(std::string_view option, ArgumentReader& reader, Options&
     constexpr float kShortest = 0.0001f;
     if (!seconds || *seconds < kShortest || *seconds > 1) return "--frame-dt needs seconds from 0.0001 to 1";
     options.frameSeconds = *seconds;
+  } else if (option == "--demo-minutes") {
+    const auto text = reader.Value();
+    const auto minutes = text ? CommandArgs::ParseInt(*text) : std::nullopt;
+    constexpr int kLongestShift = 1440;  // a whole day
+    if (!minutes || *minutes < 1 || *minutes > kLongestShift) return "--demo-minutes needs whole minutes from 1 to 1440";
+    options.demoMinutes = *minutes;
   } else if (option == "--set") {
     const auto text = reader.Value();
     if (!text) return "--set needs KEY=VALUE";
@@ -118,7 +124,10 @@ std::string UsageText() {
   std::string text =
       "usage: midnight-slice [options]\n"
       "  --headless         run without a window, frame after frame as fast as possible\n"
-      "  --demo             run the automatic demo\n"
+      "  --demo             run the automatic demo: the tutorial, then a shift of serving\n"
+      "                     customers, and a report of it\n"
+      "  --demo-minutes N   the demo's shift in game minutes, the tutorial included,\n"
+      "                     from 1 to 1440 (default 10)\n"
       "  --data-dir DIR     keep preferences and logs in DIR\n"
       "  --scene NAME       start in the scene NAME: Game (the shop, where the game, the demo,\n"
       "                     scripts and screenshots start) or Demo (a tray that spins for 3 s\n"

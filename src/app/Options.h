@@ -24,6 +24,8 @@ struct Options {
   int windowHeight = 720;
   std::optional<int> seed;
   double frameSeconds = 1.0 / 60;
+  // The automatic player's shift in game minutes, the tutorial included.
+  int demoMinutes = 10;
   std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
 };
 

@@ -18,6 +18,9 @@
 #include "kitchen/PizzaBox.h"
 #include "kitchen/PizzaHolder.h"
 #include "kitchen/SelectableItem.h"
+#include "customers/CustomerNPC.h"
+#include "game/Services.h"
+#include "progress/PlayerPreferenceManager.h"
 #include "autoplay/ShopWalks.h"
 
 namespace autoplay {
@@ -47,6 +50,8 @@ constexpr float kSlowestWalk = 0.3f;
 constexpr float kLookAhead = 0.45f;
 constexpr float kStuckSeconds = 2;
 constexpr int kMostReplans = 3;
+// Spots to stand at tried in turn before an object counts as out of reach.
+constexpr int kMostSpots = 3;
 // Looking away from an item: at least this much upwards, out of the kitchen's way.
 constexpr float kLookAwayDegrees = 45;
 constexpr float kLookAwayAtLeast = -20;
@@ -162,13 +167,17 @@ void AutoPlayer::Start() {
   pickButton_ = buttonFor(Action::Pick);
   dropButton_ = buttonFor(Action::Drop);
   tutorial_ = world().FindObjectOfType<game::TutorialArrow>();
+  hands_ = game::Services::Hands();
+  kitchen_.emplace(world());
+  coinsAtStart_ = Coins();
   engine::GameObject* lookArea = world().Find(shop::kLookArea, true);
   const float sensitivity = player_ && player_->look ? player_->look->sensitivity : 0;
   stick_ = std::make_shared<Stick>(world(), world().FindObjectOfType<engine::Joystick>(true));
   look_ = std::make_shared<Look>(world(), lookArea ? engine::FindRectTransform(*lookArea) : nullptr, sensitivity);
-  startedAt_ = world().time().time();
+  startedAt_ = world().time().timeExact();
   startFrame_ = world().time().frameCount();
-  if (!player_ || !player_->aim || !player_->look || !tutorial_ || !taskButton_ || !pickButton_ || !dropButton_) {
+  if (!player_ || !player_->aim || !player_->look || !tutorial_ || !taskButton_ || !pickButton_ || !dropButton_ ||
+      !hands_ || !game::Services::Preferences() || !kitchen_->complete()) {
     Fail("this is not the shop: no player, tutorial or action buttons");
     finished_ = true;
     return;
@@ -183,6 +192,8 @@ engine::Routine AutoPlayer::Play() {
   co_await BuildAPizza();
   co_await BakeIt();
   co_await CutAndBoxIt();
+  co_await ServeTheFirstCustomer();
+  co_await WorkTheShift();
   finished_ = true;
 }
 
@@ -284,19 +295,36 @@ engine::Routine AutoPlayer::Use(std::string name, Action action, float settle) {
   co_await engine::WaitForSeconds{settle};
 }
 
+// A spot found while a door swings may be taken by the door once it is open: a walk that
+// is blocked looks for another spot from where it stopped. Something put back in its place
+// this frame is where it was to the ray casts until the next physics step, so a search that
+// finds no spot looks again a frame later.
 engine::Routine AutoPlayer::WalkWithinReach(engine::Ref<engine::GameObject> target) {
-  if (!failure_.empty() || !target) co_return;
   const PlayerRig& player = *player_;
-  if (VisiblePointOn(world(), *target, player.eyePosition(), player.reach())) co_return;
-  const auto spot = StandingSpotFor(world(), player, *target, Feet());
-  if (!spot) {
+  bool spotFound = false;
+  for (int tries = 0; tries < kMostSpots && failure_.empty() && target; ++tries) {
+    if (VisiblePointOn(world(), *target, player.eyePosition(), player.reach())) co_return;
+    const auto spot = StandingSpotFor(world(), player, *target, Feet());
+    spotFound = spot.has_value();
+    if (!spot) {
+      co_await engine::WaitForFixedUpdate{};
+      co_await engine::NextFrame{};
+      continue;
+    }
+    co_await WalkTo(*spot);
+    if (arrived_) co_return;
+  }
+  if (!failure_.empty() || !target) co_return;
+  if (!spotFound) {
     Fail("found nowhere to stand within reach of " + target->name());
     co_return;
   }
-  co_await WalkTo(*spot);
+  const Vector3 feet = Feet();
+  Fail(fmt::format("could not walk within reach of {} from ({:.2f}, {:.2f})", target->name(), feet.x, feet.z));
 }
 
 engine::Routine AutoPlayer::WalkTo(Vector3 goal) {
+  arrived_ = false;
   if (!failure_.empty()) co_return;
   const PlayerRig& player = *player_;
   for (int plans = 0; plans <= kMostReplans; ++plans) {
@@ -312,6 +340,7 @@ engine::Routine AutoPlayer::WalkTo(Vector3 goal) {
         stick_->Push({0, 0});
         look_->Lift();
         co_await engine::NextFrame{};
+        arrived_ = true;
         co_return;
       }
       if (left < closest - 0.05f) {
@@ -335,7 +364,6 @@ engine::Routine AutoPlayer::WalkTo(Vector3 goal) {
   }
   stick_->Push({0, 0});
   look_->Lift();
-  Fail(fmt::format("could not walk to ({:.2f}, {:.2f})", goal.x, goal.z));
 }
 
 engine::Routine AutoPlayer::AimAt(engine::Ref<engine::GameObject> target) {
@@ -443,7 +471,7 @@ engine::Routine AutoPlayer::WaitForPackedBox() {
 
 void AutoPlayer::Note(std::string what) {
   if (!failure_.empty()) return;
-  events_.push_back({world().time().time() - startedAt_, std::move(what)});
+  events_.push_back({float(world().time().timeExact() - startedAt_), std::move(what)});
 }
 
 void AutoPlayer::Fail(std::string why) {
@@ -452,6 +480,10 @@ void AutoPlayer::Fail(std::string why) {
   finished_ = true;
   if (stick_) stick_->Push({0, 0});
   if (look_) look_->Lift();
+}
+
+void AutoPlayer::Expect(bool holds, const std::string& why) {
+  if (!holds) Fail(why);
 }
 
 void AutoPlayer::ExpectTutorialPast(int step, const std::string& after) {
@@ -482,16 +514,25 @@ bool AutoPlayer::IsAimedAt(const engine::GameObject& target) const {
 
 Vector3 AutoPlayer::Feet() const { return player_->body->transform().position(); }
 
+int AutoPlayer::Coins() {
+  const game::PlayerPreferenceManager* preferences = game::Services::Preferences();
+  return preferences ? preferences->Coins() : 0;
+}
+
+int AutoPlayer::coinsEarned() const { return Coins() - coinsAtStart_; }
+
 std::vector<std::string> AutoPlayer::Report() const {
   std::vector<std::string> lines = {"Demo report, in game time:"};
   for (const DemoEvent& event : events_) lines.push_back(fmt::format("{:>8}  {}", Seconds(event.gameSeconds), event.what));
-  const float took = world().time().time() - startedAt_;
+  const float took = float(world().time().timeExact() - startedAt_);
   const int frames = world().time().frameCount() - startFrame_;
+  const ShiftFigures figures{tally_.served(),  tally_.pizzas(), tally_.sodas(),
+                             coinsEarned(),     tally_.LongestWait(world().time().timeExact()),
+                             took,              frames,          tally_.objectCounts()};
+  for (std::string& line : ShiftReportLines(figures)) lines.push_back(std::move(line));
   if (succeeded()) {
-    const int steps = tutorial_ && tutorial_->tutorialActive ? tutorial_->currentIndex : 0;
-    lines.push_back(fmt::format("Demo: done in {} of game time ({} frames): {} tutorial steps, one pizza built, "
-                                "baked, cut and boxed",
-                                Seconds(took), frames, steps));
+    lines.push_back(fmt::format("Demo: done in {} of game time ({} frames): the tutorial complete, {} customers served",
+                                Seconds(took), frames, tally_.served()));
   } else {
     lines.push_back(fmt::format("Demo: stopped after {} of game time ({} frames): {}", Seconds(took), frames,
                                 failure_.empty() ? std::string("it ran out of time") : failure_));
@@ -502,6 +543,7 @@ std::vector<std::string> AutoPlayer::Report() const {
 void AutoPlayer::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("finished", finished_);
   inspector.Field("failure", failure_);
+  inspector.Field("shiftSeconds", shiftSeconds);
 }
 
 }  // namespace autoplay

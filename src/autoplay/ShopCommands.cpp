@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "kitchen/Pizza.h"
+#include "kitchen/PizzaBox.h"
 #include "kitchen/PizzaHolder.h"
 #include "autoplay/ShopReach.h"
 #include "customers/CustomerCommands.h"
@@ -145,7 +146,8 @@ Outcome Hands(engine::Console& console, engine::World& world) {
   std::string pizza = Held(hands->heldPizza);
   if (hands->heldPizza && hands->_pizza) pizza += " (" + StageName(hands->_pizza->state) + ")";
   std::string box = Held(hands->heldPizzaBox);
-  if (hands->heldPizzaBox && hands->heldPizzaBox->transform().childCount() > 1) box += " (packed)";
+  const auto* heldBox = hands->heldPizzaBox ? hands->heldPizzaBox->GetComponent<game::PizzaBox>() : nullptr;
+  if (heldBox && !heldBox->PackedPizzas().empty()) box += " (packed)";
   console.Print("pizza = " + pizza);
   console.Print("box = " + box);
   console.Print("drink = " + Held(hands->heldColdDrink));

@@ -11,13 +11,15 @@ namespace app {
 namespace {
 
 using ::testing::EndsWith;
+using ::testing::StartsWith;
 
 TEST(RunDemoTest, OutsideTheShopTheDemoStopsAndSaysWhy) {
   engine::World world;
   std::vector<std::string> printed;
-  EXPECT_EQ(RunDemo(world, 1.0 / 60, [&](std::string_view line) { printed.emplace_back(line); }), 1);
-  ASSERT_FALSE(printed.empty());
-  EXPECT_THAT(printed.back(), EndsWith("this is not the shop: no player, tutorial or action buttons"));
+  EXPECT_EQ(RunDemo(world, {}, [&](std::string_view line) { printed.emplace_back(line); }), 1);
+  ASSERT_GE(printed.size(), 2u);
+  EXPECT_THAT(printed[printed.size() - 2], EndsWith("this is not the shop: no player, tutorial or action buttons"));
+  EXPECT_THAT(printed.back(), StartsWith(std::string(kWallTimePrefix)));
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{{"--frame-dt", "0"}, "--frame-dt needs seconds from 0.0001 to 1"},
         RefusedLine{{"--frame-dt", "1e-9"}, "--frame-dt needs seconds from 0.0001 to 1"},
         RefusedLine{{"--frame-dt", "2"}, "--frame-dt needs seconds from 0.0001 to 1"},
+        RefusedLine{{"--demo-minutes", "0"}, "--demo-minutes needs whole minutes from 1 to 1440"},
+        RefusedLine{{"--demo-minutes", "1441"}, "--demo-minutes needs whole minutes from 1 to 1440"},
+        RefusedLine{{"--demo-minutes", "2.5"}, "--demo-minutes needs whole minutes from 1 to 1440"},
+        RefusedLine{{"--demo-minutes"}, "--demo-minutes needs whole minutes from 1 to 1440"},
         RefusedLine{{"--size", "0x720"}, "--size needs WIDTHxHEIGHT in pixels, such as 1280x720"},
         RefusedLine{{"--size", "16385x720"}, "--size needs WIDTHxHEIGHT in pixels, such as 1280x720"},
         RefusedLine{{"--size", "1280"}, "--size needs WIDTHxHEIGHT in pixels, such as 1280x720"},
@@ -46,12 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionsTest, ReadsEveryOptionItKnows) {
   const ParsedOptions parsed =
-      Parse({"--headless", "--demo", "--data-dir", "/tmp/d", "--scene", "Game", "--seed", "-7", "--exec", "-",
+      Parse({"--headless", "--demo", "--demo-minutes", "480", "--data-dir", "/tmp/d", "--scene", "Game", "--seed", "-7", "--exec", "-",
              "--frame-dt", "0.0001", "--size", "800x600", "--screenshot", "shot.png", "--set", "culture=de-DE"});
   ASSERT_EQ(parsed.error, "");
   const Options& options = parsed.options;
   EXPECT_TRUE(options.headless);
   EXPECT_TRUE(options.demo);
+  EXPECT_EQ(options.demoMinutes, 480);
   EXPECT_EQ(options.dataDir, "/tmp/d");
   EXPECT_EQ(options.scene, "Game");
   EXPECT_EQ(options.seed, -7);
@@ -73,11 +78,13 @@ TEST(OptionsTest, NothingGivenMeansTheDefaults) {
   EXPECT_DOUBLE_EQ(parsed.options.frameSeconds, 1.0 / 60);
   EXPECT_EQ(parsed.options.windowWidth, 1280);
   EXPECT_EQ(parsed.options.windowHeight, 720);
+  EXPECT_EQ(parsed.options.demoMinutes, 10);
 }
 
 TEST(OptionsTest, HelpNamesTheScenesAndTheSettings) {
   const std::string usage = UsageText();
-  for (const char* word : {"--scene NAME", "Game", "Demo", "culture", "--screenshot FILE", "--size WxH"}) {
+  for (const char* word : {"--scene NAME", "Game", "Demo", "culture", "--screenshot FILE", "--size WxH",
+                           "--demo-minutes N", "from 1 to 1440 (default 10)"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }

@@ -53,14 +53,29 @@ TEST_F(ProgramTest, AnOrderlyEndSavesEverything) {
   EXPECT_EQ(after.output, "UNSAVED = int 2\nOTHER = string \"at the end\"\ncoins = 5\n");
 }
 
+// The output but the wall time, the one line that differs from run to run.
+std::string WithoutWallTime(const std::string& output) {
+  std::string kept;
+  std::size_t from = 0;
+  while (from < output.size()) {
+    const std::size_t end = std::min(output.find('\n', from), output.size());
+    const std::string line = output.substr(from, end - from);
+    if (line.rfind("Wall time: ", 0) != 0) kept += line + "\n";
+    from = end + 1;
+  }
+  return kept;
+}
+
 TEST_F(ProgramTest, SameSeedSameRun) {
-  const std::vector<std::string> demo = {MIDNIGHT_PROGRAM, "--headless", "--demo", "--seed", "7",
-                                         "--data-dir", dataDir.string()};
+  const std::vector<std::string> demo = {MIDNIGHT_PROGRAM, "--headless", "--demo", "--demo-minutes", "2",
+                                         "--seed", "7", "--data-dir", dataDir.string()};
   const auto first = RunProgram(demo, "");
   const auto second = RunProgram(demo, "");
-  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_NE(first.output.find("\nDemo: done in "), std::string::npos);
-  EXPECT_EQ(first.output, second.output);
+  EXPECT_NE(first.output.find("\nShift report:\n  customers served: "), std::string::npos);
+  EXPECT_NE(first.output.find("\nWall time: "), std::string::npos) << "on a line of its own";
+  EXPECT_EQ(WithoutWallTime(first.output), WithoutWallTime(second.output));
 }
 
 TEST_F(ProgramTest, BadCommandLinesAndScriptsAreRefused) {

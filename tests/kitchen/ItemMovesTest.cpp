@@ -71,5 +71,22 @@ TEST_F(ItemMovesTest, GoingHomeMidGlideLeavesTheHolderAndStaysHome) {
   EXPECT_TRUE(home.atHome);
 }
 
+// A customer's hand sizes a drink or a box to fit it; back home the item is its own size
+// again, not a cube of the hand's making.
+TEST_F(ItemMovesTest, GoingHomeFromAHandThatSizedItTakesBackItsOwnSize) {
+  HomePose home;
+  item.SetLocalScale({0.07f, 0.13f, 0.07f});
+  home.Save(item);
+  holder.SetLocalScale({0.12f, 0.12f, 0.12f});
+  GlideInto(item, &holder, {0, 0.05f, 0}, {0, 0, 0}, {2.88f, 2.88f, 2.88f});
+  Seconds(0.4);
+  ExpectNear(item.lossyScale(), {0.3456f, 0.3456f, 0.3456f}, "sized by the hand");
+
+  home.Restore(item);
+  EXPECT_EQ(item.parent(), nullptr);
+  ExpectNear(item.localScale(), {0.07f, 0.13f, 0.07f}, "size");
+  ExpectNear(item.position(), {-4, 0, 6}, "position");
+}
+
 }  // namespace
 }  // namespace game::kitchen

@@ -358,7 +358,7 @@ class KitchenBuilder {
     for (std::size_t i = 0; i < cans.size(); ++i) {
       const std::string number = std::to_string(i + 1);
       // Unscaled like a box, its size in its shape.
-      engine::GameObject& can = Spot(world_, "ColdDrink" + number, kitchen_, cans[i]);
+      engine::GameObject& can = Spot(world_, Numbered(kColdDrink, int(i) + 1), kitchen_, cans[i]);
       Shape(world_, can.name() + "Can", can.transform(), {0, 0, 0}, kCanSize, engine::MeshShape::Cylinder,
             kCanColours[i]);
       can.SetTag("CAN" + number);

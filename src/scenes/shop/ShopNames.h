@@ -44,6 +44,7 @@ inline constexpr std::string_view kPizzaBox = "PizzaBox";
 inline constexpr std::string_view kSauce = "Sauce";
 inline constexpr std::string_view kCheese = "Cheese";
 inline constexpr std::string_view kToppings = "Toppings";
+inline constexpr std::string_view kColdDrink = "ColdDrink";
 // The kitchen helper's arrow, as its template is named; the arrow on screen is its copy.
 inline constexpr std::string_view kHelperArrow = "HelperArrow";
 // Where the top box of the stack starts: the tutorial points here, not at the box.
