@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessShop.h"
 #include "Targets.h"
 #include "autoplay/AutoPlayer.h"
 #include "customers/CustomerNPC.h"
@@ -29,26 +30,7 @@ using engine::Vector3;
 
 constexpr double kFrame = 1.0 / 60;
 
-// The shop as the headless game runs it: preferences in memory, sounds recorded.
-struct Shop {
-  Shop() {
-    game::Services::Install(
-        world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock())));
-    engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
-    scenes::RegisterScenes(world.scenes());
-    world.scenes().LoadScene("Game");
-    world.Step(0);
-    world.Step(kFrame);
-  }
-
-  void Seconds(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) world.Step(kFrame);
-  }
-
-  engine::MemoryPrefsStore store;
-  engine::PlayerPrefs prefs{store};
-  engine::World world;
-};
+using Shop = bench::HeadlessShop;
 
 // The shop just opened: the spawner has sent its four customers in from the street, one
 // every five seconds, and they walk their routes to the counters and talk there while the

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "HeadlessShop.h"
 #include "Targets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -26,27 +27,7 @@ constexpr double kFrameBudgetNs = 50'000;
 // The headless demo runs at least this many times faster than the clock on the wall.
 constexpr double kDemoSpeedUp = 500;
 
-// The shop as the headless game runs it: preferences in memory, sounds recorded.
-struct Shop {
-  Shop() {
-    game::Services::Install(
-        world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock())));
-    engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
-    scenes::RegisterScenes(world.scenes());
-    world.scenes().LoadScene("Game");
-    world.Step(0);
-    world.Step(kFrame);
-  }
-
-  autoplay::AutoPlayer& AddAutoPlayer() {
-    using autoplay::AutoPlayer;
-    return *engine::ObjectBuilder(world, "AutoPlayer").Add<AutoPlayer>().Finish().GetComponent<AutoPlayer>();
-  }
-
-  engine::MemoryPrefsStore store;
-  engine::PlayerPrefs prefs{store};
-  engine::World world;
-};
+using Shop = bench::HeadlessShop;
 
 // A busy moment of the night: the automatic player has put a pizza in the oven and left;
 // the oven counts down (for ever here), the arrow bobs, the customers stand outside, the
