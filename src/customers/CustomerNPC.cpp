@@ -202,10 +202,12 @@ void CustomerNPC::PlayOrderCompleteTween() {
   vanish.Append(tweens.Scale(scaled, kPanelSwellScale, kPanelSwellSeconds));
   vanish.Append(tweens.Scale(scaled, 0, kPanelVanishSeconds));
   vanish.Join(tweens.Float(*group, group->alpha, 0, kPanelVanishSeconds));
-  // The panel that played out goes, whatever visit has begun meanwhile.
+  // The panel that played out goes, whatever visit has begun meanwhile, and even if the
+  // customer itself is gone by then: the world, not the customer, is asked.
   engine::Ref<engine::GameObject> playedOut(&panel);
-  vanish.SetTarget(panel).OnComplete([this, playedOut] {
-    if (playedOut) world().Destroy(*playedOut);
+  engine::World& owner = world();
+  vanish.SetTarget(panel).OnComplete([&owner, playedOut] {
+    if (playedOut) owner.Destroy(*playedOut);
   });
 }
 
