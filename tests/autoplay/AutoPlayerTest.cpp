@@ -41,11 +41,10 @@ TEST(AutoPlayerTest, CompletesTheTutorialAndServesCustomersOnFoot) {
   const auto& stick = *shop.Object("Joystick").GetComponent<engine::Joystick>();
   AutoPlayer& player = AddPlayer(shop, 180);
 
-  // Nobody is carried about: from one frame to the next the body moves no farther than
-  // walking takes it, and it walks only while a finger is on the stick. The body may be
-  // nudged a little as it makes way for what moves into it, as when an order is handed over
-  // next to it; being carried would take it much farther.
-  constexpr float kNudge = 0.2f;
+  // Nobody is carried about or shoved: from one frame to the next the body moves no farther
+  // than walking takes it, and it walks only while a finger is on the stick. Not even a box
+  // it lets go of, which starts inside it, may push it aside.
+  constexpr float kNudge = 0.001f;
   const float fastestStep = shop.Object("Player").GetComponent<game::MobileFPSMovement>()->speed *
                             float(ShopWorld::kFrame) * 1.01f;
   bool stickTouched = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "kitchen/Glide.h"
 #include "kitchen/HomePose.h"
 
@@ -69,6 +70,22 @@ TEST_F(ItemMovesTest, GoingHomeMidGlideLeavesTheHolderAndStaysHome) {
   ExpectNear(item.position(), {-4, 0, 6}, "position");
   ExpectNear(item.localEulerAngles(), {0, 30, 0}, "angles");
   EXPECT_TRUE(home.atHome);
+}
+
+// A box let go of starts inside the cook who held it; while it glides it shoves nobody.
+TEST_F(ItemMovesTest, AnItemIsNotSolidWhileItGlidesNorAfterGoingHomeMidWay) {
+  auto& solid = item.gameObject().AddComponent<engine::BoxCollider>();
+  GlideInto(item, &holder, {0, 0.5f, 0});
+  EXPECT_FALSE(solid.enabled()) << "under way";
+  Seconds(0.4);
+  EXPECT_TRUE(solid.enabled()) << "arrived";
+
+  HomePose home;
+  home.Save(item);
+  GlideInto(item, nullptr, {5, 0, 0});
+  Seconds(0.1);
+  home.Restore(item);
+  EXPECT_TRUE(solid.enabled()) << "home";
 }
 
 // A customer's hand sizes a drink or a box to fit it; back home the item is its own size

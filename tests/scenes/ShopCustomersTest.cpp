@@ -116,16 +116,18 @@ TEST_F(ShopCustomersTest, TheFourCustomersAreBuiltAndDressedApart) {
 }
 
 // Served items keep their own shape in a customer's hand, at about their own size: a box
-// stays a flat box, a can stays a can.
+// stays a flat box, a can stays a can, and a second box lies on the first, not inside it.
 TEST_F(ShopCustomersTest, ACustomerHoldsABoxFlatAndACanUpright) {
   auto& box = *shop->Object("PizzaBox2").GetComponent<game::PizzaBox>();
+  auto& nextBox = *shop->Object("PizzaBox3").GetComponent<game::PizzaBox>();
   auto& drink = *shop->Object("ColdDrink2").GetComponent<game::ColdDrink>();
   for (int number = 1; number <= 4; ++number) {
     SCOPED_TRACE("customer " + std::to_string(number));
     engine::GameObject& customer = shop->world.Instantiate(Template(number));
     auto& npc = *customer.GetComponent<game::CustomerNPC>();
-    box.PlaceOnHand(&npc);
     drink.PlaceOnHand(&npc);
+    box.PlaceOnHand(&npc);
+    nextBox.PlaceOnHand(&npc);
     shop->Seconds(0.4);
     ASSERT_EQ(box.transform().parent(), npc.handTransform.Get());
     const engine::Vector3 boxSize = VisibleBounds(box.transform()).size();
@@ -135,7 +137,10 @@ TEST_F(ShopCustomersTest, ACustomerHoldsABoxFlatAndACanUpright) {
     EXPECT_LT(boxSize.y, 0.12f) << "flat";
     EXPECT_NEAR(canSize.y, 0.13f, 0.02f);
     EXPECT_LT(canSize.x, 0.1f) << "upright";
+    const VisibleBounds lower(box.transform()), upper(nextBox.transform());
+    EXPECT_NEAR(upper.min.y, lower.max.y, 0.002f) << "stacked flush";
     box.RestoreTransform();
+    nextBox.RestoreTransform();
     drink.RestoreTransform();
     shop->world.Destroy(customer);
   }

@@ -187,12 +187,11 @@ void Apron(engine::World& world, const std::string& name, engine::Transform& bod
         engine::MeshShape::Box, look.worn);
 }
 
-// Served items hang here. The kitchen gives what it hands over a scale fit for its own
-// models' hand; this anchor undoes it, so a box in the hand is a box of its own size.
+// Served items are stacked here, on an anchor scaled to the shop's models (ShopModels.h).
 engine::Transform& HandAnchor(engine::World& world, const std::string& name, engine::Transform& body,
                               const Build& build) {
   engine::Transform& hand = Spot(world, name + "Hand", body, build.hand).transform();
-  hand.SetLocalScale(engine::Vector3(1) / kInCustomerHandScale);
+  hand.SetLocalScale(engine::Vector3(kCustomerHandAnchorScale));
   return hand;
 }
 

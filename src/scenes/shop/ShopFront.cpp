@@ -44,9 +44,6 @@ constexpr float kCounterZ = 1.0f;
 constexpr Vector3 kDeskSize{1.3f, 1.0f, 0.6f};
 constexpr float kCustomerStandsAt = 0.85f;  // in front of the desk, on the street side
 constexpr float kDrinkSlotX = 0.42f;
-constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
-constexpr float kBoxHeight = 0.07f;
-constexpr Vector3 kBoxSize{0.42f, kBoxHeight, 0.42f};
 // The kitchen puts a box down on a counter, and a drink into a counter's slot, at the
 // models' scales (ShopModels.h); the counter and its slots are scaled so that both, unscaled
 // themselves, keep their own size there.
@@ -155,7 +152,7 @@ class FrontBuilder {
     const Vector3 scale = engine::Vector3(1) / kBoxOnCounterScale;
     const float firstBoxLift = game::OrderCounter::kStackStep * scale.y;
     engine::GameObject& counter =
-        Spot(world_, name, front_, {x, surface + kBoxHeight / 2 - firstBoxLift, kCounterZ});
+        Spot(world_, name, front_, {x, surface + kBoxSize.y / 2 - firstBoxLift, kCounterZ});
     counter.transform().SetLocalScale(scale);
     const float aboveFloor = counter.transform().localPosition().y;
     SolidBox(counter, kDeskSize + Vector3{0, 0.05f, 0}, {0, -aboveFloor + kDeskSize.y / 2 + 0.025f, 0});

@@ -58,8 +58,6 @@ const std::vector<Vector3> kCutterPath = {{-0.13f, 0.045f, -0.13f}, {0.13f, 0.04
 const std::vector<Vector3> kCutterTurns = {{0, 45, 0}, {0, 45, 0}, {0, 135, 0}, {0, 135, 0}};
 
 // A pizza box, lid closed as it is stacked.
-constexpr Vector3 kBoxSize{0.42f, 0.07f, 0.42f};
-constexpr float kLidThickness = 0.006f;
 constexpr float kLidClosed = 90;
 
 // The drinks fridge against the right wall, its glass front facing the kitchen.
@@ -70,7 +68,6 @@ constexpr float kFridgeToZ = -2.4f;
 constexpr float kFridgeHeight = 2.0f;
 constexpr float kLowerShelf = 0.9f;
 constexpr float kUpperShelf = 1.3f;
-constexpr Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 
 // Stainless steel, a little cold, so it stays steel under the warm lamps.
 const engine::Color kSteel = Rgb(0.66f, 0.70f, 0.76f);

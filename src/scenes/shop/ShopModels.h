@@ -6,10 +6,21 @@
 // counter or in its drink slot, and in a customer's hand. The counters are scaled to match.
 namespace scenes::shop {
 
+inline constexpr engine::Vector3 kBoxSize{0.42f, 0.07f, 0.42f};
+inline constexpr float kLidThickness = 0.006f;  // the lid lies on the box when it is closed
+inline constexpr engine::Vector3 kCanSize{0.07f, 0.13f, 0.07f};
+
 inline constexpr engine::Vector3 kBoxInHandPosition{0.002f, -0.147f, 0.008f};
 inline constexpr engine::Vector3 kBoxInHandAngles{-8.9f, -40.84f, -18.97f};
 inline constexpr engine::Vector3 kBoxOnCounterScale{0.053090848f, 2.037907f, 0.037609227f};
 inline constexpr engine::Vector3 kDrinkInSlotScale{0.013057634f, 0.7075456f, 0.018432736f};
-inline constexpr engine::Vector3 kInCustomerHandScale{2.88f, 2.88f, 2.88f};
+
+// A customer's hand stacks what it is given one step of 0.05 of its own units apart. Its
+// anchor is scaled so that one step is a closed box's height, and the items' hand scale undoes
+// the anchor's, so every item keeps its own size and boxes lie flat on one another.
+inline constexpr float kCustomerHandStep = 0.05f;
+inline constexpr float kCustomerHandAnchorScale = (kBoxSize.y + kLidThickness) / kCustomerHandStep;
+inline constexpr engine::Vector3 kInCustomerHandScale{1 / kCustomerHandAnchorScale, 1 / kCustomerHandAnchorScale,
+                                                      1 / kCustomerHandAnchorScale};
 
 }  // namespace scenes::shop
