@@ -6,12 +6,14 @@
 #include <tuple>
 
 #include "customers/CustomerNPC.h"
+#include "customers/OrderCounter.h"
 #include "customers/orderdata.h"
 #include "kitchen/PizzaPan.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "kitchen/ColdDrink.h"
 #include "kitchen/PizzaBox.h"
+#include "kitchen/PizzaHolder.h"
 #include "scenes/ShopTestWorld.h"
 #include "scenes/shop/CustomerPose.h"
 
@@ -144,6 +146,26 @@ TEST_F(ShopCustomersTest, ACustomerHoldsABoxFlatAndACanUpright) {
     drink.RestoreTransform();
     shop->world.Destroy(customer);
   }
+}
+
+// Two boxes put down on a counter with nobody at it lie flat on one another, each its own size.
+TEST_F(ShopCustomersTest, BoxesOnACounterLieFlatOnOneAnother) {
+  auto& hands = *shop->Object("Player").GetComponent<game::PizzaHolder>();
+  engine::GameObject& counterObject = shop->Object("Counter2");
+  auto& counter = *counterObject.GetComponent<game::OrderCounter>();
+  std::vector<VisibleBounds> stack;
+  for (const char* name : {"PizzaBox2", "PizzaBox3"}) {
+    hands.heldPizzaBox = &shop->Object(name);
+    hands.PlacePizzaBox(counterObject.transform(), counter);
+    shop->Seconds(0.4);
+    stack.emplace_back(shop->Object(name).transform());
+  }
+  EXPECT_NEAR(stack[0].size().x, 0.42f, 0.01f);
+  EXPECT_NEAR(stack[0].size().y, 0.076f, 0.002f) << "flat, lid closed";
+  EXPECT_NEAR(stack[1].min.y, stack[0].max.y, 0.002f) << "stacked flush";
+  for (engine::Ref<game::PizzaBox>& box : counter.servedPizzaBoxes) box->RestoreTransform();
+  counter.servedPizzaBoxes.clear();
+  counter.pizzaDistance = game::OrderCounter::kStackStep;
 }
 
 // A copy of a customer walks on its own legs: the feet pass each other a stride apart and

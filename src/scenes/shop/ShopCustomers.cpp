@@ -191,7 +191,7 @@ void Apron(engine::World& world, const std::string& name, engine::Transform& bod
 engine::Transform& HandAnchor(engine::World& world, const std::string& name, engine::Transform& body,
                               const Build& build) {
   engine::Transform& hand = Spot(world, name + "Hand", body, build.hand).transform();
-  hand.SetLocalScale(engine::Vector3(kCustomerHandAnchorScale));
+  hand.SetLocalScale(engine::Vector3(kStackHolderScale));
   return hand;
 }
 

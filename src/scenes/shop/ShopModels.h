@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/OrderCounter.h"
 #include "engine/core/Math.h"
 
 // How the shop's box and drink models sit where the kitchen puts them: in the hand, on a
@@ -12,15 +13,14 @@ inline constexpr engine::Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 
 inline constexpr engine::Vector3 kBoxInHandPosition{0.002f, -0.147f, 0.008f};
 inline constexpr engine::Vector3 kBoxInHandAngles{-8.9f, -40.84f, -18.97f};
-inline constexpr engine::Vector3 kBoxOnCounterScale{0.053090848f, 2.037907f, 0.037609227f};
+// Boxes stack, on a counter and in a customer's hand, a step of 0.05 of their holder's own
+// units apart. Both holders are scaled so that one step is a closed box's height, and a box
+// put there takes the holder's inverse scale: it keeps its own size, and boxes lie flat on
+// one another. A drink in a customer's hand takes the same scale.
+inline constexpr float kStackHolderScale = (kBoxSize.y + kLidThickness) / game::OrderCounter::kStackStep;
+inline constexpr engine::Vector3 kStackedScale{1 / kStackHolderScale, 1 / kStackHolderScale, 1 / kStackHolderScale};
+inline constexpr engine::Vector3 kBoxOnCounterScale = kStackedScale;
+inline constexpr engine::Vector3 kInCustomerHandScale = kStackedScale;
 inline constexpr engine::Vector3 kDrinkInSlotScale{0.013057634f, 0.7075456f, 0.018432736f};
-
-// A customer's hand stacks what it is given one step of 0.05 of its own units apart. Its
-// anchor is scaled so that one step is a closed box's height, and the items' hand scale undoes
-// the anchor's, so every item keeps its own size and boxes lie flat on one another.
-inline constexpr float kCustomerHandStep = 0.05f;
-inline constexpr float kCustomerHandAnchorScale = (kBoxSize.y + kLidThickness) / kCustomerHandStep;
-inline constexpr engine::Vector3 kInCustomerHandScale{1 / kCustomerHandAnchorScale, 1 / kCustomerHandAnchorScale,
-                                                      1 / kCustomerHandAnchorScale};
 
 }  // namespace scenes::shop
