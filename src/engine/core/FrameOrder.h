@@ -19,6 +19,7 @@ enum class FramePhase {
 
 // The engine systems that do a share of every frame.
 enum class FrameSystem {
+  Deliveries,
   InterfaceLayout,
   PhysicsFrameStart,
   Input,
@@ -38,6 +39,9 @@ struct FrameSlot {
 // The order the systems run in, phase by phase. A system runs in its slot whatever order
 // the systems were first asked for; handlers subscribed to a phase run after its systems.
 inline constexpr FrameSlot kFrameOrder[] = {
+    // Work handed over by other threads (network replies, services' callbacks) runs first,
+    // so the whole frame sees its effects.
+    {FrameSystem::Deliveries, FramePhase::Input, "deliveries from other threads"},
     // The interface is laid out and physics reads the poses moved since the last frame
     // before input is handled, so clicks and the rays they cast see the frame as it begins.
     {FrameSystem::InterfaceLayout, FramePhase::Input, "interface layout"},

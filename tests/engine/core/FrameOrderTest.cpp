@@ -53,7 +53,7 @@ TEST(FrameOrderTest, SystemsRunInTheirDeclaredSlotsWhateverOrderTheyWereHooked) 
   world.Step(kFrameWithOneFixedStep);
 
   EXPECT_EQ(ran, (std::vector<std::string>{
-                     "interface layout", "physics at frame start", "input", "handlers of Input",
+                     "deliveries from other threads", "interface layout", "physics at frame start", "input", "handlers of Input",
                      "physics after a fixed step", "handlers of AfterFixedStep", "navigation",
                      "handlers of AfterLateUpdate", "audio", "handlers of Audio", "render",
                      "handlers of Render"}));
