@@ -70,7 +70,7 @@ constexpr Placement kDropSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin}, kAction
 constexpr Placement kPickSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + kActionButtonStep}, kActionButtonSize};
 constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kActionButtonStep}, kActionButtonSize};
 // What the hands hold: at the bottom, just left of the column.
-constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {300, 60}};
+constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
