@@ -215,8 +215,9 @@ class InterfaceBuilder {
   void BuildHeldItemLabel(engine::Transform& area) {
     engine::GameObject& panel = Area("HeldItem", area, kHeldItemSlot);
     Picture(panel, kPanel, "message_box");
-    parts_.heldItemText = &Label(Area("HeldItemText", panel.transform(), {kRightCentre, {-14, 0}, {kHeldItemSlot.size.x - 64, 48}}),
-                                 "", 24, engine::TextAnchor::MiddleCenter);
+    const Placement besideTheMarker{kRightCentre, {-14, 0}, {kHeldItemSlot.size.x - 64, 48}};
+    parts_.heldItemText =
+        &Label(Area("HeldItemText", panel.transform(), besideTheMarker), "", 24, engine::TextAnchor::MiddleCenter);
     panel.SetActive(false);
     parts_.heldItemPanel = &panel;
 
