@@ -146,6 +146,7 @@ void Oven::TakePizza() {
   if (!hands) return;
   if (!hands->checkPizzaPanEmpty(hands->SalePan)) {
     engine::Log::Warning("Pizza Sale Pan is not empty yet!");
+    kitchen::Refuse();
     return;
   }
   if (isCooking) return;

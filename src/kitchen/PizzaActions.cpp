@@ -177,6 +177,7 @@ engine::Routine SelectableItem::PlacePizzaWithDelay() {
       ReturnHeldIngredient(*hands);
       engine::Log::Info("Cannot place this ingredient/pizza on pan!");
     }
+    kitchen::Refuse();
     co_return;
   }
 

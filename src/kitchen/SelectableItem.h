@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,6 +86,22 @@ class SelectableItem : public engine::Behaviour {
   void PickupPizzaBox();
   void GiveProductToCustomer();
   void GetColdDrink();
+
+  // What a tap on the bound button would come to, judged by the checks the actions make,
+  // so the screen can say so before the tap.
+  enum class TapOutcome {
+    Acts,     // the action does something
+    Refused,  // the refusal sound and nothing else
+    Ignored,  // nothing at all
+  };
+  TapOutcome PreviewTap() const;
+  bool WouldRefuse() const { return PreviewTap() == TapOutcome::Refused; }
+  // A word or two for the bound button, naming what a tap would do.
+  std::string_view ActionLabel() const;
+  // The action button the item binds when the aim comes to it now.
+  engine::Button* BoundButton() const;
+  // Doors, the shutter and the cameras have sounds of their own; the rest make pizzas.
+  bool IsKitchenStep() const;
 
   void Describe(engine::FieldVisitor& inspector) override;
 

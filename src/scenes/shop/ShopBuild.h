@@ -16,6 +16,7 @@ class World;
 }  // namespace engine
 
 namespace game {
+class ActionButtons;
 class CameraController;
 class CenterItemRaycast;
 class GamePLayManager;
@@ -53,6 +54,9 @@ struct ShopParts {
   engine::Text* adCountdownText = nullptr;
   engine::GameObject* myPan = nullptr;
   engine::GameObject* adIcon = nullptr;
+  engine::GameObject* heldItemPanel = nullptr;
+  engine::Text* heldItemText = nullptr;
+  game::ActionButtons* actionButtons = nullptr;
   engine::GameObject* cameraPanel = nullptr;
   engine::GameObject* playerControls = nullptr;
   engine::GameObject* tutorialPanel = nullptr;

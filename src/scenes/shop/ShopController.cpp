@@ -1,9 +1,11 @@
+#include "controls/ActionButtons.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "customers/NPCSpawner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guidance/TutorialArrow.h"
+#include "kitchen/CenterItemRaycast.h"
 #include "scene/GamePLayManager.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopOrderPanels.h"
@@ -25,6 +27,7 @@ void BuildController(ShopParts& parts) {
   controller.canvas = parts.canvas;
   controller.SkipOvenTimeButton = parts.skipOvenButton;
   WireOrderPanels(parts, controller);
+  if (parts.actionButtons) parts.actionButtons->aim = parts.aim;
   parts.controller = &controller;
   parts.roots.push_back(&builder.object());
 }

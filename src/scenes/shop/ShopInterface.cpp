@@ -1,5 +1,6 @@
 #include <string>
 
+#include "controls/ActionButtons.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"
@@ -12,6 +13,7 @@
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
+#include "scenes/shop/StepChime.h"
 
 namespace scenes::shop {
 namespace {
@@ -52,11 +54,23 @@ const engine::Color kCameraButtonColour = Rgb(0.25f, 0.25f, 0.30f, 0.85f);
 const engine::Color kCoinColour = Rgb(1.00f, 0.82f, 0.25f);
 const engine::Color kLabelColour = Rgb(1, 1, 1);
 const engine::Color kMonitorCasing = Rgb(0.09f, 0.09f, 0.11f);
+const engine::Color kPizzaMarkerColour = Rgb(0.95f, 0.70f, 0.30f);
 
 // The top band: the tutorial on the left, the coins on the right and the oven's timer
 // between them, clear of the tutorial; what the oven offers hangs under its timer.
 constexpr float kTopBandHeight = 190;
 constexpr float kOvenColumnX = 110;
+
+// The action buttons' column at the right edge, bottom up: drop, pick, task. The crosshair
+// sits at the centre, far left of it on any screen wider than tall.
+constexpr float kEdgeMargin = 40;
+constexpr Vector2 kActionButtonSize{220, 84};
+constexpr float kActionButtonStep = kActionButtonSize.y + 16;
+constexpr Placement kDropSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin}, kActionButtonSize};
+constexpr Placement kPickSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + kActionButtonStep}, kActionButtonSize};
+constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kActionButtonStep}, kActionButtonSize};
+// What the hands hold: at the bottom, just left of the column.
+constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
@@ -150,29 +164,65 @@ class InterfaceBuilder {
 
     Picture(Area("Crosshair", area, {kCentre, {0, 0}, {18, 18}}), Rgb(1, 1, 1, 0.9f), "crosshair");
 
-    // Only one action is offered at a time; each button keeps its own place so the thumb
-    // learns where it is.
-    parts_.taskButton =
-        &ButtonAt(std::string(kTaskButton), area, {kBottomRight, {-60, 300}, {210, 90}}, kTaskColour, "USE");
-    parts_.pickButton =
-        &ButtonAt(std::string(kPickButton), area, {kBottomRight, {-60, 180}, {210, 90}}, kPickColour, "PICK UP");
-    parts_.dropButton =
-        &ButtonAt(std::string(kDropButton), area, {kBottomRight, {-60, 60}, {210, 90}}, kDropColour, "PUT DOWN");
-    for (engine::Button* button : {parts_.taskButton, parts_.pickButton, parts_.dropButton}) {
-      button->gameObject().SetActive(false);
-    }
+    BuildActionButtons(area);
+    BuildHeldItemLabel(area);
+    BuildActionFeedback(controls);
+  }
 
-    engine::GameObject& adIcon = Area("AdIcon", area, {kBottomRight, {-280, 225}, {64, 40}});
+  // Only one action is offered at a time, and each button has a slot of its own in a column
+  // at the right edge, clear of the crosshair, so the thumb learns where each one is.
+  void BuildActionButtons(engine::Transform& area) {
+    parts_.taskButton = &ActionButton(kTaskButton, area, kTaskSlot, kTaskColour);
+    parts_.pickButton = &ActionButton(kPickButton, area, kPickSlot, kPickColour);
+    parts_.dropButton = &ActionButton(kDropButton, area, kDropSlot, kDropColour);
+
+    // The ad badge rides on the pick button, the only one whose tap may cost an ad, so it
+    // is never seen without it.
+    engine::GameObject& adIcon = Area("AdIcon", parts_.pickButton->transform(), {kTopRight, {8, 14}, {64, 36}});
     Picture(adIcon, kAdColour, "ad_badge");
     Label(Stretch("AdIconLabel", adIcon.transform()), "AD", 22, engine::TextAnchor::MiddleCenter,
           Rgb(0.1f, 0.1f, 0.1f));
     adIcon.SetActive(false);
     parts_.adIcon = &adIcon;
+  }
 
-    engine::GameObject& myPan = Area("MyPan", area, {kBottomCentre, {0, 40}, {260, 56}});
-    Picture(myPan, kPanel, "pizza_icon");
-    Label(Stretch("MyPanLabel", myPan.transform()), "Pizza in your hands", 22,
-          engine::TextAnchor::MiddleCenter);
+  // A button with an empty caption: the aimed item's action names itself there.
+  engine::Button& ActionButton(std::string_view name, engine::Transform& area, const Placement& slot,
+                               const engine::Color& colour) {
+    engine::Button& button = ButtonAt(std::string(name), area, slot, colour, "");
+    button.gameObject().SetActive(false);
+    return button;
+  }
+
+  // Keeps the buttons' captions and looks true to the aimed item and names what the hands
+  // hold; every action button tells it of a tap before the item's action runs.
+  void BuildActionFeedback(engine::GameObject& controls) {
+    auto& feedback = controls.AddComponent<game::ActionButtons>();
+    for (engine::Button* button : {parts_.taskButton, parts_.pickButton, parts_.dropButton}) {
+      feedback.buttons.push_back(button);
+      engine::Transform* caption = button->transform().Find(button->name() + "Label");
+      feedback.captions.push_back(caption ? caption->gameObject().GetComponent<engine::Text>() : nullptr);
+      button->onClick.AddPersistentListener(feedback, &game::ActionButtons::OnActionTapped);
+    }
+    feedback.heldItemPanel = parts_.heldItemPanel;
+    feedback.heldItemText = parts_.heldItemText;
+    feedback.stepChime = StepChime();
+    parts_.actionButtons = &feedback;
+  }
+
+  // What the hands hold, left of the buttons at the bottom; a pizza in hand also lights the
+  // pizza marker at its left end.
+  void BuildHeldItemLabel(engine::Transform& area) {
+    engine::GameObject& panel = Area("HeldItem", area, kHeldItemSlot);
+    Picture(panel, kPanel, "message_box");
+    const Placement besideTheMarker{kRightCentre, {-14, 0}, {kHeldItemSlot.size.x - 64, 48}};
+    parts_.heldItemText =
+        &Label(Area("HeldItemText", panel.transform(), besideTheMarker), "", 24, engine::TextAnchor::MiddleCenter);
+    panel.SetActive(false);
+    parts_.heldItemPanel = &panel;
+
+    engine::GameObject& myPan = Area("MyPan", panel.transform(), {kLeftCentre, {10, 0}, {38, 38}});
+    Picture(myPan, kPizzaMarkerColour, "pizza_icon");
     myPan.SetActive(false);
     parts_.myPan = &myPan;
   }
