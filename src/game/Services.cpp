@@ -25,6 +25,10 @@ AdsManager* Services::Ads() { return ads_.Get(); }
 
 FirebaseData* Services::RemoteValues() { return remoteValues_.Get(); }
 
+const OutsideServices& Services::Outside() { return outside_; }
+
+void Services::Install(const OutsideServices& outside) { outside_ = outside; }
+
 TutorialArrow* Services::Tutorial() {
   const GamePLayManager* registry = Registry();
   return registry ? registry->tutorialArrow.Get() : nullptr;
@@ -73,6 +77,7 @@ void Services::ResetForTests() {
   preferences_ = nullptr;
   ads_ = nullptr;
   remoteValues_ = nullptr;
+  outside_ = {};
 }
 
 }  // namespace game

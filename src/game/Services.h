@@ -2,6 +2,17 @@
 
 #include "engine/core/Object.h"
 
+namespace engine {
+class HttpClient;
+}  // namespace engine
+
+namespace sdk {
+class Attribution;
+class EventAnalytics;
+class ProgressAnalytics;
+class RemoteConfig;
+}  // namespace sdk
+
 namespace game {
 
 class AdsManager;
@@ -13,9 +24,19 @@ class PlayerPreferenceManager;
 class SoundManager;
 class TutorialArrow;
 
+// The outside services the program starts for the whole run. Each may be missing: a test,
+// or a run that does without one, simply finds none.
+struct OutsideServices {
+  engine::HttpClient* http = nullptr;
+  sdk::RemoteConfig* remoteConfig = nullptr;
+  sdk::EventAnalytics* eventAnalytics = nullptr;
+  sdk::ProgressAnalytics* progressAnalytics = nullptr;
+  sdk::Attribution* attribution = nullptr;
+};
+
 // The one door through which the game reaches the services shared by a whole run: the
-// scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads and
-// remote values.
+// scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads,
+// remote values and the outside services.
 //
 // Each slot is a weak reference: it reads empty before its service is installed and again
 // once the service dies, so a scene or a test that does without one simply finds none.
@@ -35,6 +56,7 @@ class Services {
   static PlayerPreferenceManager* Preferences();
   static AdsManager* Ads();
   static FirebaseData* RemoteValues();
+  static const OutsideServices& Outside();
 
   // Each puts its service into its slot, replacing the one there, and hands it back.
   static GamePLayManager& Install(GamePLayManager& registry);
@@ -44,6 +66,8 @@ class Services {
   static PlayerPreferenceManager& Install(PlayerPreferenceManager& preferences);
   static AdsManager& Install(AdsManager& ads);
   static FirebaseData& Install(FirebaseData& remoteValues);
+  // The program's, before the first scene; it installs an empty set before they go.
+  static void Install(const OutsideServices& outside);
 
   // Empties every slot, so a test starts as a fresh run does whatever ran before it.
   static void ResetForTests();
@@ -56,6 +80,7 @@ class Services {
   static inline engine::Ref<PlayerPreferenceManager> preferences_;
   static inline engine::Ref<AdsManager> ads_;
   static inline engine::Ref<FirebaseData> remoteValues_;
+  static inline OutsideServices outside_;
 };
 
 }  // namespace game
