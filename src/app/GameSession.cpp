@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/HeadlessDemo.h"
+#include "app/RemoteServices.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -12,6 +13,7 @@
 #include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
+#include "engine/core/MainThread.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
@@ -22,6 +24,7 @@
 #include "platform/SystemWallClock.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
+#include "remote/RemoteCommands.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -48,6 +51,7 @@ GameSession::GameSession(const Options& options)
 
 GameSession::~GameSession() {
   if (world_) EndWorldAndSave();
+  StopRemoteServices();
   prefs_.reset();
   store_.reset();
   if (fileSink_) engine::Log::RemoveSink(fileSink_.get());
@@ -64,6 +68,7 @@ int GameSession::Finish(int exitCode) {
 bool GameSession::EndWorldAndSave() {
   world_->Quit();
   world_.reset();
+  StopRemoteServices();
   if (prefs_->Save()) return true;
   engine::Log::Error("The preferences could not be saved at exit");
   return false;
@@ -105,12 +110,32 @@ void GameSession::CreateWorld() {
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = game::Services::Install(world_->AddService(
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock())));
+  StartRemoteServices();
   scenes::RegisterScenes(world_->scenes());
   engine::RegisterEngineCommands(console_, *world_);
   engine::RegisterInputCommands(console_, *world_);
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
+  game::RegisterRemoteCommands(console_);
   autoplay::RegisterShopCommands(console_, *world_);
+}
+
+// Before the first scene, whose start-up reaches for them.
+void GameSession::StartRemoteServices() {
+  RemoteServices::Settings settings;
+  for (const auto& [key, value] : options_.settings) {
+    if (key == "remote.url") settings.url = value;
+    if (key == "remote.probe_url") settings.probeUrl = value;
+  }
+  remote_ = std::make_unique<RemoteServices>(settings, engine::MainThread::Of(*world_).mailbox(), *prefs_);
+  game::Services::Install(remote_->Outside());
+}
+
+// The game lets go of them before they go; the activated values still reach the
+// preferences, which outlive them.
+void GameSession::StopRemoteServices() {
+  game::Services::Install(game::OutsideServices{});
+  remote_.reset();
 }
 
 int GameSession::RunHeadless() {

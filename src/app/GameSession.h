@@ -20,6 +20,8 @@ class PlayerPreferenceManager;
 
 namespace app {
 
+class RemoteServices;
+
 // One run of the game: the log, the data folder and its preferences, the world with its
 // services and scenes, and the console. Ends in order: quit notices, objects destroyed,
 // preferences saved.
@@ -59,6 +61,8 @@ class GameSession {
   void OpenDataFolder();
   void ApplySettings();
   void CreateWorld();
+  void StartRemoteServices();
+  void StopRemoteServices();
   int RunUntilQuit();
   bool EndWorldAndSave();
 
@@ -69,6 +73,7 @@ class GameSession {
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::PlayerPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<RemoteServices> remote_;
   std::function<void(std::string_view)> consoleListener_;
   engine::Console console_;
 };

@@ -30,6 +30,14 @@ class ArgumentReader {
   int next_ = 1;
 };
 
+// http://, https:// or file://, with something after it.
+bool IsWebAddress(std::string_view text) {
+  for (std::string_view scheme : {"http://", "https://", "file://"}) {
+    if (text.size() > scheme.size() && text.substr(0, scheme.size()) == scheme) return true;
+  }
+  return false;
+}
+
 std::string ReadSetting(const std::string& text, Options& options) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0) return "--set needs KEY=VALUE, not " + Quote(text);
@@ -116,6 +124,10 @@ const std::vector<KnownSetting>& KnownSettings() {
   static const std::vector<KnownSetting> settings = {
       {"culture", "regional settings for numbers and dates: en-US (default), en-GB, de-DE",
        [](std::string_view name) { return engine::Culture::Find(name) != nullptr; }},
+      {"remote.url", "the remote values' document: http://, https:// or file:// (default none: the built-in values)",
+       IsWebAddress},
+      {"remote.probe_url", "where the start-up asks whether the network is there (default the document's host)",
+       IsWebAddress},
   };
   return settings;
 }

@@ -6,7 +6,9 @@
 #include "kitchen/PizzaHolder.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "remote/FirebaseData.h"
+#include "remote/MyFirebase.h"
 #include "scene/GamePLayManager.h"
+#include "shell/SessionTracker.h"
 #include "shell/SoundManager.h"
 
 namespace game {
@@ -24,6 +26,10 @@ PlayerPreferenceManager* Services::Preferences() { return preferences_.Get(); }
 AdsManager* Services::Ads() { return ads_.Get(); }
 
 FirebaseData* Services::RemoteValues() { return remoteValues_.Get(); }
+
+MyFirebase* Services::RemoteStartUp() { return remoteStartUp_.Get(); }
+
+SessionTracker* Services::Sessions() { return sessions_.Get(); }
 
 const OutsideServices& Services::Outside() { return outside_; }
 
@@ -69,6 +75,16 @@ FirebaseData& Services::Install(FirebaseData& remoteValues) {
   return remoteValues;
 }
 
+MyFirebase& Services::Install(MyFirebase& remoteStartUp) {
+  remoteStartUp_ = remoteStartUp;
+  return remoteStartUp;
+}
+
+SessionTracker& Services::Install(SessionTracker& sessions) {
+  sessions_ = sessions;
+  return sessions;
+}
+
 void Services::ResetForTests() {
   registry_ = nullptr;
   hands_ = nullptr;
@@ -77,6 +93,10 @@ void Services::ResetForTests() {
   preferences_ = nullptr;
   ads_ = nullptr;
   remoteValues_ = nullptr;
+  remoteStartUp_ = nullptr;
+  sessions_ = nullptr;
+  // A fresh run has not counted its launch yet.
+  SessionTracker::entryTrackedThisSession = false;
   outside_ = {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -18,9 +20,11 @@ namespace game {
 class AdsManager;
 class FirebaseData;
 class GamePLayManager;
+class MyFirebase;
 class PizzaHelperSystem;
 class PizzaHolder;
 class PlayerPreferenceManager;
+class SessionTracker;
 class SoundManager;
 class TutorialArrow;
 
@@ -32,11 +36,14 @@ struct OutsideServices {
   sdk::EventAnalytics* eventAnalytics = nullptr;
   sdk::ProgressAnalytics* progressAnalytics = nullptr;
   sdk::Attribution* attribution = nullptr;
+  // Where the remote values' start-up asks whether the network is there (a HEAD request);
+  // empty when the run has no remote document, so there is nothing to ask.
+  std::string reachabilityUrl;
 };
 
 // The one door through which the game reaches the services shared by a whole run: the
 // scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads,
-// remote values and the outside services.
+// remote values and their start-up, the launch count and the outside services.
 //
 // Each slot is a weak reference: it reads empty before its service is installed and again
 // once the service dies, so a scene or a test that does without one simply finds none.
@@ -56,6 +63,8 @@ class Services {
   static PlayerPreferenceManager* Preferences();
   static AdsManager* Ads();
   static FirebaseData* RemoteValues();
+  static MyFirebase* RemoteStartUp();
+  static SessionTracker* Sessions();
   static const OutsideServices& Outside();
 
   // Each puts its service into its slot, replacing the one there, and hands it back.
@@ -66,6 +75,8 @@ class Services {
   static PlayerPreferenceManager& Install(PlayerPreferenceManager& preferences);
   static AdsManager& Install(AdsManager& ads);
   static FirebaseData& Install(FirebaseData& remoteValues);
+  static MyFirebase& Install(MyFirebase& remoteStartUp);
+  static SessionTracker& Install(SessionTracker& sessions);
   // The program's, before the first scene; it installs an empty set before they go.
   static void Install(const OutsideServices& outside);
 
@@ -80,6 +91,8 @@ class Services {
   static inline engine::Ref<PlayerPreferenceManager> preferences_;
   static inline engine::Ref<AdsManager> ads_;
   static inline engine::Ref<FirebaseData> remoteValues_;
+  static inline engine::Ref<MyFirebase> remoteStartUp_;
+  static inline engine::Ref<SessionTracker> sessions_;
   static inline OutsideServices outside_;
 };
 

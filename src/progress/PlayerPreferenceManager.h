@@ -87,6 +87,8 @@ class PlayerPreferenceManager : public engine::Object {
 
   // Erases every stored key, the other systems' too. Notifies nobody.
   void ResetAll();
+  // The store itself, for the systems that keep keys of their own in it.
+  engine::PlayerPrefs& prefs() const { return prefs_; }
 
   engine::SubscriptionToken SubscribeOnCoinsChanged(std::function<void()> handler);
   void UnsubscribeOnCoinsChanged(engine::SubscriptionToken token);

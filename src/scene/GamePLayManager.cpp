@@ -12,6 +12,7 @@
 #include "progress/PlayerPreferenceManager.h"
 #include "remote/FirebaseData.h"
 #include "shell/GameSounds.h"
+#include "shell/SessionTracker.h"
 #include "shell/SoundManager.h"
 
 namespace game {
@@ -99,11 +100,13 @@ engine::Routine GamePLayManager::AutoShowInterstitialAd() {
   }
 }
 
-// The launch number picks the wait; launches are not counted yet, so every run reads the
-// first launch's value.
+// The launch number picks the wait; a shop opened without the launch count (a test of
+// its own) waits as on a first launch.
 float GamePLayManager::AutoAdWait() const {
   const FirebaseData* remoteValues = Services::RemoteValues();
-  return remoteValues ? float(remoteValues->autoAd_Time_S1()) : 0.0f;
+  if (!remoteValues) return 0.0f;
+  const SessionTracker* sessions = Services::Sessions();
+  return float(remoteValues->autoAd_Time(sessions ? sessions->EntryCount() : 1));
 }
 
 // Written every frame of the countdown, so the label is only touched when its number changes.

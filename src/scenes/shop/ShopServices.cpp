@@ -2,10 +2,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "remote/FirebaseData.h"
+#include "remote/MyFirebase.h"
+#include "remote/RemoteIds.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/sounds/GameClips.h"
+#include "shell/SessionTracker.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundsLoader.h"
 
@@ -46,6 +53,43 @@ void BuildSoundsLoader(ShopParts& parts) {
   parts.roots.push_back(&builder.object());
 }
 
+engine::GameObject& Stretched(engine::World& world, std::string name, engine::Transform& parent) {
+  engine::GameObject& object = world.CreateGameObject(std::move(name), &parent);
+  engine::RectTransform& rect = engine::RectTransformOf(object);
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  return object;
+}
+
+// The panel that stops a version the remote values no longer let play: it covers the
+// screen, over everything else, and has nothing to press.
+engine::GameObject& BuildUpdatePanel(engine::World& world, engine::Transform& parent) {
+  engine::GameObject& panel = Stretched(world, "UpdatePanel", parent);
+  auto& canvas = panel.AddComponent<engine::Canvas>();
+  canvas.sortingOrder = 100;
+  auto& shade = panel.AddComponent<engine::Image>();
+  shade.color = Rgb(0.03f, 0.02f, 0.06f, 0.94f);
+  auto& message = Stretched(world, "UpdatePanelText", panel.transform()).AddComponent<engine::Text>();
+  message.text = "A new version of Midnight Slice is out.\nPlease update to keep playing.";
+  message.fontSize = 36;
+  message.alignment = engine::TextAnchor::MiddleCenter;
+  message.raycastTarget = false;
+  panel.SetActive(false);
+  return panel;
+}
+
+// The remote values' start-up, with the game's entry asset and its update panel.
+engine::GameObject& BuildRemoteStartUp(engine::World& world) {
+  engine::ObjectBuilder builder(world, "MyFirebase");
+  engine::GameObject& updatePanel = BuildUpdatePanel(world, builder.object().transform());
+  builder.Add<game::MyFirebase>([&](game::MyFirebase& startUp) {
+    startUp.remoteIds = game::RemoteIds::Game();
+    startUp.updateDialogueBox = updatePanel;
+  });
+  return builder.object();
+}
+
 // The shop can be opened on its own (the demo, the tests); a run that came through the
 // start-up scenes already has these, and the copies made here remove themselves.
 void BuildOnlineServices(ShopParts& parts) {
@@ -56,6 +100,11 @@ void BuildOnlineServices(ShopParts& parts) {
   if (!game::FirebaseData::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "FirebaseData").Add<game::FirebaseData>().object());
+  }
+  if (!game::MyFirebase::Instance()) parts.roots.push_back(&BuildRemoteStartUp(parts.world));
+  if (!game::SessionTracker::Instance()) {
+    parts.roots.push_back(
+        &engine::ObjectBuilder(parts.world, "SessionTracker").Add<game::SessionTracker>().object());
   }
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/Services.h"
+#include "platform/Stopwatch.h"
+
+namespace engine {
+class Mailbox;
+class PlayerPrefs;
+}  // namespace engine
+
+namespace platform {
+class HttplibClient;
+}  // namespace platform
+
+namespace sdk {
+class SandboxRemoteConfig;
+}  // namespace sdk
+
+namespace app {
+
+// The run's web client and remote configuration service, from the settings remote.url (the
+// remote document: http://, https:// or file://) and remote.probe_url (where the start-up
+// asks whether the network is there; the document's host unless told).
+class RemoteServices {
+ public:
+  struct Settings {
+    std::string url;
+    std::string probeUrl;
+  };
+
+  // The mailbox is the game thread's, the preferences keep the activated values; both must
+  // outlive this.
+  RemoteServices(const Settings& settings, std::shared_ptr<engine::Mailbox> mailbox, engine::PlayerPrefs& prefs);
+  ~RemoteServices();
+  RemoteServices(const RemoteServices&) = delete;
+  RemoteServices& operator=(const RemoteServices&) = delete;
+
+  // What the game is given of them.
+  game::OutsideServices Outside() const;
+
+ private:
+  std::unique_ptr<platform::HttplibClient> http_;
+  std::unique_ptr<sdk::SandboxRemoteConfig> remoteConfig_;
+  platform::Stopwatch clock_;
+  std::string reachabilityUrl_;
+};
+
+// The probe's address for a document: the root of its web site, or for a file the file
+// itself; empty for no document.
+std::string ReachabilityUrlFor(std::string_view documentUrl);
+
+}  // namespace app
