@@ -10,6 +10,7 @@
 #include "game/Services.h"
 #include "remote/FirebaseData.h"
 #include "scene/GamePLayManager.h"
+#include "shell/SessionTracker.h"
 
 namespace game {
 namespace {
@@ -110,6 +111,41 @@ TEST_F(GamePLayManagerTest, AResetStartsAFullWaitWithAFiveSecondCountdown) {
   Seconds(0.5);
   EXPECT_EQ(ads.interstitials, 1) << "one ad, from the second wait only";
   EXPECT_FALSE(box.activeSelf());
+}
+
+// The launch count picks the wait: on the second launch autoAd_Time_S2, whatever the first
+// and later launches' values.
+TEST_F(GamePLayManagerTest, OnTheSecondLaunchTheSecondLaunchsWaitCountsDown) {
+  engine::MemoryPrefsStore store({{"GAME_SESSION_COUNT", std::int32_t{1}}});
+  engine::PlayerPrefs prefs(store);
+  PlayerPreferenceManager preferences(prefs, world.wallClock());
+  Services::Install(preferences);
+  engine::ObjectBuilder(world, "SessionTracker").Add<SessionTracker>().Finish();
+  auto& ads = *engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish().GetComponent<CountingAds>();
+  auto& remote = *engine::ObjectBuilder(world, "Remote").Add<FirebaseData>().Finish()
+                      .GetComponent<FirebaseData>();
+  remote.SetValue("enableAutoAd", true);
+  remote.SetValue("autoAd_Time_S1", 10.0);
+  remote.SetValue("autoAd_Time_S2", 60.0);
+  remote.SetValue("autoAd_Time_S3", 30.0);
+  GamePLayManager& controller = Controller("Controller");
+  engine::GameObject& box = world.CreateGameObject("TimerBox");
+  engine::Text& label = box.AddComponent<engine::Text>();
+  controller.timerParent = &box;
+  controller.timerText = label;
+
+  controller.ResetAutoAdTimer();
+  Seconds(54.9);
+  EXPECT_FALSE(box.activeSelf());
+  Seconds(0.2);
+  EXPECT_EQ(label.text, "Ad Start in 5");
+  Seconds(4.7);
+  EXPECT_EQ(ads.interstitials, 0);
+  Seconds(0.3);
+  EXPECT_EQ(ads.interstitials, 1) << "at 60 s";
+  Seconds(60);
+  EXPECT_EQ(ads.interstitials, 2) << "and again a whole wait later";
+  Services::ResetForTests();
 }
 
 // Two orders served 3 s apart: the first window hides the button at 8 s, the second finds
