@@ -171,9 +171,12 @@ void MyFirebase::ApplyVersionCheck() {
 }
 
 std::optional<MyFirebase::Origin> MyFirebase::OriginOf(std::string_view id) const {
-  const auto found = origins_.find(id);
-  if (found == origins_.end()) return std::nullopt;
-  return found->second;
+  const FirebaseData* data = Services::RemoteValues();
+  const auto found = stored_.find(id);
+  if (!data || found == stored_.end()) return std::nullopt;
+  const auto now = data->remoteValues.find(id);
+  if (now == data->remoteValues.end() || now->second != found->second.value) return std::nullopt;
+  return found->second.origin;
 }
 
 sdk::RemoteConfig* MyFirebase::Service() const { return app ? app : Services::Outside().remoteConfig; }
@@ -181,8 +184,8 @@ sdk::RemoteConfig* MyFirebase::Service() const { return app ? app : Services::Ou
 void MyFirebase::Store(const RemoteConfigEntry& entry, std::optional<FirebaseData::Value> value, Origin origin) {
   FirebaseData* data = Services::RemoteValues();
   if (!data || !value) return;
-  data->SetValue(entry.id, std::move(*value));
-  origins_.insert_or_assign(entry.id, origin);
+  data->SetValue(entry.id, *value);
+  stored_.insert_or_assign(entry.id, Stored{origin, std::move(*value)});
 }
 
 void MyFirebase::Describe(engine::FieldVisitor& inspector) {

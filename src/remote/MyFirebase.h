@@ -55,7 +55,8 @@ class MyFirebase final : public engine::Behaviour {
   void ApplyDefaults();
   void ApplyVersionCheck();
 
-  // Where the store's value of `id` came from; nothing when this start-up stored none.
+  // Where the store's value of `id` came from; nothing when this start-up stored none, or
+  // when the store no longer holds what it stored.
   std::optional<Origin> OriginOf(std::string_view id) const;
 
  private:
@@ -63,7 +64,11 @@ class MyFirebase final : public engine::Behaviour {
   sdk::RemoteConfig* Service() const;
   void Store(const RemoteConfigEntry& entry, std::optional<FirebaseData::Value> value, Origin origin);
 
-  std::map<std::string, Origin, std::less<>> origins_;
+  struct Stored {
+    Origin origin;
+    FirebaseData::Value value;
+  };
+  std::map<std::string, Stored, std::less<>> stored_;
 };
 
 }  // namespace game
