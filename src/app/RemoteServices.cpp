@@ -31,7 +31,7 @@ std::string ReachabilityUrlFor(std::string_view documentUrl) {
   const std::size_t scheme = documentUrl.find("://");
   if (scheme == std::string_view::npos) return {};
   if (documentUrl.substr(0, scheme) == "file") return std::string(documentUrl);
-  const std::size_t path = documentUrl.find('/', scheme + 3);
+  const std::size_t path = documentUrl.find_first_of("/?#", scheme + 3);
   return std::string(documentUrl.substr(0, path)) + "/";
 }
 

@@ -38,8 +38,9 @@ std::optional<FirebaseData::Value> EntryDefault(const RemoteConfigEntry& entry) 
   return std::nullopt;
 }
 
-bool IsRemote(const sdk::RemoteConfig* service, const RemoteConfigEntry& entry) {
-  return service && service->GetValue(entry.firebaseKey).source == sdk::ValueSource::Remote;
+// What the service holds for the entry's key; no service holds nothing.
+sdk::ConfigValue ValueOf(const sdk::RemoteConfig* service, const RemoteConfigEntry& entry) {
+  return service ? service->GetValue(entry.firebaseKey) : sdk::ConfigValue{};
 }
 
 }  // namespace
@@ -140,8 +141,9 @@ void MyFirebase::ApplyRemoteConfigValues() {
   const sdk::RemoteConfig* service = Service();
   for (const RemoteConfigEntry& entry : remoteIds->entries) {
     if (entry.id.empty() || entry.firebaseKey.empty()) continue;
-    if (IsRemote(service, entry)) {
-      Store(entry, RemoteReading(entry, service->GetValue(entry.firebaseKey)), Origin::Remote);
+    const sdk::ConfigValue value = ValueOf(service, entry);
+    if (value.source == sdk::ValueSource::Remote) {
+      Store(entry, RemoteReading(entry, value), Origin::Remote);
     } else {
       Store(entry, EntryDefault(entry), Origin::EntryDefault);
     }
@@ -155,7 +157,9 @@ void MyFirebase::ApplyDefaults() {
   if (!remoteIds) return;
   const sdk::RemoteConfig* service = Service();
   for (const RemoteConfigEntry& entry : remoteIds->entries) {
-    if (!IsRemote(service, entry)) Store(entry, EntryDefault(entry), Origin::EntryDefault);
+    if (ValueOf(service, entry).source != sdk::ValueSource::Remote) {
+      Store(entry, EntryDefault(entry), Origin::EntryDefault);
+    }
   }
   // A warning, not information: the run goes on without the server's values.
   engine::Log::Warning("FirebaseData defaults applied for missing values only");
