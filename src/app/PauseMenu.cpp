@@ -24,6 +24,7 @@ constexpr int kSortingOrder = 1000;  // over every canvas of the game
 const engine::Color kPanel{0.09f, 0.08f, 0.12f, 0.96f};
 const engine::Color kTrack{0.25f, 0.24f, 0.3f, 1};
 const engine::Color kWarm{1, 0.62f, 0.2f, 1};
+const engine::Color kHint{0.75f, 0.73f, 0.8f, 1};
 const engine::Color kSwitchOn{0.2f, 0.62f, 0.35f, 1};
 const engine::Color kSwitchOff{0.3f, 0.29f, 0.35f, 1};
 constexpr Vector2 kSwitchSize{120, 44};
@@ -70,7 +71,7 @@ engine::Button& MenuButton(engine::World& world, const char* name, const char* t
 }
 
 void RowLabel(engine::World& world, const char* text, Transform& parent, float y) {
-  Label(Element(world, "Label", parent, {-150, y}, {160, 40}), text, 22);
+  Label(Element(world, "Label", parent, {-160, y}, {160, 40}), text, 22);
 }
 
 // A labelled slider, 0..1 unless told: a track, a fill from its left end and a round handle.
@@ -135,27 +136,33 @@ GameObject& PauseMenu::Build() {
   root.SetActive(false);
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.sortingOrder = kSortingOrder;
+  // The panel is nearly as tall as the reference screen: it scales with the window's height
+  // so that it fits whatever the window's shape.
+  canvas.matchWidthOrHeight = 1;
   // The backdrop dims the game and takes every pointer meant for it.
   Paint(Stretched(world_, "Backdrop", root.transform()), {0, 0, 0, 0.55f});
-  GameObject& panel = Element(world_, "Panel", root.transform(), {0, 0}, {480, 620});
+  GameObject& panel = Element(world_, "Panel", root.transform(), {0, 0}, {480, 640});
   Paint(panel, kPanel);
-  Label(Element(world_, "Title", panel.transform(), {0, 250}, {400, 60}), "Paused", 40);
+  Label(Element(world_, "Title", panel.transform(), {0, 270}, {400, 60}), "Paused", 40);
   auto& settings = panel.AddComponent<game::SettingsPanel>();
-  settings.musicSlider = SettingSlider(world_, "MusicSlider", "Music", panel.transform(), 170);
-  settings.soundSlider = SettingSlider(world_, "SoundSlider", "Sound", panel.transform(), 110);
-  engine::Slider& look = SettingSlider(world_, "LookSensitivitySlider", "Look speed", panel.transform(), 50);
+  settings.musicSlider = SettingSlider(world_, "MusicSlider", "Music", panel.transform(), 195);
+  settings.soundSlider = SettingSlider(world_, "SoundSlider", "Sound", panel.transform(), 139);
+  engine::Slider& look = SettingSlider(world_, "LookSensitivitySlider", "Look speed", panel.transform(), 83);
   look.SetMinValue(kLowestLookSensitivity);
   look.SetMaxValue(kHighestLookSensitivity);
   look.onValueChanged.AddListener([this](float value) {
     if (prefs_) prefs_->SetFloat(kLookSensitivityKey, value);
   });
   lookSlider_ = look;
-  BuildSwitch(invertY_, "InvertYSwitch", "Invert Y", panel, -10);
-  BuildSwitch(antiAliasing_, "AntiAliasingSwitch", "Anti-aliasing", panel, -70);
-  MenuButton(world_, "ResumeButton", "Resume", panel.transform(), {0, -160}, {0.18f, 0.5f, 0.9f, 1})
+  BuildSwitch(invertY_, "InvertYSwitch", "Invert Y", panel, 27);
+  BuildSwitch(antiAliasing_, "AntiAliasingSwitch", "Anti-aliasing", panel, -29);
+  MenuButton(world_, "ResumeButton", "Resume", panel.transform(), {0, -115}, {0.18f, 0.5f, 0.9f, 1})
       .onClick.AddListener([this] { Close(); });
-  MenuButton(world_, "QuitButton", "Quit", panel.transform(), {0, -240}, {0.75f, 0.15f, 0.15f, 1})
+  MenuButton(world_, "QuitButton", "Quit", panel.transform(), {0, -191}, {0.75f, 0.15f, 0.15f, 1})
       .onClick.AddListener([this] { quitAsked_ = true; });
+  engine::Text& hint = Label(Element(world_, "MouseHint", panel.transform(), {0, -265}, {440, 50}),
+                             "Click the game to look with the mouse;\nright-click frees the cursor.", 18);
+  hint.color = kHint;
   root_ = root;
   return root;
 }

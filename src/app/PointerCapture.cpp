@@ -27,7 +27,7 @@ PointerCapture::~PointerCapture() {
 // After the interface has had the frame's pointers, so a click on a panel is known as one.
 void PointerCapture::OnInput() {
   if (prefs_) mouse_.lookSettings = ReadLookSettings(*prefs_);
-  // The window let go by itself: it lost its focus.
+  // The mouse let go by itself: a right click, or the window lost its focus.
   if (held_ && !mouse_.captured()) wanted_ = false;
   const bool uncovered = IsGameViewUncovered();
   if (!wanted_ && uncovered && ClickedOnGameView()) wanted_ = true;

@@ -19,11 +19,13 @@ namespace app {
 // captures the mouse, which then turns the view while the crosshair aims. Anything that
 // covers the game lets it go for as long as it is shown: the pause menu (which Esc opens,
 // so Esc frees the cursor for the menu and closing the menu captures it again) and a view
-// that puts the player's controls away, such as a security camera's. Losing the window's
-// focus lets it go until the next click. The look settings follow the preferences.
+// that puts the player's controls away, such as a security camera's. A right click, or
+// the window losing its focus, lets it go until the next click on the game view. The look
+// settings follow the preferences.
 class PointerCapture {
  public:
-  // `menuOpen` says when a menu covers the game; `prefs` may be null (default settings).
+  // `menuOpen` says when a menu that needs the cursor covers the game; `prefs` may be null
+  // (the default settings).
   PointerCapture(engine::World& world, platform::MouseRouter& mouse, std::function<bool()> menuOpen,
                  const engine::PlayerPrefs* prefs);
   ~PointerCapture();

@@ -57,13 +57,21 @@ TEST_F(PointerCaptureTest, EscapeFreesThePointerForTheMenuAndClosingTheMenuTakes
   EXPECT_TRUE(mouse.captured()) << "Esc closes the menu too";
 }
 
-TEST_F(PointerCaptureTest, LosingFocusLetsGoUntilTheNextClick) {
-  Click(kGameView);
-  mouse.FocusLost();
-  Frame();
-  Frame();
-  EXPECT_FALSE(mouse.captured());
-  EXPECT_FALSE(capture.wanted());
+TEST_F(PointerCaptureTest, LosingFocusOrARightClickLetsGoUntilTheNextClick) {
+  const std::pair<const char*, void (platform::MouseRouter::*)()> releases[] = {
+      {"focus lost", &platform::MouseRouter::FocusLost},
+      {"right click", &platform::MouseRouter::RightDown},
+  };
+  for (const auto& [what, release] : releases) {
+    SCOPED_TRACE(what);
+    Click(kGameView);
+    ASSERT_TRUE(mouse.captured());
+    (mouse.*release)();
+    Frame();
+    Frame();
+    EXPECT_FALSE(mouse.captured());
+    EXPECT_FALSE(capture.wanted());
+  }
   Click(kGameView);
   EXPECT_TRUE(mouse.captured());
 }

@@ -112,6 +112,10 @@ void EventPump::HandleMouse(const SDL_Event& event) {
   // Touches come on their own; SDL's copies of them as mouse events are skipped.
   if (event.motion.which == SDL_TOUCH_MOUSEID) return;
   const bool motion = event.type == SDL_MOUSEMOTION;
+  if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
+    mouse_.RightDown();
+    return;
+  }
   if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
   const engine::Vector2 at = motion ? engine::Vector2(float(event.motion.x), float(event.motion.y))
                                     : engine::Vector2(float(event.button.x), float(event.button.y));

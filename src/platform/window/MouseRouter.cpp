@@ -29,6 +29,11 @@ void MouseRouter::LeftUp(engine::Vector2 point) {
   input_.FingerUp(Input::kMouseFinger, point);
 }
 
+void MouseRouter::RightDown() {
+  input_.DeviceUsed(InputDevice::KeyboardMouse);
+  SetCaptured(false);
+}
+
 void MouseRouter::Moved(engine::Vector2 point, engine::Vector2 relative) {
   input_.DeviceUsed(InputDevice::KeyboardMouse);
   if (captured_) {

@@ -19,8 +19,9 @@ struct MouseLookSettings {
 // Where the mouse's reports go, the SDL-free half of the event pump. While the pointer is
 // free the left button is the game's finger 0 (the interface's pointer, a drag on the look
 // area). While it is captured the cursor is hidden and stays put: the motion turns the view
-// and a left press clicks what the crosshair aims at. A press held when the capture starts
-// still lifts its finger, so nothing stays down.
+// and a left press clicks what the crosshair aims at; a right press ends the capture, so the
+// cursor can reach the buttons on screen. A press held when the capture starts still lifts
+// its finger, so nothing stays down.
 class MouseRouter {
  public:
   explicit MouseRouter(engine::Input& input) : input_(input) {}
@@ -36,6 +37,7 @@ class MouseRouter {
   // reports it, y down.
   void LeftDown(engine::Vector2 point);
   void LeftUp(engine::Vector2 point);
+  void RightDown();
   void Moved(engine::Vector2 point, engine::Vector2 relative);
   // A button held while the window loses focus would never see its lift; the capture ends.
   void FocusLost();

@@ -80,6 +80,18 @@ TEST_F(MouseRouterTest, LosingFocusLiftsTheButtonAndEndsTheCapture) {
   EXPECT_EQ(input.touchCount(), 0) << "the late lift finds nothing to lift";
 }
 
+TEST_F(MouseRouterTest, ARightClickEndsTheCaptureAndIsNothingElse) {
+  mouse.RightDown();
+  EXPECT_TRUE(windowCaptures.empty());
+  mouse.SetCaptured(true);
+  mouse.RightDown();
+  Frame();
+  EXPECT_FALSE(mouse.captured());
+  EXPECT_EQ(windowCaptures, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(input.aimClicked());
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
 TEST_F(MouseRouterTest, SensitivityScalesAndInvertingFlipsTheLook) {
   struct Case {
     const char* what;
