@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "app/ControlSettings.h"
 #include "engine/input/Input.h"
+#include "engine/input/Joystick.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -122,12 +123,29 @@ void PauseMenu::Open() {
   timeScaleBefore_ = world_.time().timeScale();
   world_.time().SetTimeScale(0);
   root.SetActive(true);
+  HoldTheSticks();
 }
 
 void PauseMenu::Close() {
   if (!isOpen()) return;
   root_->SetActive(false);
   world_.time().SetTimeScale(timeScaleBefore_);
+  LetGoOfTheSticks();
+}
+
+// Time stands still under the menu, but a stick's handle would still follow the keys.
+void PauseMenu::HoldTheSticks() {
+  for (engine::Joystick* stick : world_.FindObjectsOfType<engine::Joystick>()) {
+    stick->Hold({0, 0});
+    heldSticks_.push_back(stick);
+  }
+}
+
+void PauseMenu::LetGoOfTheSticks() {
+  for (const engine::Ref<engine::Joystick>& stick : heldSticks_) {
+    if (stick) stick->Release();
+  }
+  heldSticks_.clear();
 }
 
 GameObject& PauseMenu::Build() {

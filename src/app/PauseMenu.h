@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;
+class Joystick;
 class PlayerPrefs;
 class Slider;
 class Text;
@@ -19,7 +21,8 @@ namespace app {
 // and sound sliders of the settings (stored as the game stores them), the mouse's look
 // sensitivity, inverted looking and anti-aliasing (stored in `prefs`, when given), Resume
 // and Quit; Esc or Resume closes it and gives back the time scale the game had. It covers
-// the whole screen and takes every pointer while open. It is built on first opening and
+// the whole screen and takes every pointer while open, and holds the on-screen sticks at
+// rest, so the walking keys do not reach them either. It is built on first opening and
 // outlives scene loads.
 class PauseMenu {
  public:
@@ -45,12 +48,15 @@ class PauseMenu {
   engine::GameObject& Build();
   void BuildSwitch(Switch& row, const char* name, const char* text, engine::GameObject& panel, float y);
   void ShowStoredSettings();
+  void HoldTheSticks();
+  void LetGoOfTheSticks();
   void Flip(Switch& row);
   static void ShowSwitch(Switch& row, bool on);
 
   engine::World& world_;
   engine::PlayerPrefs* prefs_;
   engine::Ref<engine::Slider> lookSlider_;
+  std::vector<engine::Ref<engine::Joystick>> heldSticks_;
   Switch invertY_;
   Switch antiAliasing_;
   engine::SubscriptionToken token_;

@@ -4,6 +4,8 @@
 
 #include "DesktopTestScene.h"
 #include "app/ControlSettings.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
@@ -100,6 +102,21 @@ TEST_F(PauseMenuOverTheGameTest, ADragAcrossASliderMovesTheSliderAndNotTheView) 
   menu.Close();
   Drag({100, 100}, {400, 100});
   EXPECT_GT(Yaw(), 1) << "with the menu shut the same drag turns the view";
+}
+
+TEST_F(PauseMenuOverTheGameTest, TheWalkingKeysDoNotReachTheStickUnderTheMenu) {
+  engine::GameObject& base = scene.Box("Stick", {60, 60}, {240, 240});
+  base.AddComponent<engine::Image>();
+  auto& stick = base.AddComponent<engine::Joystick>();
+  input.KeyChanged(Key::W, true);
+  Frame();
+  ASSERT_EQ(stick.deflection(), engine::Vector2(0, 1));
+  menu.Open();
+  Frame();
+  EXPECT_EQ(stick.deflection(), engine::Vector2(0, 0));
+  menu.Close();
+  Frame();
+  EXPECT_EQ(stick.deflection(), engine::Vector2(0, 1)) << "the key still held counts again";
 }
 
 TEST_F(PauseMenuOverTheGameTest, TheControlRowsShowAndStoreTheirSettings) {
