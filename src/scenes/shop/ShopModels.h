@@ -10,8 +10,13 @@ inline constexpr engine::Vector3 kBoxSize{0.42f, 0.07f, 0.42f};
 inline constexpr float kLidThickness = 0.006f;  // the lid lies on the box when it is closed
 inline constexpr engine::Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 
-inline constexpr engine::Vector3 kBoxInHandPosition{0.002f, -0.147f, 0.008f};
-inline constexpr engine::Vector3 kBoxInHandAngles{-8.9f, -40.84f, -18.97f};
+// A box is held a little further out than the hand and nearly square to the view, so all
+// of it shows left of the action buttons, its lid open at the back.
+inline constexpr engine::Vector3 kBoxInHandPosition{-0.04f, -0.16f, 0.3f};
+inline constexpr engine::Vector3 kBoxInHandAngles{-5, -6, 0};
+// A held ingredient's stand-in, beside where a carried pizza hangs, tipped towards the eyes.
+inline constexpr engine::Vector3 kHeldIngredientAt{0.2f, -0.2f, 0.6f};
+inline constexpr engine::Vector3 kHeldIngredientAngles{-30, 0, 0};
 inline constexpr engine::Vector3 kBoxOnCounterScale{0.053090848f, 2.037907f, 0.037609227f};
 inline constexpr engine::Vector3 kDrinkInSlotScale{0.013057634f, 0.7075456f, 0.018432736f};
 
