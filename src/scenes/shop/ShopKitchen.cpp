@@ -120,7 +120,7 @@ const PizzaColours kRawLook = {Rgb(0.97f, 0.90f, 0.72f), Rgb(0.93f, 0.82f, 0.58f
 const PizzaColours kBakedLook = {Rgb(0.80f, 0.52f, 0.24f), Rgb(0.66f, 0.36f, 0.14f), Rgb(0.60f, 0.09f, 0.04f),
                                  Rgb(0.98f, 0.72f, 0.26f), Rgb(0.90f, 0.56f, 0.18f), Rgb(0.45f, 0.07f, 0.04f),
                                  Rgb(0.12f, 0.40f, 0.12f)};
-const engine::Color kCutLine = Rgb(0.28f, 0.13f, 0.05f);
+const engine::Color kCutLine = Rgb(0.20f, 0.09f, 0.03f);
 
 class KitchenBuilder {
  public:
@@ -212,7 +212,7 @@ class KitchenBuilder {
     for (const float degrees : {45.0f, -45.0f}) {
       engine::GameObject& line =
           Shape(world_, pizza.name() + "Cut" + std::to_string(lines.size() + 1), pizza.transform(),
-                {0, 0.019f, 0}, {0.006f, 0.003f, kPizzaWidth - 0.01f}, engine::MeshShape::Box, kCutLine);
+                {0, 0.019f, 0}, {0.008f, 0.003f, kPizzaWidth - 0.01f}, engine::MeshShape::Box, kCutLine);
       line.transform().SetLocalEulerAngles({0, degrees, 0});
       line.SetActive(false);
       lines.push_back(&line);
@@ -406,7 +406,7 @@ class KitchenBuilder {
   }
 
   // What the view shows in the hand while an ingredient is held: a small bowl of it, with a
-  // ladle in the sauce, a wedge on the cheese, slices on the toppings.
+  // ladle in the sauce, a wedge on the cheese, pepper on the toppings.
   void BuildHeldIngredients(const std::vector<std::pair<engine::GameObject*, engine::Color>>& ingredients) {
     engine::GameObject& anchor =
         Spot(world_, "HeldIngredient", parts_.playerCamera->transform(), kHeldIngredientAt, kHeldIngredientAngles);
@@ -430,8 +430,8 @@ class KitchenBuilder {
             .SetLocalEulerAngles({0, 25, 0});
       } else if (ingredient == parts_.toppings) {
         for (const float x : {-0.022f, 0.02f}) {
-          Shape(world_, name + (x < 0 ? "Slice1" : "Slice2"), at, {x, 0.056f, 0.01f}, {0.035f, 0.004f, 0.035f},
-                engine::MeshShape::Cylinder, kRawLook.pepperoni);
+          Shape(world_, name + (x < 0 ? "Pepper1" : "Pepper2"), at, {x, 0.056f, 0.01f}, {0.03f, 0.006f, 0.012f},
+                engine::MeshShape::Box, kRawLook.pepper);
         }
       } else {
         Glow(top, filling);
