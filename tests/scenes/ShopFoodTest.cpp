@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "kitchen/ColdDrink.h"
 #include "kitchen/Ingredient.h"
 #include "kitchen/Oven.h"
 #include "kitchen/Pizza.h"
@@ -237,6 +242,92 @@ TEST(ShopFoodTest, TheOvenGlowsAndCountsDownOnItsFrontAndItsPizzaSteams) {
   EXPECT_FALSE(steam.IsSteaming());
   EXPECT_EQ(steam.PuffsShown(), 0);
   EXPECT_FALSE(glowing());
+}
+
+// The screen rectangle around every shape drawn for an item, its children's included:
+// each shape fits its object's unit box, whose corners are projected.
+void Project(const engine::Camera& camera, const engine::Transform& part, engine::Vector2& low, engine::Vector2& high) {
+  if (!part.gameObject().activeInHierarchy()) return;
+  if (part.gameObject().GetComponent<engine::MeshRenderer>()) {
+    for (const float x : {-0.5f, 0.5f}) {
+      for (const float y : {-0.5f, 0.5f}) {
+        for (const float z : {-0.5f, 0.5f}) {
+          const engine::Vector2 point(camera.WorldToScreenPoint(part.TransformPoint({x, y, z})));
+          low = glm::min(low, point);
+          high = glm::max(high, point);
+        }
+      }
+    }
+  }
+  for (int i = 0; i < part.childCount(); ++i) Project(camera, *part.GetChild(i), low, high);
+}
+
+engine::Rect OnScreen(const engine::Camera& camera, const engine::Transform& item) {
+  engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  Project(camera, item, low, high);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(const engine::Rect& first, const engine::Rect& second) {
+  return first.xMin() < second.xMax() && second.xMin() < first.xMax() && first.yMin() < second.yMax() &&
+         second.yMin() < first.yMax();
+}
+
+// Whatever the hands hold shows in full in the lower right of a 1280 x 720 view: off the
+// crosshair, inside the screen, and clear of the action buttons on the right.
+TEST(ShopFoodTest, WhatTheHandsHoldShowsInTheLowerRightClearOfTheCrosshairAndTheButtons) {
+  struct Held {
+    const char* what;
+    std::function<const engine::Transform&(ShopWorld&, game::PizzaHolder&)> hold;
+  };
+  const std::vector<Held> items = {
+      {"a dough",
+       [](ShopWorld& shop, game::PizzaHolder& hands) -> const engine::Transform& {
+         hands.PickUpPizza(shop.Object("Dough1"));
+         return shop.Object("Dough1").transform();
+       }},
+      {"a pizza", [](ShopWorld& shop, game::PizzaHolder& hands) -> const engine::Transform& {
+         return PizzaInTheHands(shop, hands).transform();
+       }},
+      {"a box",
+       [](ShopWorld& shop, game::PizzaHolder& hands) -> const engine::Transform& {
+         hands.PickUpPizzaBox(shop.Object("PizzaBox1"));
+         return shop.Object("PizzaBox1").transform();
+       }},
+      {"a can",
+       [](ShopWorld& shop, game::PizzaHolder& hands) -> const engine::Transform& {
+         auto& drink = *shop.Object("ColdDrink1").GetComponent<game::ColdDrink>();
+         hands.HoldColdDrink(drink);
+         drink.PickUp(*hands.handTransform, hands.handDrinkDistance);
+         return drink.transform();
+       }},
+      {"the sauce",
+       [](ShopWorld& shop, game::PizzaHolder& hands) -> const engine::Transform& {
+         hands.HoldIngredient(*shop.Object("Sauce").GetComponent<game::Ingredient>());
+         return Named(shop, "SauceInHand").transform();
+       }},
+  };
+  for (const Held& item : items) {
+    SCOPED_TRACE(item.what);
+    ShopWorld shop;
+    engine::UiSystem& ui = engine::UiSystem::Of(shop.world);
+    ASSERT_EQ(ui.screen().width, 1280);
+    ASSERT_EQ(ui.screen().height, 720);
+    const engine::Transform& held = item.hold(shop, *shop.Object("Player").GetComponent<game::PizzaHolder>());
+    shop.Seconds(1);
+    for (const char* button : {"TaskButton", "PickButton", "DropButton"}) Named(shop, button).SetActive(true);
+    ui.LayoutNow();
+
+    const engine::Rect seen = OnScreen(*engine::Camera::main(shop.world), held);
+    EXPECT_GT(seen.center().x, 640) << "right of the crosshair";
+    EXPECT_LT(seen.center().y, 360) << "and below it";
+    EXPECT_FALSE(Overlap(seen, {600, 320, 80, 80})) << "the crosshair and what it aims at stay in view";
+    EXPECT_LT(seen.xMax(), 1280);
+    EXPECT_GT(seen.yMin(), 0);
+    for (const char* button : {"TaskButton", "PickButton", "DropButton"}) {
+      EXPECT_FALSE(Overlap(seen, engine::FindRectTransform(Named(shop, button))->screenRect())) << button;
+    }
+  }
 }
 
 }  // namespace

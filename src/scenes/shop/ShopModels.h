@@ -10,11 +10,11 @@ inline constexpr engine::Vector3 kBoxSize{0.42f, 0.07f, 0.42f};
 inline constexpr float kLidThickness = 0.006f;  // the lid lies on the box when it is closed
 inline constexpr engine::Vector3 kCanSize{0.07f, 0.13f, 0.07f};
 
-// A box is held lower and further out than the hand and nearly square to the view, so all
-// of it shows left of the action buttons, its lid open at the back. The hand is tipped 20
-// degrees towards the eyes; the box takes back most of that.
-inline constexpr engine::Vector3 kBoxInHandPosition{-0.04f, -0.253f, 0.227f};
-inline constexpr engine::Vector3 kBoxInHandAngles{15, -6, 0};
+// A box is held right of and beyond the hand, turned so that its open lid stands at the far
+// side and the cook looks into it; all of it stays clear of the crosshair and left of the
+// action buttons. The hand is tipped 20 degrees towards the eyes; the box tips back.
+inline constexpr engine::Vector3 kBoxInHandPosition{0.12f, -0.225f, 0.25f};
+inline constexpr engine::Vector3 kBoxInHandAngles{25, 180, 0};
 // A held ingredient's stand-in, beside where a carried pizza hangs, tipped towards the eyes.
 inline constexpr engine::Vector3 kHeldIngredientAt{0.2f, -0.2f, 0.6f};
 inline constexpr engine::Vector3 kHeldIngredientAngles{-30, 0, 0};

@@ -41,7 +41,7 @@ constexpr float kFieldOfView = 65;
 // enough ahead that what is put down while looking down at the worktop starts outside the
 // body (a collider let go inside it would shove the body aside).
 // The hand is tipped towards the eyes so a carried pizza shows its top.
-constexpr Vector3 kHandPosition{0.3f, -0.25f, 0.75f};
+constexpr Vector3 kHandPosition{0.22f, -0.25f, 0.75f};
 constexpr Vector3 kHandAngles{-20, 0, 0};
 constexpr float kDrinkHeightInHand = 0.05f;
 
