@@ -189,7 +189,9 @@ std::string DisplayReading(const scenes::shop::OvenFront& front) {
   for (std::size_t place = 0; place < front.digits.size(); ++place) {
     if (place == 2) reading += ':';
     std::array<bool, 7> lit{};
-    for (std::size_t segment = 0; segment < lit.size(); ++segment) lit[segment] = front.digits[place][segment]->activeSelf();
+    for (std::size_t segment = 0; segment < lit.size(); ++segment) {
+      lit[segment] = front.digits[place][segment]->activeSelf();
+    }
     char digit = '?';
     for (int number = 0; number <= 9; ++number) {
       if (scenes::shop::OvenFront::SegmentsOf(number) == lit) digit = char('0' + number);
@@ -246,7 +248,8 @@ TEST(ShopFoodTest, TheOvenGlowsAndCountsDownOnItsFrontAndItsPizzaSteams) {
 
 // The screen rectangle around every shape drawn for an item, its children's included:
 // each shape fits its object's unit box, whose corners are projected.
-void Project(const engine::Camera& camera, const engine::Transform& part, engine::Vector2& low, engine::Vector2& high) {
+void Project(const engine::Camera& camera, const engine::Transform& part, engine::Vector2& low,
+             engine::Vector2& high) {
   if (!part.gameObject().activeInHierarchy()) return;
   if (part.gameObject().GetComponent<engine::MeshRenderer>()) {
     for (const float x : {-0.5f, 0.5f}) {

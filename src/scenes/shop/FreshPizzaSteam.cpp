@@ -65,8 +65,7 @@ void FreshPizzaSteam::Release(float deltaTime) {
   const float depth = float(index % 2) - 0.5f;
   engine::GameObject& puff = *puffs[index];
   puff.transform().SetPosition(pizza->position() + engine::Vector3{side * kSpread, kAbovePizza, depth * kSpread});
-  puff.SetActive(true);
-  Drift(index, 0);
+  puff.SetActive(true);  // sized and faded by the drift that follows
 }
 
 void FreshPizzaSteam::Drift(std::size_t index, float deltaTime) {
@@ -84,7 +83,9 @@ void FreshPizzaSteam::Drift(std::size_t index, float deltaTime) {
   place.SetPosition(place.position() + engine::Vector3{0, riseSpeed * deltaTime, 0});
   const float size = startSize + (endSize - startSize) * grown;
   place.SetLocalScale({size, size, size});
-  if (auto* renderer = puff.GetComponent<engine::MeshRenderer>()) renderer->material.color.a = startAlpha * (1 - grown);
+  if (auto* renderer = puff.GetComponent<engine::MeshRenderer>()) {
+    renderer->material.color.a = startAlpha * (1 - grown);
+  }
 }
 
 const engine::Transform* FreshPizzaSteam::FreshPizza() const {

@@ -154,7 +154,8 @@ class KitchenBuilder {
     pizza.AddComponent<game::Pizza>().state = stage;
     engine::Transform& layers = pizza.transform();
     const PizzaColours& colours = stage == Stage::Baked ? kBakedLook : kRawLook;
-    Shape(world_, name + "Crust", layers, {0, kCrustHeight / 2, 0}, {kPizzaWidth - kRimWidth, kCrustHeight, kPizzaWidth - kRimWidth},
+    constexpr float crustWidth = kPizzaWidth - kRimWidth;  // its edge lies under the rim
+    Shape(world_, name + "Crust", layers, {0, kCrustHeight / 2, 0}, {crustWidth, kCrustHeight, crustWidth},
           engine::MeshShape::Cylinder, colours.dough);
     AddRim(name, layers, colours.rim);
     if (stage >= Stage::Sauce) {
@@ -272,8 +273,8 @@ class KitchenBuilder {
     auto& steam = Spot(world_, "FreshPizzaSteam", kitchen_, {0, 0, 0}).AddComponent<FreshPizzaSteam>();
     steam.oven = &cooker;
     for (int number = 1; number <= kSteamPuffs; ++number) {
-      engine::GameObject& puff =
-          Shape(world_, Numbered("SteamPuff", number), steam.transform(), {0, 0, 0}, {1, 1, 1}, engine::MeshShape::Sphere, kSteam);
+      engine::GameObject& puff = Shape(world_, Numbered("SteamPuff", number), steam.transform(), {0, 0, 0},
+                                       {1, 1, 1}, engine::MeshShape::Sphere, kSteam);
       puff.SetActive(false);
       steam.puffs.push_back(&puff);
     }
@@ -416,8 +417,8 @@ class KitchenBuilder {
       engine::GameObject& look = Spot(world_, name, anchor.transform(), {0, 0, 0});
       engine::Transform& at = look.transform();
       Shape(world_, name + "Bowl", at, {0, 0.025f, 0}, {0.12f, 0.05f, 0.12f}, engine::MeshShape::Cylinder, kBowl);
-      engine::GameObject& top =
-          Shape(world_, name + "Filling", at, {0, 0.05f, 0}, {0.1f, 0.008f, 0.1f}, engine::MeshShape::Cylinder, filling);
+      engine::GameObject& top = Shape(world_, name + "Filling", at, {0, 0.05f, 0}, {0.1f, 0.008f, 0.1f},
+                                      engine::MeshShape::Cylinder, filling);
       if (ingredient == parts_.sauce) {
         Shape(world_, name + "Ladle", at, {0.03f, 0.075f, 0.0f}, {0.01f, 0.07f, 0.01f}, engine::MeshShape::Capsule,
               kSteel)
@@ -542,20 +543,22 @@ class KitchenBuilder {
     }
   }
 
-  // A can in its colour with a pale label band round its middle and a steel rim and lid,
-  // all within kCanSize: the body is what the size is read from.
+  // A can in its colour with a pale label band round its middle, a steel rim and a tab on
+  // top, kCanSize in all.
   void AddCan(engine::GameObject& can, const engine::Color& colour) {
     const std::string name = can.name() + "Can";
     engine::Transform& at = can.transform();
-    constexpr float rim = 0.008f;
+    constexpr float rim = 0.008f, tab = 0.001f;
+    const float top = kCanSize.y / 2;
     Shape(world_, name, at, {0, -rim / 2, 0}, {kCanSize.x, kCanSize.y - rim, kCanSize.z}, engine::MeshShape::Cylinder,
           colour);
+    // A hair wider than the body, so the band shows over it.
     Shape(world_, name + "Label", at, {0, -0.005f, 0}, {kCanSize.x * 1.002f, 0.045f, kCanSize.z * 1.002f},
           engine::MeshShape::Cylinder, kCanLabel);
-    Shape(world_, name + "Rim", at, {0, kCanSize.y / 2 - rim / 2, 0}, {kCanSize.x * 0.9f, rim, kCanSize.z * 0.9f},
+    Shape(world_, name + "Rim", at, {0, top - (rim + tab) / 2, 0}, {kCanSize.x * 0.9f, rim - tab, kCanSize.z * 0.9f},
           engine::MeshShape::Cylinder, kSteel);
-    Shape(world_, name + "Tab", at, {0.012f, kCanSize.y / 2 + 0.0005f, 0}, {0.016f, 0.001f, 0.01f},
-          engine::MeshShape::Box, kDarkSteel);
+    Shape(world_, name + "Tab", at, {0.012f, top - tab / 2, 0}, {0.016f, tab, 0.01f}, engine::MeshShape::Box,
+          kDarkSteel);
   }
 
   ShopParts& parts_;
