@@ -43,8 +43,9 @@ class AttributionProgramTest : public ::testing::Test {
 TEST_F(AttributionProgramTest, TheRecordOfTheFileDecidesTheSegmentAndTheKeyIsNeverWritten) {
   const std::string file = Record(R"({"channel_id": "-1", "channel_name": "organic"})");
   const auto run = Run({std::string("attribution.app_key=") + kKey, "attribution.file=" + file},
-                       "frames 2\npref get AttributionData\n");
+                       "frames 2\npref get AttributionData\ninspect SolarEngine\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("SolarEngineInit.enabled = true\n"), std::string::npos) << "inspected";
   EXPECT_NE(run.output.find("initialization Success: 0\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(R"(attSuccessCallback ={"channel_id":"-1","channel_name":"organic"})"), std::string::npos)
       << run.output;
