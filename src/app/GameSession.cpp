@@ -12,17 +12,21 @@
 #include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
+#include "engine/net/NetworkStatus.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
 #include "game/Services.h"
 #include "platform/DataFolder.h"
+#include "platform/FileText.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemWallClock.h"
+#include "platform/net/InterfaceNetworkStatus.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
 #include "scenes/Scenes.h"
+#include "sdk/attribution/SandboxAttribution.h"
 
 namespace app {
 
@@ -48,6 +52,8 @@ GameSession::GameSession(const Options& options)
 
 GameSession::~GameSession() {
   if (world_) EndWorldAndSave();
+  game::Services::Install(game::OutsideServices{});
+  attribution_.reset();
   prefs_.reset();
   store_.reset();
   if (fileSink_) engine::Log::RemoveSink(fileSink_.get());
@@ -92,6 +98,8 @@ void GameSession::OpenDataFolder() {
 void GameSession::ApplySettings() {
   for (const auto& [key, value] : options_.settings) {
     if (key == "culture") engine::Culture::SetCurrent(value);
+    if (key == "attribution.app_key") attributionAppKey_ = value;
+    if (key == "attribution.file") attributionFile_ = value;
   }
 }
 
@@ -101,6 +109,8 @@ void GameSession::CreateWorld() {
   const bool repeatable = options_.headless || options_.screenshotPath;
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
+  world_->AddService<engine::NetworkStatus>(std::make_unique<platform::InterfaceNetworkStatus>());
+  StartOutsideServices();
   // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = game::Services::Install(world_->AddService(
@@ -111,6 +121,24 @@ void GameSession::CreateWorld() {
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
   autoplay::RegisterShopCommands(console_, *world_);
+}
+
+// Attribution starts when a setting asks for it; its record, when a file is named, is what
+// the service learnt of this install (a file that cannot be read gives none).
+void GameSession::StartOutsideServices() {
+  game::OutsideServices outside = game::Services::Outside();
+  if (!attributionAppKey_.empty() || attributionFile_) {
+    std::optional<sdk::AttributionRecord> record;
+    if (attributionFile_) {
+      const platform::FileText file = platform::ReadFileText(*attributionFile_);
+      if (file.text) record = sdk::ReadAttributionRecord(*file.text);
+      else engine::Log::Warning("Attribution: " + file.error + "; there is no attribution");
+    }
+    attribution_ = std::make_unique<sdk::SandboxAttribution>(std::move(record));
+    outside.attribution = attribution_.get();
+    outside.attributionAppKey = attributionAppKey_;
+  }
+  game::Services::Install(outside);
 }
 
 int GameSession::RunHeadless() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -16,6 +17,10 @@ class PrefsStore;
 
 namespace game {
 class PlayerPreferenceManager;
+}
+
+namespace sdk {
+class Attribution;
 }
 
 namespace app {
@@ -60,6 +65,7 @@ class GameSession {
   void OpenDataFolder();
   void ApplySettings();
   void CreateWorld();
+  void StartOutsideServices();
   int RunUntilQuit();
   bool EndWorldAndSave();
 
@@ -70,6 +76,10 @@ class GameSession {
   std::unique_ptr<engine::PrefsStore> store_;
   std::unique_ptr<engine::PlayerPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
+  // Asked for by the attribution settings; a run without them has no attribution service.
+  std::string attributionAppKey_;
+  std::optional<std::string> attributionFile_;
+  std::unique_ptr<sdk::Attribution> attribution_;
   std::function<void(std::string_view)> consoleListener_;
   engine::Console console_;
 };

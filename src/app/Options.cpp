@@ -116,6 +116,11 @@ const std::vector<KnownSetting>& KnownSettings() {
   static const std::vector<KnownSetting> settings = {
       {"culture", "regional settings for numbers and dates: en-US (default), en-GB, de-DE",
        [](std::string_view name) { return engine::Culture::Find(name) != nullptr; }},
+      // Any text: a key is never judged here, so it is never quoted back in a refusal.
+      {"attribution.app_key", "the attribution service's key (never logged or shown)",
+       [](std::string_view) { return true; }},
+      {"attribution.file", "a JSON object file, the attribution record of this install",
+       [](std::string_view) { return true; }},
   };
   return settings;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -32,6 +34,9 @@ struct OutsideServices {
   sdk::EventAnalytics* eventAnalytics = nullptr;
   sdk::ProgressAnalytics* progressAnalytics = nullptr;
   sdk::Attribution* attribution = nullptr;
+  // The attribution service's application key, from the settings: a credential, never
+  // written to the log or shown.
+  std::string attributionAppKey;
 };
 
 // The one door through which the game reaches the services shared by a whole run: the
