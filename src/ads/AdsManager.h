@@ -16,6 +16,10 @@ class AdsManager : public engine::Behaviour {
   // and a later one removes itself.
   static AdsManager* Instance();
 
+  // The install came without a campaign: set once per run by the attribution check, read by
+  // the interstitial rules.
+  bool IsOrganicUser = false;
+
   void Awake() override;
 
   // Reports a connection without looking at the network, so callers never refuse offline.

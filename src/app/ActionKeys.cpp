@@ -37,7 +37,7 @@ engine::GameObject& CapElement(engine::World& world, const char* name, engine::T
 
 // A dark disc or pill with the key's name over the button's top-left corner; it takes no
 // pointers, so a tap on it still reaches the button.
-void AddCap(engine::World& world, engine::Button& button, const std::string& cap) {
+engine::Transform& AddCap(engine::World& world, engine::Button& button, const std::string& cap) {
   engine::GameObject& disc = CapElement(world, kCapName, button.transform(), CapWidth(cap));
   auto& image = disc.AddComponent<engine::Image>();
   image.sprite = "circle";
@@ -53,6 +53,7 @@ void AddCap(engine::World& world, engine::Button& button, const std::string& cap
   text.fontSize = cap.size() > 1 ? kLongNameFontSize : 18;
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
+  return disc.transform();
 }
 
 }  // namespace
@@ -74,13 +75,24 @@ ActionKeys::~ActionKeys() { world_.phase(engine::FramePhase::Input).Unsubscribe(
 void ActionKeys::OnInput() {
   if (blocked_ && blocked_()) return;
   const engine::Input& input = engine::Input::Of(world_);
+  const bool showCaps = input.lastDevice() == engine::InputDevice::KeyboardMouse;
+  std::vector<engine::Button*> shown;
   for (const Binding& binding : Bindings()) {
     engine::GameObject* object = world_.Find(scenes::shop::ButtonName(binding.button));
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button || !button->IsActive()) continue;
-    if (!object->transform().Find(kCapName)) AddCap(world_, *button, binding.cap);
+    shown.push_back(button);
+    engine::Transform* cap = object->transform().Find(kCapName);
+    if (!cap) cap = &AddCap(world_, *button, binding.cap);
+    cap->gameObject().SetActive(showCaps);
     if (input.GetKeyDown(binding.key) && button->IsInteractable()) button->Press();
   }
+  if (input.aimClicked()) ClickTheOneShown(shown);
+}
+
+// Two buttons shown at once would leave the click's meaning open, so it does nothing then.
+void ActionKeys::ClickTheOneShown(const std::vector<engine::Button*>& shown) const {
+  if (shown.size() == 1 && shown.front()->IsInteractable()) shown.front()->Press();
 }
 
 }  // namespace app

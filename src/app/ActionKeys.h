@@ -9,15 +9,18 @@
 #include "scenes/shop/ShopNames.h"
 
 namespace engine {
+class Button;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
 // On a keyboard the shop's action buttons have keys: E the task button, F the pick button,
 // Space the drop button. A key pressed while its button is shown and usable presses it, in
-// the input phase like a tap. Each button shown gets a small cap in its corner that names
-// its key.
+// the input phase like a tap. A left click of the captured mouse presses the one button
+// shown, whichever it is: the kitchen offers one action for what the crosshair aims at.
+// Each button shown gets a small cap in its corner that names its key, seen while the
+// player works the game with keys and mouse and hidden while they tap.
 class ActionKeys {
  public:
   struct Binding {
@@ -35,6 +38,7 @@ class ActionKeys {
 
  private:
   void OnInput();
+  void ClickTheOneShown(const std::vector<engine::Button*>& shown) const;
 
   engine::World& world_;
   std::function<bool()> blocked_;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FramePacer.h"
@@ -51,7 +52,13 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<platform::Window> windo
     overlay_ = std::make_unique<platform::DeveloperOverlay>(*window_);
     events_->SetFilter(overlay_->EventFilter());
     session_.SetConsoleListener([this](std::string_view text) { overlay_->AddConsoleLine(text); });
-    pauseMenu_ = std::make_unique<PauseMenu>(session_.world());
+    pauseMenu_ = std::make_unique<PauseMenu>(session_.world(), &session_.prefs());
+    // The developer overlay, like the menu, needs the cursor.
+    pointerCapture_ = std::make_unique<PointerCapture>(
+        session_.world(), events_->mouse(), [this] { return pauseMenu_->isOpen() || overlay_->visible(); },
+        &session_.prefs());
+    // A desktop window is worked with keys and mouse until a finger touches it.
+    engine::Input::Of(session_.world()).DeviceUsed(engine::InputDevice::KeyboardMouse);
     actionKeys_ = std::make_unique<ActionKeys>(session_.world(), [this] { return pauseMenu_->isOpen(); });
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/ActionKeys.h"
 #include "app/PauseMenu.h"
+#include "app/PointerCapture.h"
 #include "platform/render/Picture.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
@@ -58,6 +59,7 @@ class FrontEnd {
   std::unique_ptr<platform::DeveloperOverlay> overlay_;
   std::unique_ptr<platform::EventPump> events_;
   std::unique_ptr<PauseMenu> pauseMenu_;
+  std::unique_ptr<PointerCapture> pointerCapture_;  // asks the pause menu, so it goes first
   std::unique_ptr<ActionKeys> actionKeys_;  // asks the pause menu, so it goes first
 };
 

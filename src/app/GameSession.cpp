@@ -14,18 +14,22 @@
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/NetworkStatus.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
 #include "game/Services.h"
 #include "platform/DataFolder.h"
+#include "platform/FileText.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemWallClock.h"
+#include "platform/net/InterfaceNetworkStatus.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
 #include "remote/RemoteCommands.h"
 #include "scenes/Scenes.h"
+#include "sdk/attribution/SandboxAttribution.h"
 
 namespace app {
 
@@ -52,6 +56,7 @@ GameSession::GameSession(const Options& options)
 GameSession::~GameSession() {
   if (world_) EndWorldAndSave();
   StopRemoteServices();
+  attribution_.reset();
   prefs_.reset();
   store_.reset();
   if (fileSink_) engine::Log::RemoveSink(fileSink_.get());
@@ -97,6 +102,8 @@ void GameSession::OpenDataFolder() {
 void GameSession::ApplySettings() {
   for (const auto& [key, value] : options_.settings) {
     if (key == "culture") engine::Culture::SetCurrent(value);
+    if (key == "attribution.app_key") attributionAppKey_ = value;
+    if (key == "attribution.file") attributionFile_ = value;
   }
 }
 
@@ -106,6 +113,8 @@ void GameSession::CreateWorld() {
   const bool repeatable = options_.headless || options_.screenshotPath;
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
+  world_->AddService<engine::NetworkStatus>(std::make_unique<platform::InterfaceNetworkStatus>());
+  StartOutsideServices();
   // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = game::Services::Install(world_->AddService(
@@ -128,14 +137,34 @@ void GameSession::StartRemoteServices() {
     if (key == "remote.probe_url") settings.probeUrl = value;
   }
   remote_ = std::make_unique<RemoteServices>(settings, engine::MainThread::Of(*world_).mailbox(), *prefs_);
-  game::Services::Install(remote_->Outside());
+  game::OutsideServices outside = game::Services::Outside();
+  remote_->AddTo(outside);
+  game::Services::Install(outside);
 }
 
-// The game lets go of them before they go; the activated values still reach the
-// preferences, which outlive them.
+// The game lets go of every outside service before they go; the activated values still
+// reach the preferences, which outlive them.
 void GameSession::StopRemoteServices() {
   game::Services::Install(game::OutsideServices{});
   remote_.reset();
+}
+
+// Attribution starts when a setting asks for it; its record, when a file is named, is what
+// the service learnt of this install (a file that cannot be read gives none).
+void GameSession::StartOutsideServices() {
+  game::OutsideServices outside = game::Services::Outside();
+  if (!attributionAppKey_.empty() || attributionFile_) {
+    std::optional<sdk::AttributionRecord> record;
+    if (attributionFile_) {
+      const platform::FileText file = platform::ReadFileText(*attributionFile_);
+      if (file.text) record = sdk::ReadAttributionRecord(*file.text);
+      else engine::Log::Warning("Attribution: " + file.error + "; there is no attribution");
+    }
+    attribution_ = std::make_unique<sdk::SandboxAttribution>(std::move(record));
+    outside.attribution = attribution_.get();
+    outside.attributionAppKey = attributionAppKey_;
+  }
+  game::Services::Install(outside);
 }
 
 int GameSession::RunHeadless() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -16,6 +17,10 @@ class PrefsStore;
 
 namespace game {
 class PlayerPreferenceManager;
+}
+
+namespace sdk {
+class Attribution;
 }
 
 namespace app {
@@ -38,6 +43,7 @@ class GameSession {
   engine::World& world() { return *world_; }
   engine::Console& console() { return console_; }
   const Options& options() const { return options_; }
+  engine::PlayerPrefs& prefs() { return *prefs_; }
   // Empty when there is none: nothing is kept after the run.
   const std::string& dataFolder() const { return dataFolder_; }
   // Ends the run in order and returns its exit code: `exitCode`, or 1 when it was 0 and
@@ -63,6 +69,7 @@ class GameSession {
   void CreateWorld();
   void StartRemoteServices();
   void StopRemoteServices();
+  void StartOutsideServices();
   int RunUntilQuit();
   bool EndWorldAndSave();
 
@@ -74,6 +81,11 @@ class GameSession {
   std::unique_ptr<engine::PlayerPrefs> prefs_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<RemoteServices> remote_;
+
+  // Asked for by the attribution settings; a run without them has no attribution service.
+  std::string attributionAppKey_;
+  std::optional<std::string> attributionFile_;
+  std::unique_ptr<sdk::Attribution> attribution_;
   std::function<void(std::string_view)> consoleListener_;
   engine::Console console_;
 };

@@ -128,6 +128,11 @@ const std::vector<KnownSetting>& KnownSettings() {
        IsWebAddress},
       {"remote.probe_url", "where the start-up asks whether the network is there (default the document's host)",
        IsWebAddress},
+      // Any text: a key is never judged here, so it is never quoted back in a refusal.
+      {"attribution.app_key", "the attribution service's key (never logged or shown)",
+       [](std::string_view) { return true; }},
+      {"attribution.file", "a JSON object file, the attribution record of this install",
+       [](std::string_view) { return true; }},
   };
   return settings;
 }

@@ -19,12 +19,10 @@ RemoteServices::~RemoteServices() {
   http_.reset();
 }
 
-game::OutsideServices RemoteServices::Outside() const {
-  game::OutsideServices outside;
+void RemoteServices::AddTo(game::OutsideServices& outside) const {
   outside.http = http_.get();
   outside.remoteConfig = remoteConfig_.get();
   outside.reachabilityUrl = reachabilityUrl_;
-  return outside;
 }
 
 std::string ReachabilityUrlFor(std::string_view documentUrl) {

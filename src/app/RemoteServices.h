@@ -39,8 +39,8 @@ class RemoteServices {
   RemoteServices(const RemoteServices&) = delete;
   RemoteServices& operator=(const RemoteServices&) = delete;
 
-  // What the game is given of them.
-  game::OutsideServices Outside() const;
+  // Hands them to the game beside the run's other outside services.
+  void AddTo(game::OutsideServices& outside) const;
 
  private:
   std::unique_ptr<platform::HttplibClient> http_;

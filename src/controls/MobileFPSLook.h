@@ -14,7 +14,9 @@ namespace game {
 
 // Turns the view by a finger dragged across the look area: the body (`player`) turns left
 // and right, the camera this sits on tilts up and down. Only a finger that touches down
-// inside `lookPanel` takes the look, and it keeps it, wherever it moves, until it lifts.
+// inside `lookPanel`, on no interface element that takes pointers, takes the look, and it
+// keeps it, wherever it moves, until it lifts. A captured mouse's motion turns the view the
+// same way, pixel for pixel, while the look area is shown.
 class MobileFPSLook : public engine::Behaviour {
  public:
   static constexpr int kNoFinger = -1;
@@ -33,7 +35,10 @@ class MobileFPSLook : public engine::Behaviour {
  private:
   void HandleTouchLook();
   void HandleTouch(const engine::Touch& touch);
+  void HandleCapturedMouse();
   bool IsPointerOverPanel(engine::Vector2 screenPos) const;
+  bool IsLookAreaShown() const;
+  bool IsTakenByInterface(int fingerId) const;
   void RotateCamera(engine::Vector2 delta);
 
   float xRotation_ = 0;  // the camera's pitch in degrees

@@ -39,6 +39,9 @@ struct OutsideServices {
   // Where the remote values' start-up asks whether the network is there (a HEAD request);
   // empty when the run has no remote document, so there is nothing to ask.
   std::string reachabilityUrl;
+  // The attribution service's application key, from the settings: a credential, never
+  // written to the log or shown.
+  std::string attributionAppKey;
 };
 
 // The one door through which the game reaches the services shared by a whole run: the

@@ -50,6 +50,8 @@ class Oven : public engine::Behaviour {
  public:
 
   bool IsSelectable() const { return !isCooking; }
+  // Seconds of the bake still to go; 0 when none runs.
+  float timeLeft() const { return isCooking ? remainingTime_ : 0; }
 
   void PlacePizza(engine::GameObject& pizza);
   void TakePizza();

@@ -37,6 +37,7 @@ void PizzaPan::GetPizza() {
     if (pizzaState >= stages) pickPizza = true;
     return;
   }
+  ShowCutLines(0);
   // The first baked pizza a sale pan ever gets only arms its cutter.
   if (cutPizza) {
     CutPizza();
@@ -77,11 +78,16 @@ void PizzaPan::CutPizza() {
   };
   for (std::size_t i = 0; i < cutterPositions.size(); ++i) {
     appendLeg(cutterPositions[i], cutterRotations[i]);
+    if (i % 2 == 1) path.AppendCallback([this, strokes = i / 2 + 1] { ShowCutLines(strokes); });
     path.AppendInterval(pauseDuration);
   }
   appendLeg(cutterRestPosition_, cutterRestAngles_);
   path.SetTarget(*this).OnComplete([this] { OnCutFinished(); });
   cutSequence_ = path;
+}
+
+void PizzaPan::ShowCutLines(std::size_t strokes) {
+  for (std::size_t i = 0; i < cutLines.size(); ++i) SetShown(cutLines[i], i < strokes);
 }
 
 void PizzaPan::OnCutFinished() {
@@ -110,6 +116,7 @@ void PizzaPan::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("pickPizza", pickPizza);
   inspector.Field("cutterPositions", cutterPositions);
   inspector.Field("cutterRotations", cutterRotations);
+  inspector.Field("cutLines", cutLines);
   inspector.Field("moveDuration", moveDuration);
   inspector.Field("pauseDuration", pauseDuration);
 }

@@ -27,6 +27,9 @@ class PizzaPan : public engine::Behaviour {
   bool pickPizza = false;
   std::vector<engine::Vector3> cutterPositions;  // local
   std::vector<engine::Vector3> cutterRotations;  // local Euler degrees
+  // Sale pan: the marks the cutter leaves, one per stroke (a pair of path points), drawn on
+  // the pizza as each stroke ends and wiped when the next pizza is shown.
+  std::vector<engine::Ref<engine::GameObject>> cutLines;
   float moveDuration = 0.3f;   // per path leg
   float pauseDuration = 0.1f;  // after each path point
 
@@ -49,6 +52,7 @@ class PizzaPan : public engine::Behaviour {
 
  private:
   void OnCutFinished();
+  void ShowCutLines(std::size_t strokes);
 
   bool pizzaArriving_ = false;
   engine::Sequence cutSequence_;  // the cut last started

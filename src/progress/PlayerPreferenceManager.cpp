@@ -159,6 +159,8 @@ bool PlayerPreferenceManager::GetTagBool(std::string_view tag) const {
   return prefs_.GetInt(TagKey(tag), 0) == 1;
 }
 
+void PlayerPreferenceManager::SetAttributionData(std::int32_t value) { prefs_.SetInt(ATTRIBUTION_DATA_KEY, value); }
+
 void PlayerPreferenceManager::SetTagBool(std::string_view tag, bool value) {
   StoreInt(TagKey(tag), value ? 1 : 0);
 }

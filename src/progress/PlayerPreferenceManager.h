@@ -16,7 +16,8 @@ namespace game {
 
 // The game's typed front to the stored preferences: coins, volumes, ad removal, the daily
 // reward calendar, the chosen pizza, the panel selections and per-tag flags. Every write
-// is saved at once; the three notifications run after the value is written and saved.
+// is saved at once, but the attribution mark, which waits for the next save; the three
+// notifications run after the value is written and saved.
 //
 // Stored data is not trusted: a claim time that no longer reads as a date-time counts as
 // never claimed and a day index outside 0..6 reads as 0, each with a warning; a stored
@@ -33,6 +34,7 @@ class PlayerPreferenceManager : public engine::Object {
   static constexpr std::string_view DAILY_LAST_CLAIM_KEY = "DAILY_LAST_CLAIM";
   static constexpr std::string_view DAILY_DAY_INDEX_KEY = "DAILY_DAY_INDEX";
   static constexpr std::string_view SELECTED_PIZZA_KEY = "SELECTED_PIZZA";
+  static constexpr std::string_view ATTRIBUTION_DATA_KEY = "AttributionData";
 
   static constexpr int kDailyRewardDays = 7;
 
@@ -81,6 +83,9 @@ class PlayerPreferenceManager : public engine::Object {
   // A type outside the five panels reads as 0 and stores nothing (the save still happens).
   std::int32_t GetSelection(SelectionType type) const;
   void SetSelection(SelectionType type, std::int32_t index);
+
+  // Marks that attribution data arrived. Nothing reads the mark, so it is not saved at once.
+  void SetAttributionData(std::int32_t value);
 
   bool GetTagBool(std::string_view tag) const;
   void SetTagBool(std::string_view tag, bool value);

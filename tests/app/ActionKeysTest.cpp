@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/ui/UiTestScene.h"
+#include "DesktopTestScene.h"
 #include "app/ActionKeys.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,54 @@ TEST_F(ActionKeysTest, AShownButtonGetsOneCapNamingItsKey) {
   EXPECT_FALSE(cap->gameObject().GetComponent<engine::Image>()->raycastTarget);
   const auto* name = cap->Find("KeyName")->gameObject().GetComponent<engine::Text>();
   EXPECT_EQ(name->text, "Space");
+}
+
+class ActionClickTest : public ::testing::Test, public test::DesktopTestScene {
+ protected:
+  void CaptureThePointer() {
+    Click({900, 500});
+    ASSERT_TRUE(mouse.captured());
+  }
+};
+
+TEST_F(ActionClickTest, ACapturedClickPressesTheOneButtonShown) {
+  int task = 0, pick = 0;
+  engine::Button& taskButton = ActionButton(scenes::shop::ActionButton::Task, task);
+  engine::Button& pickButton = ActionButton(scenes::shop::ActionButton::Pick, pick);
+  pickButton.gameObject().SetActive(false);
+  CaptureThePointer();
+  EXPECT_EQ(task, 0) << "the capturing click is no action";
+  Click({0, 0});  // the cursor is hidden: where it was makes no difference
+  EXPECT_EQ(task, 1);
+  taskButton.gameObject().SetActive(false);
+  pickButton.gameObject().SetActive(true);
+  Click({900, 500});
+  EXPECT_EQ(pick, 1);
+  pickButton.interactable = false;
+  Click({900, 500});
+  EXPECT_EQ(pick, 1) << "a refused button stays unpressed";
+  pickButton.gameObject().SetActive(false);
+  Click({900, 500});
+  EXPECT_EQ(task + pick, 2) << "with no button shown a click does nothing";
+  Tap(engine::Key::Escape);
+  Click({900, 500});
+  EXPECT_EQ(task + pick, 2) << "nor under the menu";
+}
+
+TEST_F(ActionClickTest, KeyCapsShowForKeysAndMouseAndHideForTouch) {
+  int clicks = 0;
+  engine::Button& task = ActionButton(scenes::shop::ActionButton::Task, clicks);
+  const auto capShown = [&] { return task.transform().Find("KeyCap")->gameObject().activeSelf(); };
+  const std::pair<engine::InputDevice, bool> cases[] = {
+      {engine::InputDevice::Touch, false},
+      {engine::InputDevice::KeyboardMouse, true},
+      {engine::InputDevice::Touch, false},
+  };
+  for (const auto& [device, shown] : cases) {
+    input.DeviceUsed(device);
+    Frame();
+    EXPECT_EQ(capShown(), shown) << (shown ? "keys" : "touch");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/PauseMenu.h"
+
+#include "DesktopTestScene.h"
+#include "app/ControlSettings.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -63,6 +70,75 @@ TEST_F(PauseMenuTest, TheMenuOutlivesSceneLoads) {
   world.Step(1.0 / 60);
   menu.Open();
   EXPECT_TRUE(menu.isOpen());
+}
+
+class PauseMenuOverTheGameTest : public ::testing::Test, public test::DesktopTestScene {
+ protected:
+  // The ends of a slider's track, a little inside.
+  std::pair<engine::Vector2, engine::Vector2> TrackOf(const char* slider) {
+    scene.LayoutNow();
+    const engine::Rect track = engine::FindRectTransform(*scene.world.Find(slider))->screenRect();
+    const float y = track.center().y;
+    return {{track.xMin() + 4, y}, {track.xMax() - 4, y}};
+  }
+  engine::Slider& SliderNamed(const char* name) { return *scene.world.Find(name)->GetComponent<engine::Slider>(); }
+  std::string SwitchCaption(const char* name) {
+    return scene.world.Find(name)->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text;
+  }
+};
+
+TEST_F(PauseMenuOverTheGameTest, ADragAcrossASliderMovesTheSliderAndNotTheView) {
+  menu.Open();
+  for (const char* name : {"MusicSlider", "LookSensitivitySlider"}) {
+    SCOPED_TRACE(name);
+    const auto [left, right] = TrackOf(name);
+    Drag(left, right);
+    EXPECT_GT(SliderNamed(name).normalizedValue(), 0.95f);
+    EXPECT_FLOAT_EQ(Yaw(), 0);
+  }
+  Drag({100, 100}, {400, 100});
+  EXPECT_FLOAT_EQ(Yaw(), 0) << "the backdrop takes a drag beside the panel";
+  EXPECT_FALSE(capture.wanted()) << "and a click on it captures nothing";
+  menu.Close();
+  Drag({100, 100}, {400, 100});
+  EXPECT_GT(Yaw(), 1) << "with the menu shut the same drag turns the view";
+}
+
+TEST_F(PauseMenuOverTheGameTest, TheWalkingKeysDoNotReachTheStickUnderTheMenu) {
+  engine::GameObject& base = scene.Box("Stick", {60, 60}, {240, 240});
+  base.AddComponent<engine::Image>();
+  auto& stick = base.AddComponent<engine::Joystick>();
+  input.KeyChanged(Key::W, true);
+  Frame();
+  ASSERT_EQ(stick.deflection(), engine::Vector2(0, 1));
+  menu.Open();
+  Frame();
+  EXPECT_EQ(stick.deflection(), engine::Vector2(0, 0));
+  menu.Close();
+  Frame();
+  EXPECT_EQ(stick.deflection(), engine::Vector2(0, 1)) << "the key still held counts again";
+}
+
+TEST_F(PauseMenuOverTheGameTest, TheControlRowsShowAndStoreTheirSettings) {
+  prefs.SetFloat(app::kLookSensitivityKey, 2);
+  prefs.SetInt(app::kAntiAliasingKey, 0);
+  menu.Open();
+  EXPECT_FLOAT_EQ(SliderNamed("LookSensitivitySlider").value(), 2);
+  EXPECT_EQ(SwitchCaption("InvertYSwitch"), "Off");
+  EXPECT_EQ(SwitchCaption("AntiAliasingSwitch"), "Off");
+  Click(CentreOf("InvertYSwitch"));
+  Click(CentreOf("AntiAliasingSwitch"));
+  EXPECT_EQ(prefs.GetInt(app::kInvertYKey), 1);
+  EXPECT_EQ(prefs.GetInt(app::kAntiAliasingKey), 1);
+  EXPECT_EQ(SwitchCaption("InvertYSwitch"), "On");
+  Click(CentreOf("InvertYSwitch"));
+  EXPECT_EQ(prefs.GetInt(app::kInvertYKey), 0);
+  SliderNamed("LookSensitivitySlider").SetValue(0);
+  EXPECT_FLOAT_EQ(prefs.GetFloat(app::kLookSensitivityKey), 0.2f) << "kept in its range";
+  menu.Close();
+  prefs.DeleteKey(app::kAntiAliasingKey);
+  menu.Open();
+  EXPECT_EQ(SwitchCaption("AntiAliasingSwitch"), "On") << "on unless stored off";
 }
 
 }  // namespace

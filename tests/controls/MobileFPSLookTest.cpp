@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,6 +38,7 @@ class LookScene {
     rect.anchorMin = {0.5f, 0};
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
+    lookPanel = &panel;
 
     body = &world.CreateGameObject("Player").transform();
     look = &engine::ObjectBuilder(world, "PlayerCamera", body)
@@ -78,6 +80,7 @@ class LookScene {
   engine::Input& input = engine::Input::Of(world);
   engine::Transform* body = nullptr;
   engine::Transform* look = nullptr;
+  engine::GameObject* lookPanel = nullptr;
 };
 
 class MobileFPSLookTest : public ::testing::Test, public LookScene {};
@@ -130,6 +133,41 @@ TEST_F(MobileFPSLookTest, ACancelledLookFingerFreesTheLook) {
   Down(3, kInLook);
   MoveTo(3, kInLook + Vector2(-25, 0));
   ExpectView(-25 * kDegreesPerPixel, 0);
+}
+
+TEST_F(MobileFPSLookTest, TheCapturedMouseTurnsTheViewAsADragWould) {
+  input.LookMoved({30, 0});
+  input.LookMoved({20, 100});
+  Frame();
+  ExpectView(50 * kDegreesPerPixel, -100 * kDegreesPerPixel);
+  SCOPED_TRACE("the motion counts once");
+  Frame();
+  ExpectView(50 * kDegreesPerPixel, -100 * kDegreesPerPixel);
+}
+
+TEST_F(MobileFPSLookTest, AFingerThatLandsOnAPanelOverTheLookAreaIsThePanels) {
+  engine::GameObject& menu = world.CreateGameObject("Menu", lookPanel->transform().parent());
+  engine::RectTransform& rect = engine::RectTransformOf(menu);
+  rect.anchoredPosition = {260, 0};  // 900 x 360 at its centre
+  rect.sizeDelta = {200, 200};
+  menu.AddComponent<engine::Image>();
+  Down(1, kInLook);
+  MoveTo(1, kInLook + Vector2(300, 0));
+  ExpectView(0, 0);
+  Up(1, kInLook + Vector2(300, 0));
+  SCOPED_TRACE("beside the panel the look is free, across it too");
+  Down(1, kInLook + Vector2(200, 0));
+  MoveTo(1, kInLook + Vector2(100, 0));
+  ExpectView(-100 * kDegreesPerPixel, 0);
+}
+
+TEST_F(MobileFPSLookTest, AHiddenLookAreaTakesNeitherFingersNorTheMouse) {
+  lookPanel->SetActive(false);
+  Down(1, kInLook);
+  MoveTo(1, kInLook + Vector2(40, 0));
+  input.LookMoved({40, 40});
+  Frame();
+  ExpectView(0, 0);
 }
 
 TEST(MobileFPSLookLimitTest, ThePitchStopsAtItsLimitsWithNoStoredOvershoot) {

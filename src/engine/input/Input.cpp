@@ -102,6 +102,16 @@ void Input::KeyChanged(Key key, bool down) {
   keyReports_.push_back({key, down});
 }
 
+void Input::LookMoved(Vector2 pixels) {
+  if (!IsFinite(pixels)) {
+    Log::Warning("A look motion that is not a number was ignored.");
+    return;
+  }
+  lookMotionReported_ += pixels;
+}
+
+void Input::AimClick() { ++aimClicksReported_; }
+
 void Input::RunInputPhase() {
   beforeFrame_.Raise();
   BeginFrame();
@@ -120,6 +130,7 @@ void Input::DeliverTouchesToInterface() const {
 
 void Input::BeginFrame() {
   ApplyKeyReports();
+  ApplyPointerLookReports();
 
   std::erase_if(fingers_, [](const Finger& finger) { return IsLifted(finger.phase); });
   for (Finger& finger : fingers_) {
@@ -161,6 +172,14 @@ void Input::ApplyKeyReports() {
     changed[key] = true;
   }
   keyReports_ = std::move(waiting);
+}
+
+// The motion is summed over the frame; clicks count one a frame, as key presses do.
+void Input::ApplyPointerLookReports() {
+  lookMotion_ = lookMotionReported_;
+  lookMotionReported_ = {0, 0};
+  aimClicked_ = aimClicksReported_ > 0;
+  if (aimClicked_) --aimClicksReported_;
 }
 
 Input::Finger* Input::FindFinger(int fingerId) {

@@ -15,6 +15,9 @@ class World;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What the player last worked the game with, so prompts can speak of taps or of keys.
+enum class InputDevice { Touch, KeyboardMouse };
+
 struct Touch {
   int fingerId = 0;
   Vector2 position{0, 0};       // screen pixels, origin bottom left
@@ -51,6 +54,11 @@ class Input {
   bool GetKey(Key key) const { return keys_[std::size_t(key)]; }
   bool GetKeyDown(Key key) const { return keys_[std::size_t(key)] && !keysBefore_[std::size_t(key)]; }
   bool GetKeyUp(Key key) const { return !keys_[std::size_t(key)] && keysBefore_[std::size_t(key)]; }
+  // Screen pixels the captured mouse moved since the last frame, y up, as a finger
+  // dragging across the look area would have moved.
+  Vector2 lookMotion() const { return lookMotion_; }
+  bool aimClicked() const { return aimClicked_; }
+  InputDevice lastDevice() const { return lastDevice_; }
 
   // Whether the finger is down once the reports still waiting have been read.
   bool IsFingerReportedDown(int fingerId) const;
@@ -64,6 +72,10 @@ class Input {
   void FingerUp(int fingerId, Vector2 position);
   void FingerCancel(int fingerId);
   void KeyChanged(Key key, bool down);
+  void LookMoved(Vector2 pixels);
+  void AimClick();
+  // Takes effect at once; touches are the device until told otherwise.
+  void DeviceUsed(InputDevice device) { lastDevice_ = device; }
 
   // Raised at the start of each frame's input phase, before the reports are read: what
   // reports here is seen in this very frame, with this frame's clock already set.
@@ -97,6 +109,7 @@ class Input {
   // False when the report must wait for a later frame.
   bool Apply(const FingerReport& report);
   void ApplyKeyReports();
+  void ApplyPointerLookReports();
 
   World& world_;
   FrameHook frameHook_;
@@ -109,6 +122,11 @@ class Input {
   // Where each key stands once the waiting key reports are read.
   std::array<bool, std::size_t(Key::kCount)> keysReported_{};
   std::deque<KeyReport> keyReports_;
+  Vector2 lookMotion_{0, 0};
+  Vector2 lookMotionReported_{0, 0};
+  bool aimClicked_ = false;
+  int aimClicksReported_ = 0;
+  InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace engine

@@ -38,9 +38,10 @@ Vector2 Joystick::RawDeflection() const {
   return KeyboardDeflection();
 }
 
+// A stick that is hidden (the player's controls put away for a camera's view) takes no keys.
 Vector2 Joystick::KeyboardDeflection() const {
   const Input* input = world().GetService<Input>();
-  if (!input) return {0, 0};
+  if (!input || !isActiveAndEnabled()) return {0, 0};
   auto held = [input](Key a, Key b) { return input->GetKey(a) || input->GetKey(b); };
   const Vector2 keys(Axis(held(Key::A, Key::Left), held(Key::D, Key::Right)),
                      Axis(held(Key::S, Key::Down), held(Key::W, Key::Up)));

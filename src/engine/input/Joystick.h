@@ -13,8 +13,8 @@ class RectTransform;
 // take the fingers. A finger that presses it owns it until it lifts or the stick is
 // released; a second finger meanwhile is ignored. The deflection is the finger's offset
 // from the base's centre divided by the handle's reach, kept inside the unit circle, and
-// reads 0 within the dead zone. Without a finger, the keyboard drives it: W A S D or the
-// arrow keys give -1, 0 or 1 per axis, a diagonal shortened to length 1. The console can
+// reads 0 within the dead zone. Without a finger, the keyboard drives it while it is shown:
+// W A S D or the arrow keys give -1, 0 or 1 per axis, a diagonal shortened to length 1. The console can
 // hold it at a deflection, which counts as the owning finger.
 class Joystick final : public UiBehaviour,
                        public IPointerDownHandler,

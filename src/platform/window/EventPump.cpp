@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -27,8 +28,18 @@ EventPump::EventPump(Window& window, engine::World& world)
     : window_(window),
       world_(world),
       input_(engine::Input::Of(world)),
-      fingers_([this](int id) { return input_.IsFingerReportedDown(id); }) {
+      fingers_([this](int id) { return input_.IsFingerReportedDown(id); }),
+      mouse_(input_) {
+  mouse_.OnCaptureChanged([this](bool captured) { SetRelativeMouse(captured); });
   SyncScreenSize();
+}
+
+// The hidden cursor stays where it was, and the window reports how far the mouse moved.
+void EventPump::SetRelativeMouse(bool captured) {
+  if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0) {
+    engine::Log::Warning(std::string("The mouse could not be ") + (captured ? "captured: " : "released: ") +
+                         SDL_GetError());
+  }
 }
 
 WindowRequests EventPump::Poll() {
@@ -82,9 +93,7 @@ void EventPump::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SendApplicationFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      // A finger held while the window loses focus would never see its lift.
-      if (mouseDown_) input_.FingerCancel(engine::Input::kMouseFinger);
-      mouseDown_ = false;
+      mouse_.FocusLost();
       world_.SendApplicationFocus(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -103,26 +112,25 @@ void EventPump::HandleMouse(const SDL_Event& event) {
   // Touches come on their own; SDL's copies of them as mouse events are skipped.
   if (event.motion.which == SDL_TOUCH_MOUSEID) return;
   const bool motion = event.type == SDL_MOUSEMOTION;
+  if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
+    mouse_.RightDown();
+    return;
+  }
   if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
   const engine::Vector2 at = motion ? engine::Vector2(float(event.motion.x), float(event.motion.y))
                                     : engine::Vector2(float(event.button.x), float(event.button.y));
   const engine::Vector2 point =
       WindowToScreenPoint(at, WindowSize(window_.handle()), AsVector(window_.drawableSize()));
-  if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
-    mouseDown_ = true;
-    input_.FingerDown(engine::Input::kMouseFinger, point);
-  } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
-    mouseDown_ = false;
-    input_.FingerUp(engine::Input::kMouseFinger, point);
-  } else if (motion && mouseDown_) {
-    input_.FingerMove(engine::Input::kMouseFinger, point);
-  }
+  if (motion) mouse_.Moved(point, {float(event.motion.xrel), float(event.motion.yrel)});
+  else if (event.type == SDL_MOUSEBUTTONDOWN) mouse_.LeftDown(point);
+  else mouse_.LeftUp(point);
 }
 
 void EventPump::HandleTouch(const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
   const engine::Vector2 point =
       TouchToScreenPoint({touch.x, touch.y}, AsVector(window_.drawableSize()));
+  input_.DeviceUsed(engine::InputDevice::Touch);
   if (event.type == SDL_FINGERDOWN) {
     input_.FingerDown(fingers_.Begin(touch.fingerId), point);
   } else if (event.type == SDL_FINGERMOTION) {
@@ -137,6 +145,7 @@ void EventPump::HandleKey(const SDL_Event& event, WindowRequests& requests) {
   const auto key = KeyFromScancode(event.key.keysym.scancode);
   if (!key) return;
   const bool down = event.type == SDL_KEYDOWN;
+  if (down) input_.DeviceUsed(engine::InputDevice::KeyboardMouse);
   input_.KeyChanged(*key, down);
   if (!down) return;
   if (*key == engine::Key::F11) requests.toggleFullscreen = true;

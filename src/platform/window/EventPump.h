@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/window/MouseRouter.h"
 #include "platform/window/TouchFingers.h"
 
 union SDL_Event;
@@ -23,10 +24,12 @@ struct WindowRequests {
   bool toggleOverlay = false;     // F1
 };
 
-// Reads SDL's events between frames: the mouse's left button becomes finger 0, each finger
-// on a touch screen a finger of its own, keys the game reads become key reports, and the
-// window's minimise, restore, focus and size changes reach the world (application pause and
-// focus, the interface's screen size).
+// Reads SDL's events between frames: the mouse goes through the mouse router (finger 0, or
+// the captured pointer's look and clicks), each finger on a touch screen becomes a finger of
+// its own, keys the game reads become key reports, and the window's minimise, restore, focus
+// and size changes reach the world (application pause and focus, the interface's screen
+// size). Losing focus ends the capture. Each event also tells the game which device the
+// player last used.
 class EventPump {
  public:
   EventPump(Window& window, engine::World& world);
@@ -38,6 +41,7 @@ class EventPump {
   // The screen the interface lays out on follows the drawable; 0 x 0 while minimised is
   // left alone.
   void SyncScreenSize();
+  MouseRouter& mouse() { return mouse_; }
 
  private:
   static bool IsFrontEndKey(const SDL_Event& event);
@@ -47,13 +51,14 @@ class EventPump {
   void HandleTouch(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, WindowRequests& requests);
   void SetPaused(bool paused);
+  void SetRelativeMouse(bool captured);
 
   Window& window_;
   engine::World& world_;
   engine::Input& input_;
   TouchFingers fingers_;
+  MouseRouter mouse_;
   std::function<bool(const SDL_Event&)> filter_;
-  bool mouseDown_ = false;
   bool paused_ = false;
 };
 

@@ -40,7 +40,9 @@ constexpr float kFieldOfView = 65;
 // Carried things hang low and to the right of the view, clear of the crosshair, and far
 // enough ahead that what is put down while looking down at the worktop starts outside the
 // body (a collider let go inside it would shove the body aside).
-constexpr Vector3 kHandPosition{0.3f, -0.25f, 0.75f};
+// The hand is tipped towards the eyes so a carried pizza shows its top.
+constexpr Vector3 kHandPosition{0.22f, -0.25f, 0.75f};
+constexpr Vector3 kHandAngles{-20, 0, 0};
 constexpr float kDrinkHeightInHand = 0.05f;
 
 }  // namespace
@@ -72,7 +74,7 @@ void BuildPlayer(ShopParts& parts) {
   look.player = player.transform();
   look.lookPanel = parts.lookArea;
 
-  engine::GameObject& hand = Spot(world, "Hand", eyes.transform(), kHandPosition);
+  engine::GameObject& hand = Spot(world, "Hand", eyes.transform(), kHandPosition, kHandAngles);
 
   auto& movement = player.AddComponent<game::MobileFPSMovement>();
   movement.moveJoystick = parts.joystick;

@@ -6,9 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Services.h"
 #include "remote/FirebaseData.h"
 #include "remote/MyFirebase.h"
 #include "remote/RemoteIds.h"
+#include "remote/SolarEngineAttribution.h"
+#include "remote/SolarEngineInit.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/sounds/GameClips.h"
@@ -108,12 +111,25 @@ void BuildOnlineServices(ShopParts& parts) {
   }
 }
 
+// Attribution runs once per run, when the program started the service: the service is
+// started, then the segment read from the record it holds.
+void BuildAttribution(ShopParts& parts) {
+  const game::OutsideServices& outside = game::Services::Outside();
+  if (!outside.attribution || !parts.world.FindObjectsOfType<game::SolarEngineInit>(true).empty()) return;
+  engine::ObjectBuilder builder(parts.world, "SolarEngine");
+  builder.Add<game::SolarEngineInit>([&](game::SolarEngineInit& init) { init.AppKey = outside.attributionAppKey; });
+  builder.Add<game::SolarEngineAttribution>();
+  parts.world.DontDestroyOnLoad(builder.object());
+  parts.roots.push_back(&builder.object());
+}
+
 }  // namespace
 
 void BuildServices(ShopParts& parts) {
   BuildSoundManager(parts);
   BuildSoundsLoader(parts);
   BuildOnlineServices(parts);
+  BuildAttribution(parts);
 }
 
 }  // namespace scenes::shop

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ObjectBuilder.h"
@@ -11,6 +12,7 @@
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/TutorialClips.h"
+#include "scenes/shop/TutorialWording.h"
 
 namespace scenes::shop {
 namespace {
@@ -36,6 +38,23 @@ const std::vector<std::string> kMessages = {
     "Tap the sale pan: the cutter slices\nthe pizza right into your box.",
     "Hand the box over the counter\nto the customer who ordered it.",
 };
+
+// The prompts that read differently for keys and mouse, by step: a click or a key instead
+// of a tap. The first also says how the mouse starts looking.
+const std::vector<std::pair<int, std::string>> kDesktopWording = {
+    {0, "Night shift! Click to look around.\nCheck the back door: open it,\nthen shut it tight."},
+    {2, "Check the shop on the security\nmonitor. Flip through the cameras,\nthen click EXIT."},
+    {6, "Spread the sauce: click the pan\nor press E."},
+    {8, "Sprinkle it on: click the pan\nor press E."},
+    {10, "Top the pizza: click the pan\nor press E."},
+    {16, "Click the sale pan or press Space:\nthe cutter slices the pizza\nright into your box."},
+};
+
+std::vector<std::string> DesktopMessages() {
+  std::vector<std::string> messages = kMessages;
+  for (const auto& [step, text] : kDesktopWording) messages[std::size_t(step)] = text;
+  return messages;
+}
 
 const engine::Color kArrowColour = Rgb(1.0f, 0.9f, 0.2f);
 
@@ -82,6 +101,10 @@ void BuildTutorial(ShopParts& parts) {
   arrow.player = parts.player->transform();
   arrow.textParent = parts.tutorialPanel;
   arrow.tutorialText = parts.tutorialText;
+  auto& wording = arrowObject.AddComponent<TutorialWording>();
+  wording.arrow = arrow;
+  wording.touchMessages = kMessages;
+  wording.desktopMessages = DesktopMessages();
   parts.tutorialArrow = &arrow;
   parts.roots.push_back(&arrowObject);
   // The helpers take over from the tutorial once it is done.

@@ -172,5 +172,24 @@ TEST_F(InputTest, WhatReportsBeforeTheFrameIsSeenInThatFrame) {
   EXPECT_EQ(PhaseOf(4), TouchPhase::Began);
 }
 
+TEST_F(InputTest, CapturedMouseMotionIsSummedPerFrameAndClicksCountOneAFrame) {
+  test::LogCapture log;
+  input.LookMoved({3, -1});
+  input.LookMoved({2, 4});
+  input.LookMoved({std::nanf(""), 0});
+  input.AimClick();
+  input.AimClick();
+  Frame();
+  EXPECT_EQ(input.lookMotion(), Vector2(5, 3));
+  EXPECT_TRUE(input.aimClicked());
+  EXPECT_EQ(input.touchCount(), 0) << "the captured mouse is no finger";
+  Frame();
+  EXPECT_EQ(input.lookMotion(), Vector2(0, 0)) << "motion lasts its frame";
+  EXPECT_TRUE(input.aimClicked()) << "the second click in the frame after";
+  Frame();
+  EXPECT_FALSE(input.aimClicked());
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -161,6 +161,15 @@ TEST_F(JoystickTest, KeysDriveTheSameDeflection) {
   }
 }
 
+TEST_F(JoystickTest, AHiddenStickTakesNoKeys) {
+  Keys({Key::W}, true);
+  stick.gameObject().SetActive(false);
+  ExpectDeflection(stick, {0, 0}, "hidden");
+  stick.gameObject().SetActive(true);
+  ExpectDeflection(stick, {0, 1}, "shown again, the held key counts");
+  Keys({Key::W}, false);
+}
+
 TEST_F(JoystickTest, AFingerOnTheStickWinsOverTheKeys) {
   Keys({Key::D}, true);
   EXPECT_EQ(handlePosition(), Vector2(100, 0)) << "the handle shows the keys too";

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+
+namespace game {
+class TutorialArrow;
+}
+
+namespace scenes::shop {
+
+// Words the tutorial's prompts for the device the player last used: taps on a touch
+// screen, clicks and keys on a desktop. It hands the arrow the matching messages, and a
+// prompt on screen changes with them at once.
+class TutorialWording : public engine::Behaviour {
+ public:
+  engine::Ref<game::TutorialArrow> arrow;
+  std::vector<std::string> touchMessages;    // one per step
+  std::vector<std::string> desktopMessages;  // one per step
+
+  void Update() override;
+
+  void Describe(engine::FieldVisitor& inspector) override;
+
+ private:
+  const std::vector<std::string>& MessagesFor(engine::InputDevice device) const;
+  void ReplaceShownPrompt(const std::vector<std::string>& before, const std::vector<std::string>& after) const;
+
+  // The arrow starts with the touch screen's words.
+  engine::InputDevice shown_ = engine::InputDevice::Touch;
+};
+
+}  // namespace scenes::shop
