@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progress/coinUpdate.h"
+#include "scenes/shop/CoinCounter.h"
+#include "scenes/shop/InterfaceArrangement.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
@@ -50,13 +53,39 @@ const engine::Color kAdColour = Rgb(1.00f, 0.85f, 0.10f);
 const engine::Color kSkipColour = Rgb(0.75f, 0.25f, 0.85f);
 const engine::Color kCameraButtonColour = Rgb(0.25f, 0.25f, 0.30f, 0.85f);
 const engine::Color kCoinColour = Rgb(1.00f, 0.82f, 0.25f);
+const engine::Color kCoinFace = Rgb(1.00f, 0.78f, 0.20f);
+const engine::Color kCoinRim = Rgb(0.72f, 0.45f, 0.05f);
+const engine::Color kPaymentColour = Rgb(0.55f, 1.00f, 0.45f);
 const engine::Color kLabelColour = Rgb(1, 1, 1);
 const engine::Color kMonitorCasing = Rgb(0.09f, 0.09f, 0.11f);
 
-// The top band: the tutorial on the left, the coins on the right and the oven's timer
-// between them, clear of the tutorial; what the oven offers hangs under its timer.
+// The top band of a wide window: the tutorial on the left, the coins on the right and the
+// oven's timer in the middle of the gap between them (the tutorial ends 590 units from the
+// left, the coins start 230 from the right); what the oven offers hangs under its timer.
+// In a window too narrow for that, the tutorial spans the top, the oven and the coins sit
+// side by side under it, and the oven's offer under the oven.
 constexpr float kTopBandHeight = 190;
-constexpr float kOvenColumnX = 110;
+constexpr float kOvenColumnX = 180;
+constexpr float kTallStatusTop = 195;
+constexpr float kTallOfferTop = 280;
+constexpr float kTallTopBandHeight = 360;
+// How many "+N" labels can rise at once.
+constexpr int kPaymentLabels = 3;
+// How long the word at the end of the tutorial stays up.
+constexpr float kHintSeconds = 8;
+
+// Goes back to sleep a while after it wakes.
+class ShownFor : public engine::Behaviour {
+ public:
+  float seconds = 1;
+
+  void OnEnable() override { Invoke("Hide", &ShownFor::Hide, seconds); }
+  void OnDisable() override { CancelInvoke("Hide"); }
+  void Describe(engine::FieldVisitor& inspector) override { inspector.Field("seconds", seconds); }
+
+ private:
+  void Hide() { gameObject().SetActive(false); }
+};
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
@@ -112,6 +141,14 @@ class InterfaceBuilder {
     return object.AddComponent<engine::Button>();
   }
 
+  // Where the element goes in a window too narrow for the wide layout.
+  void InTallWindow(engine::GameObject& object, const RectPlacement& tall) {
+    parts_.arrangement->Add(engine::RectTransformOf(object), tall);
+  }
+
+  void Panel(engine::GameObject& object) { parts_.panels.push_back(&engine::RectTransformOf(object)); }
+  void Panel(engine::Component& part) { Panel(part.gameObject()); }
+
   void Build() {
     engine::ObjectBuilder builder(world_, "Interface");
     engine::GameObject& canvasObject = builder.object();
@@ -120,6 +157,9 @@ class InterfaceBuilder {
     canvas.referenceResolution = kReferenceScreen;
     canvas.matchWidthOrHeight = kWidthOrHeight;
     parts_.canvas = &canvasObject;
+    auto& arrangement = canvasObject.AddComponent<InterfaceArrangement>();
+    arrangement.canvas = &canvas;
+    parts_.arrangement = &arrangement;
     engine::Transform& screen = canvasObject.transform();
 
     BuildPlayerControls(screen);
@@ -147,6 +187,7 @@ class InterfaceBuilder {
     Picture(handle, Rgb(1, 1, 1, 0.75f), "joystick_handle");
     parts_.joystick = &stick.AddComponent<engine::Joystick>();
     parts_.joystick->handleRect = engine::RectTransformOf(handle);
+    Panel(stick);
 
     Picture(Area("Crosshair", area, {kCentre, {0, 0}, {18, 18}}), Rgb(1, 1, 1, 0.9f), "crosshair");
 
@@ -160,6 +201,7 @@ class InterfaceBuilder {
         &ButtonAt(std::string(kDropButton), area, {kBottomRight, {-60, 60}, {210, 90}}, kDropColour, "PUT DOWN");
     for (engine::Button* button : {parts_.taskButton, parts_.pickButton, parts_.dropButton}) {
       button->gameObject().SetActive(false);
+      Panel(*button);
     }
 
     engine::GameObject& adIcon = Area("AdIcon", area, {kBottomRight, {-280, 225}, {64, 40}});
@@ -168,6 +210,7 @@ class InterfaceBuilder {
           Rgb(0.1f, 0.1f, 0.1f));
     adIcon.SetActive(false);
     parts_.adIcon = &adIcon;
+    Panel(adIcon);
 
     engine::GameObject& myPan = Area("MyPan", area, {kBottomCentre, {0, 40}, {260, 56}});
     Picture(myPan, kPanel, "pizza_icon");
@@ -175,48 +218,88 @@ class InterfaceBuilder {
           engine::TextAnchor::MiddleCenter);
     myPan.SetActive(false);
     parts_.myPan = &myPan;
+    // Too narrow a window has no room between the stick and the buttons: over the stick.
+    InTallWindow(myPan, RectPlacement::At(kBottomLeft, {60, 320}, {260, 56}));
+    Panel(myPan);
   }
 
   void BuildStatusBar(engine::Transform& screen) {
-    engine::GameObject& coins = Area("CoinPanel", screen, {kTopRight, {-30, -30}, {200, 60}});
-    Picture(coins, kPanel, "coin");
-    engine::GameObject& coinText = Stretch("CoinText", coins.transform());
-    engine::Text& coinLabel = Label(coinText, "0", 32, engine::TextAnchor::MiddleRight, kCoinColour);
-    coinText.AddComponent<game::coinUpdate>().cointxt = coinLabel;
+    BuildCoinPanel(screen);
 
     engine::GameObject& oven = Area("OvenTimerPanel", screen, {kTopCentre, {kOvenColumnX, -30}, {220, 70}});
     Picture(oven, kPanel, "oven_icon");
-    Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 18,
+    Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 22,
           engine::TextAnchor::UpperCenter, Rgb(1, 0.7f, 0.4f));
     parts_.ovenTimerText = &Label(Area(std::string(kOvenTimerText), oven.transform(), {kBottomCentre, {0, 4}, {220, 40}}),
                                   "00:00", 32, engine::TextAnchor::LowerCenter);
+    InTallWindow(oven, RectPlacement::At(kTopLeft, {30, -kTallStatusTop}, {220, 70}));
+    Panel(oven);
 
     parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {260, 64}},
                                       kSkipColour, "SKIP THE WAIT  (AD)", 22);
     parts_.skipOvenButton->gameObject().SetActive(false);
+    InTallWindow(parts_.skipOvenButton->gameObject(), RectPlacement::At(kTopLeft, {30, -kTallOfferTop}, {260, 64}));
+    Panel(*parts_.skipOvenButton);
 
-    engine::GameObject& countdown = Area("AdCountdown", screen, {kTopCentre, {kOvenColumnX, -200}, {320, 50}});
+    // Under the crosshair, where the eyes already are, and clear of every panel.
+    engine::GameObject& countdown = Area("AdCountdown", screen, {kCentre, {0, -90}, {320, 50}});
     Picture(countdown, kPanel);
     parts_.adCountdownText =
         &Label(Stretch("AdCountdownText", countdown.transform()), "", 26, engine::TextAnchor::MiddleCenter);
     countdown.SetActive(false);
     parts_.adCountdown = &countdown;
+    Panel(countdown);
+  }
+
+  // The balance beside a gold coin, and the labels that rise into it when an order pays.
+  void BuildCoinPanel(engine::Transform& screen) {
+    engine::GameObject& coins = Area("CoinPanel", screen, {kTopRight, {-30, -30}, {200, 60}});
+    Picture(coins, kPanel, "panel");
+    // A gold coin: a dark rim, the bright face and a stamped ring inside it.
+    engine::GameObject& coin = Area("CoinIcon", coins.transform(), {kLeftCentre, {14, 0}, {40, 40}});
+    Picture(coin, kCoinRim, "circle");
+    Picture(Area("CoinFace", coin.transform(), {kCentre, {0, 0}, {32, 32}}), kCoinFace, "circle");
+    Picture(Area("CoinStamp", coin.transform(), {kCentre, {0, 0}, {22, 22}}), kCoinRim, "ring");
+    engine::GameObject& coinText = Stretch("CoinText", coins.transform());
+    engine::RectTransform& textRect = engine::RectTransformOf(coinText);
+    textRect.sizeDelta = {-80, 0};  // from just right of the coin to 16 units short of the edge
+    textRect.anchoredPosition = {24, 0};
+    engine::Text& coinLabel = Label(coinText, "0", 32, engine::TextAnchor::MiddleLeft, kCoinColour);
+    coinText.AddComponent<game::coinUpdate>().cointxt = coinLabel;
+
+    auto& counter = coins.AddComponent<CoinCounter>();
+    counter.balanceText = coinLabel;
+    for (int i = 0; i < kPaymentLabels; ++i) {
+      engine::GameObject& payment =
+          Area("CoinPayment" + std::to_string(i + 1), coins.transform(), {kBottomLeft, {64, -46}, {120, 36}});
+      counter.paymentLabels.push_back(&Label(payment, "", 30, engine::TextAnchor::MiddleLeft, kPaymentColour));
+      payment.SetActive(false);
+    }
+    InTallWindow(coins, RectPlacement::At(kTopRight, {-30, -kTallStatusTop}, {200, 60}));
+    Panel(coins);
   }
 
   void BuildTutorialBox(engine::Transform& screen) {
     engine::GameObject& box = Area("TutorialPanel", screen, {kTopLeft, {30, -30}, {560, 150}});
     Picture(box, kPanel, "message_box");
-    engine::GameObject& text = Area("TutorialText", box.transform(), {kCentre, {0, 0}, {520, 126}});
+    engine::GameObject& text = Stretch("TutorialText", box.transform());
+    engine::RectTransformOf(text).sizeDelta = {-40, -24};
     parts_.tutorialText = &Label(text, "", 26, engine::TextAnchor::MiddleLeft);
     parts_.tutorialPanel = &box;
+    InTallWindow(box, RectPlacement::AcrossTop(30, 30, 150));
+    Panel(box);
 
     engine::GameObject& hint = Area("TutorialHint", screen, {kTopLeft, {30, -30}, {560, 80}});
     Picture(hint, kPanel, "message_box");
     Label(Stretch("TutorialHintText", hint.transform()),
           "Nice shift! The arrow comes back\nwhenever you stop to think.", 24,
           engine::TextAnchor::MiddleCenter, Rgb(1, 0.9f, 0.5f));
+    // It says its piece and goes, so it never sits under the message box an idle hint brings back.
+    hint.AddComponent<ShownFor>().seconds = kHintSeconds;
     hint.SetActive(false);
     parts_.tutorialHint = &hint;
+    InTallWindow(hint, RectPlacement::AcrossTop(30, 30, 80));
+    Panel(hint);
   }
 
   void BuildCameraPanel(engine::Transform& screen) {
@@ -224,23 +307,29 @@ class InterfaceBuilder {
     parts_.cameraPanel = &panel;
     engine::Transform& area = panel.transform();
     // The feed sits in a monitor's casing: the top band is the casing's, so the status bar
-    // and the tutorial cover none of the picture, and the camera's name sits there under
-    // the coins.
+    // and the tutorial cover none of the picture.
     engine::GameObject& casing = Stretch("CameraCasing", area, {0, 1}, {1, 1});
     engine::RectTransform& band = engine::RectTransformOf(casing);
     band.pivot = kTopCentre;
     band.sizeDelta = {0, kTopBandHeight};
     Picture(casing, kMonitorCasing);
-    const Placement name{kTopRight, {-30, -110}, {330, 52}};
-    Picture(Area("CameraFrame", area, name), kPanel, "message_box");
-    parts_.cameraText = &Label(Area(std::string(kCameraText), area, name), "", 28, engine::TextAnchor::MiddleCenter,
-                               Rgb(0.6f, 1, 0.6f));
-    parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area,
-                                            {kLeftCentre, {40, 0}, {110, 110}}, kCameraButtonColour, "<", 48);
-    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kRightCentre, {-40, 0}, {110, 110}},
+    InTallWindow(casing, {{0, 1}, {1, 1}, kTopCentre, {0, 0}, {0, kTallTopBandHeight}});
+    // The controls run along the bottom, the camera's name over EXIT as on a CCTV screen,
+    // clear of the order panels and of the double reward over the action buttons' place.
+    engine::GameObject& frame = Area("CameraFrame", area, {kBottomCentre, {0, 130}, {220, 48}});
+    Picture(frame, kPanel, "message_box");
+    parts_.cameraText = &Label(Stretch(std::string(kCameraText), frame.transform()), "", 24,
+                               engine::TextAnchor::MiddleCenter, Rgb(0.6f, 1, 0.6f));
+    Panel(frame);
+    parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area, {kBottomLeft, {40, 40}, {110, 110}},
+                                            kCameraButtonColour, "<", 48);
+    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kBottomRight, {-40, 40}, {110, 110}},
                                         kCameraButtonColour, ">", 48);
     parts_.cameraExitButton = &ButtonAt(std::string(kCameraExitButton), area, {kBottomCentre, {0, 40}, {240, 80}},
                                         kCameraButtonColour, "EXIT", 30);
+    for (engine::Button* button : {parts_.cameraPreviousButton, parts_.cameraNextButton, parts_.cameraExitButton}) {
+      Panel(*button);
+    }
     panel.SetActive(false);
   }
 
