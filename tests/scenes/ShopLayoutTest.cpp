@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "customers/orderdata.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "guidance/ClearOfPanels.h"
 #include "scenes/ShopTestWorld.h"
 
 namespace scenes::test {
@@ -167,6 +170,39 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The helper's arrow is a copy made when the helper wakes: its guard must watch the copy.
+TEST(ShopArrowsTest, EveryFloatingArrowKeepsClearOfTheScreensPanels) {
+  ShopWorld shop;
+  const auto sprites = shop.world.FindObjectsOfType<engine::SpriteRenderer>(true);
+  ASSERT_GE(sprites.size(), 3u);
+  for (const engine::SpriteRenderer* sprite : sprites) {
+    const auto* guard = sprite->gameObject().GetComponent<game::ClearOfPanels>();
+    ASSERT_NE(guard, nullptr) << sprite->gameObject().Path();
+    EXPECT_EQ(guard->sprite.Get(), sprite) << sprite->gameObject().Path();
+    EXPECT_GE(guard->panels.size(), 10u) << sprite->gameObject().Path();
+  }
+}
+
+TEST(ShopArrowsTest, TheTutorialArrowHidesWhileTheMessageBoxIsOverIt) {
+  ShopWorld shop;
+  auto& guard = *shop.Object("TutorialArrow").GetComponent<game::ClearOfPanels>();
+  engine::Rect onScreen;
+  ASSERT_TRUE(guard.ScreenRect(*engine::Camera::main(shop.world), onScreen));
+  // The message box hangs from the top-left corner of a 1280 x 720 canvas, one unit a pixel.
+  engine::GameObject& box = shop.Object("TutorialPanel");
+  engine::RectTransform& rect = *engine::FindRectTransform(box);
+  rect.anchoredPosition = {onScreen.center().x - rect.sizeDelta.x / 2,
+                           onScreen.center().y + rect.sizeDelta.y / 2 - 720};
+  shop.Frames(2);
+  EXPECT_TRUE(guard.blocked());
+  EXPECT_EQ(guard.sprite->color.a, 0);
+
+  box.SetActive(false);
+  shop.Frames(2);
+  EXPECT_FALSE(guard.blocked());
+  EXPECT_EQ(guard.sprite->color.a, 1);  // the arrow's own colour is opaque
+}
 
 }  // namespace
 }  // namespace scenes::test
