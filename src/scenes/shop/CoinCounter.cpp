@@ -14,6 +14,9 @@
 namespace scenes::shop {
 namespace {
 
+// The share of a payment label's rise it stays fully seen.
+constexpr float kSolidPart = 0.3f;
+
 // Fast at first, settling gently on the new number.
 float EaseOut(float t) {
   const float left = 1 - engine::Mathf::Clamp01(t);
@@ -120,8 +123,8 @@ void CoinCounter::Fly(std::size_t index, float deltaTime) {
   }
   engine::RectTransformOf(label->gameObject()).anchoredPosition =
       flight.rest + engine::Vector2(0, riseDistance * EaseOut(progress));
-  // Fully seen for the first half, then gone by the end.
-  label->color.a = engine::Mathf::Clamp01(2 * (1 - progress));
+  // Fully seen while it leaves the balance, then fading out as it climbs.
+  label->color.a = engine::Mathf::Clamp01((1 - progress) / (1 - kSolidPart));
 }
 
 void CoinCounter::Describe(engine::FieldVisitor& inspector) {

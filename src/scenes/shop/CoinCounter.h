@@ -16,7 +16,7 @@ class Text;
 namespace scenes::shop {
 
 // Makes a payment seen: the shown balance counts up to the new one instead of jumping, and
-// the amount paid ("+20") rises from under the balance and fades. The balance itself
+// the amount paid ("+20") rises from beside the balance and fades. The balance itself
 // changes at once, as the game's rules have it: coinUpdate writes it into the label the
 // moment it changes, and this rolls the shown number back and up to it. The rising labels
 // come from a fixed pool made with the scene; when every one is in flight the oldest is
@@ -28,7 +28,7 @@ class CoinCounter : public engine::Behaviour {
   std::vector<engine::Ref<engine::Text>> paymentLabels;
   float countSeconds = 0.5f;
   float riseSeconds = 1.2f;
-  float riseDistance = 50;  // canvas units
+  float riseDistance = 34;  // canvas units
 
   void OnEnable() override;
   void OnDisable() override;

@@ -270,9 +270,10 @@ class InterfaceBuilder {
     auto& counter = coins.AddComponent<CoinCounter>();
     counter.balanceText = coinLabel;
     for (int i = 0; i < kPaymentLabels; ++i) {
+      // At the panel's right end, clear of the balance, and up out of it from there.
       engine::GameObject& payment =
-          Area("CoinPayment" + std::to_string(i + 1), coins.transform(), {kBottomLeft, {64, -46}, {120, 36}});
-      counter.paymentLabels.push_back(&Label(payment, "", 30, engine::TextAnchor::MiddleLeft, kPaymentColour));
+          Area("CoinPayment" + std::to_string(i + 1), coins.transform(), {kRightCentre, {-14, 0}, {100, 36}});
+      counter.paymentLabels.push_back(&Label(payment, "", 26, engine::TextAnchor::MiddleRight, kPaymentColour));
       payment.SetActive(false);
     }
     InTallWindow(coins, RectPlacement::At(kTopRight, {-30, -kTallStatusTop}, {200, 60}));
