@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "guidance/ClearOfPanels.h"
+#include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
 
 namespace scenes::test {
@@ -202,6 +203,17 @@ TEST(ShopArrowsTest, TheTutorialArrowHidesWhileTheMessageBoxIsOverIt) {
   shop.Frames(2);
   EXPECT_FALSE(guard.blocked());
   EXPECT_EQ(guard.sprite->color.a, 1);  // the arrow's own colour is opaque
+}
+
+// The word at the end of the tutorial sits where the message box does: it must be gone
+// before the first idle hint brings the box back.
+TEST(ShopTutorialHintTest, TheClosingWordGoesBeforeAnIdleHintCanShowTheMessageBox) {
+  ShopWorld shop;
+  const float idleHintDelay = shop.Object("TutorialArrow").GetComponent<game::TutorialArrow>()->autoHintDelay;
+  engine::GameObject& word = *shop.world.Find("TutorialHint", true);
+  word.SetActive(true);
+  shop.Seconds(idleHintDelay - 0.5);
+  EXPECT_FALSE(word.activeSelf());
 }
 
 }  // namespace
