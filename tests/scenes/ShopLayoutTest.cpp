@@ -27,7 +27,7 @@ struct Window {
 const Window kWindows[] = {
     {"16:9", 1280, 720},         {"4:3 small", 800, 600},     {"4:3", 1024, 768},
     {"21:9", 2560, 1080},        {"21:9 short", 1680, 720},   {"phone upright", 390, 844},
-    {"tall 720p", 720, 1280},
+    {"tall 720p", 720, 1280},    {"5:4", 1280, 1024},         {"square", 800, 800},
 };
 
 // Laid out on the monitor's casing on purpose: the panels sit on it.

@@ -40,8 +40,8 @@ class InterfaceArrangement : public engine::Behaviour {
   enum class Shape { Wide, Tall };
 
   engine::Ref<engine::Canvas> canvas;
-  // Canvas units: a narrower canvas takes the tall arrangement.
-  float narrowestWide = 1100;
+  // Canvas units: a narrower canvas takes the tall arrangement (0: never).
+  float narrowestWide = 0;
 
   // The element's placement as it stands is its wide one; `tall` is for narrow windows.
   void Add(engine::RectTransform& rect, const RectPlacement& tall);

@@ -66,6 +66,8 @@ const engine::Color kMonitorCasing = Rgb(0.09f, 0.09f, 0.11f);
 // side by side under it, and the oven's offer under the oven.
 constexpr float kTopBandHeight = 190;
 constexpr float kOvenColumnX = 180;
+// The oven's 240-unit offer fits between the tutorial and the coins from here on.
+constexpr float kNarrowestWideScreen = 1070;
 constexpr float kTallStatusTop = 195;
 constexpr float kTallOfferTop = 280;
 constexpr float kTallTopBandHeight = 360;
@@ -86,6 +88,7 @@ class ShownFor : public engine::Behaviour {
  private:
   void Hide() { gameObject().SetActive(false); }
 };
+
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
@@ -159,6 +162,7 @@ class InterfaceBuilder {
     parts_.canvas = &canvasObject;
     auto& arrangement = canvasObject.AddComponent<InterfaceArrangement>();
     arrangement.canvas = &canvas;
+    arrangement.narrowestWide = kNarrowestWideScreen;
     parts_.arrangement = &arrangement;
     engine::Transform& screen = canvasObject.transform();
 
@@ -219,7 +223,7 @@ class InterfaceBuilder {
     myPan.SetActive(false);
     parts_.myPan = &myPan;
     // Too narrow a window has no room between the stick and the buttons: over the stick.
-    InTallWindow(myPan, RectPlacement::At(kBottomLeft, {60, 320}, {260, 56}));
+    InTallWindow(myPan, RectPlacement::At(kBottomLeft, {40, 320}, {260, 56}));
     Panel(myPan);
   }
 
@@ -235,10 +239,10 @@ class InterfaceBuilder {
     InTallWindow(oven, RectPlacement::At(kTopLeft, {30, -kTallStatusTop}, {220, 70}));
     Panel(oven);
 
-    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {260, 64}},
+    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {240, 64}},
                                       kSkipColour, "SKIP THE WAIT  (AD)", 22);
     parts_.skipOvenButton->gameObject().SetActive(false);
-    InTallWindow(parts_.skipOvenButton->gameObject(), RectPlacement::At(kTopLeft, {30, -kTallOfferTop}, {260, 64}));
+    InTallWindow(parts_.skipOvenButton->gameObject(), RectPlacement::At(kTopLeft, {30, -kTallOfferTop}, {240, 64}));
     Panel(*parts_.skipOvenButton);
 
     // Under the crosshair, where the eyes already are, and clear of every panel.
