@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -37,17 +36,18 @@ void ClearOfPanels::Awake() {
   if (sprite) shownAlpha_ = sprite->color.a;
 }
 
+// An arrow its owner has hidden costs nothing.
 void ClearOfPanels::LateUpdate() {
-  if (!sprite) return;
+  if (!sprite || !sprite->isActiveAndEnabled()) return;
   blocked_ = CrossesAPanel();
   sprite->color.a = blocked_ ? 0.0f : shownAlpha_;
 }
 
 bool ClearOfPanels::CrossesAPanel() {
-  const engine::Camera* camera = engine::Camera::main(world());
   engine::Rect onScreen;
-  if (!camera || !ScreenRect(*camera, onScreen)) return false;
-  engine::UiSystem::Of(world()).EnsureLayout();
+  if (!view || !view->isActiveAndEnabled() || !ScreenRect(*view, onScreen)) return false;
+  // The layout as the frame began: laying the screen out again here would double its cost
+  // on every frame a button comes or goes, and a panel shown this frame counts from the next.
   return std::any_of(panels.begin(), panels.end(), [&](const engine::Ref<engine::RectTransform>& panel) {
     return panel && PanelOverlaps(*panel, onScreen);
   });
@@ -80,6 +80,7 @@ bool ClearOfPanels::ScreenRect(const engine::Camera& camera, engine::Rect& onScr
 
 void ClearOfPanels::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("sprite", sprite);
+  inspector.Field("view", view);
   inspector.Field("panels", panels);
   inspector.Field("blocked", blocked_);
 }

@@ -15,12 +15,13 @@ class SpriteRenderer;
 namespace game {
 
 // Keeps a floating arrow from being drawn across the interface: while the arrow's picture,
-// as the main camera sees it, overlaps a visible panel, the picture is hidden. It hides by
+// as the player's eyes see it, overlaps a visible panel, the picture is hidden. It hides by
 // the picture's alpha, so whoever shows and hides the arrow keeps the renderer's switch to
 // itself and never finds it turned back on behind its back.
 class ClearOfPanels : public engine::Behaviour {
  public:
   engine::Ref<engine::SpriteRenderer> sprite;
+  engine::Ref<engine::Camera> view;  // the eyes the screen shows
   // The screen's panels. One without a picture of its own (a row that holds others) covers
   // what its visible children cover.
   std::vector<engine::Ref<engine::RectTransform>> panels;

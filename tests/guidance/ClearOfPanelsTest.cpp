@@ -19,12 +19,12 @@ using engine::Vector2;
 
 constexpr float kArrowAlpha = 0.8f;
 
-// An arrow five metres in front of the main camera, in the middle of a 1280 x 720 screen,
+// An arrow five metres in front of the eyes, in the middle of a 1280 x 720 screen,
 // and a canvas of one-to-one pixels to put panels on.
 class ClearOfPanelsTest : public ::testing::Test {
  protected:
   ClearOfPanelsTest() {
-    engine::ObjectBuilder(world, "Eyes").Tag("MainCamera").Add<engine::Camera>().Finish();
+    auto* eyes = engine::ObjectBuilder(world, "Eyes").Add<engine::Camera>().Finish().GetComponent<engine::Camera>();
     GameObject& canvasObject = engine::ObjectBuilder(world, "Canvas")
                                    .Add<engine::Canvas>([](engine::Canvas& canvas) {
                                      canvas.scaleMode = engine::Canvas::ScaleMode::ConstantPixelSize;
@@ -37,8 +37,9 @@ class ClearOfPanelsTest : public ::testing::Test {
                                     sprite.size = {0.3f, 0.45f};
                                     sprite.color.a = kArrowAlpha;
                                   })
-                                  .Add<ClearOfPanels>([](ClearOfPanels& guard) {
+                                  .Add<ClearOfPanels>([eyes](ClearOfPanels& guard) {
                                     guard.sprite = guard.GetComponent<engine::SpriteRenderer>();
+                                    guard.view = eyes;
                                   })
                                   .Finish();
     arrow = arrowObject.GetComponent<ClearOfPanels>();
@@ -75,7 +76,7 @@ class ClearOfPanelsTest : public ::testing::Test {
 
 TEST_F(ClearOfPanelsTest, TheArrowSitsInTheMiddleOfTheScreen) {
   engine::Rect onScreen;
-  ASSERT_TRUE(arrow->ScreenRect(*engine::Camera::main(world), onScreen));
+  ASSERT_TRUE(arrow->ScreenRect(*arrow->view, onScreen));
   EXPECT_NEAR(onScreen.center().x, 640, 0.5f);
   EXPECT_NEAR(onScreen.center().y, 360, 0.5f);
   EXPECT_GT(onScreen.width, 10);
@@ -99,7 +100,7 @@ TEST_F(ClearOfPanelsTest, APanelOverTheArrowHidesItAndMovingItAwayBringsItBack) 
 // across its corner.
 TEST_F(ClearOfPanelsTest, APanelTouchingOnlyTheArrowsEdgeHidesIt) {
   engine::Rect onScreen;
-  ASSERT_TRUE(arrow->ScreenRect(*engine::Camera::main(world), onScreen));
+  ASSERT_TRUE(arrow->ScreenRect(*arrow->view, onScreen));
   Guard(Panel("Panel", *canvas, {onScreen.xMax() - 2, 0}, {200, 720}));
   Frame();
   EXPECT_TRUE(arrow->blocked());
@@ -140,7 +141,8 @@ TEST_F(ClearOfPanelsTest, AnArrowBehindTheCameraIsLeftAlone) {
   EXPECT_EQ(Alpha(), kArrowAlpha);
 }
 
-// Whoever shows and hides the arrow keeps its switch: the guard never turns it on again.
+// Whoever shows and hides the arrow keeps its switch: the guard never turns it on again,
+// and an arrow shown again is seen at once where nothing covers it.
 TEST_F(ClearOfPanelsTest, TheRenderersSwitchStaysWithTheArrowsOwner) {
   GameObject& panel = Panel("Panel", *canvas, {560, 280});
   Guard(panel);
@@ -149,6 +151,9 @@ TEST_F(ClearOfPanelsTest, TheRenderersSwitchStaysWithTheArrowsOwner) {
   panel.SetActive(false);
   Frame();
   EXPECT_FALSE(arrow->sprite->enabled());
+
+  arrow->sprite->SetEnabled(true);
+  Frame();
   EXPECT_EQ(Alpha(), kArrowAlpha);
 }
 

@@ -181,6 +181,7 @@ TEST(ShopArrowsTest, EveryFloatingArrowKeepsClearOfTheScreensPanels) {
     const auto* guard = sprite->gameObject().GetComponent<game::ClearOfPanels>();
     ASSERT_NE(guard, nullptr) << sprite->gameObject().Path();
     EXPECT_EQ(guard->sprite.Get(), sprite) << sprite->gameObject().Path();
+    EXPECT_EQ(guard->view.Get(), engine::Camera::main(shop.world)) << sprite->gameObject().Path();
     EXPECT_GE(guard->panels.size(), 10u) << sprite->gameObject().Path();
   }
 }
@@ -189,7 +190,7 @@ TEST(ShopArrowsTest, TheTutorialArrowHidesWhileTheMessageBoxIsOverIt) {
   ShopWorld shop;
   auto& guard = *shop.Object("TutorialArrow").GetComponent<game::ClearOfPanels>();
   engine::Rect onScreen;
-  ASSERT_TRUE(guard.ScreenRect(*engine::Camera::main(shop.world), onScreen));
+  ASSERT_TRUE(guard.ScreenRect(*guard.view, onScreen));
   // The message box hangs from the top-left corner of a 1280 x 720 canvas, one unit a pixel.
   engine::GameObject& box = shop.Object("TutorialPanel");
   engine::RectTransform& rect = *engine::FindRectTransform(box);

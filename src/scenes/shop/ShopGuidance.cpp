@@ -6,6 +6,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Services.h"
@@ -119,6 +120,7 @@ class GuidanceBuilder {
   void KeepClearOfPanels(engine::GameObject& arrow) {
     auto& guard = arrow.AddComponent<game::ClearOfPanels>();
     guard.sprite = arrow.GetComponent<engine::SpriteRenderer>();
+    guard.view = parts_.playerCamera;
     for (engine::RectTransform* panel : parts_.panels) guard.panels.push_back(panel);
   }
 
