@@ -34,9 +34,33 @@ void GlRenderDevice::EnsureTarget(DrawableSize size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
 }
 
+// The same lights and ambient as the screen's cameras, so a picture looks like the shop.
+void GlRenderDevice::DrawPictures(engine::World& world, const engine::FrameView& frame) {
+  for (const engine::CameraView& view : frame.textures) {
+    const engine::Camera& camera = *view.camera;
+    const engine::Vector2 pixels = camera.pixelSize();
+    const DrawableSize size{int(pixels.x), int(pixels.y)};
+    pictures_.For(camera.targetTexture).BindForDrawing(size);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    const engine::Color& background = settings_.background;
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    DrawCamera(world, view, {settings_.outlineWidthPixels, pixels.y}, camera.targetTexture);
+  }
+}
+
+void GlRenderDevice::DrawCamera(engine::World& world, const engine::CameraView& view, const OutlineStyle& outline,
+                                std::string_view drawingInto) {
+  const SceneFrame scene = CollectScene(world, *view.camera, outline);
+  scene_.Draw(scene, view, settings_.ambient);
+  surfaces_.Draw(scene.pictures, view, pictures_, drawingInto);
+}
+
 void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
   const DrawableSize size = targetSize_();
   if (size.IsEmpty()) return;
+  DrawPictures(world, frame);
   EnsureTarget(size);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size.width, size.height);
@@ -50,7 +74,7 @@ void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) 
   for (const engine::CameraView& view : frame.cameras) {
     if (!first) glClear(GL_DEPTH_BUFFER_BIT);
     first = false;
-    scene_.Draw(CollectScene(world, *view.camera, outline), view, settings_.ambient);
+    DrawCamera(world, view, outline);
   }
   DrawInterface(world, frame);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -64,7 +88,7 @@ void GlRenderDevice::DrawInterface(engine::World& world, const engine::FrameView
   const engine::Vector2 screen(float(ui.screen().width), float(ui.screen().height));
   atlas_.BeginFrame();
   batch_.Build(*frame.interface, screen, font ? *font : fallbackFont_, atlas_);
-  interface_.Draw(batch_, screen, atlas_);
+  interface_.Draw(batch_, screen, atlas_, &pictures_);
 }
 
 void GlRenderDevice::Present() {

@@ -223,6 +223,8 @@ class InterfaceBuilder {
     engine::GameObject& panel = Stretch("CameraPanel", screen);
     parts_.cameraPanel = &panel;
     engine::Transform& area = panel.transform();
+    // The security camera's live picture fills the screen behind the casing and buttons.
+    Picture(Stretch("CameraFeed", area), Rgb(1, 1, 1)).texture = kSecurityFeed;
     // The feed sits in a monitor's casing: the top band is the casing's, so the status bar
     // and the tutorial cover none of the picture, and the camera's name sits there under
     // the coins.
