@@ -52,7 +52,9 @@ void GlRenderDevice::DrawPictures(engine::World& world, const engine::FrameView&
 
 void GlRenderDevice::DrawCamera(engine::World& world, const engine::CameraView& view, const OutlineStyle& outline,
                                 std::string_view drawingInto) {
-  const SceneFrame scene = CollectScene(world, *view.camera, outline);
+  SceneFrame scene = CollectScene(world, *view.camera, outline);
+  // The highlight of the aimed item is for the player's eye, not for a security camera's.
+  if (!drawingInto.empty()) scene.outlines.clear();
   scene_.Draw(scene, view, settings_.ambient);
   surfaces_.Draw(scene.pictures, view, pictures_, drawingInto);
 }

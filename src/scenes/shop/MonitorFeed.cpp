@@ -24,7 +24,6 @@ void MonitorFeed::Follow(const engine::Camera& shown) {
   feedCamera->fieldOfView = shown.fieldOfView;
   feedCamera->nearClipPlane = shown.nearClipPlane;
   feedCamera->farClipPlane = shown.farClipPlane;
-  feedCamera->targetSize = shown.targetSize;
 }
 
 void MonitorFeed::Describe(engine::FieldVisitor& inspector) {

@@ -56,7 +56,10 @@ constexpr Vector3 kMonitorSize{0.06f, 0.45f, 0.7f};
 // The screen, as wide as the security pictures are (16:9), just proud of the monitor's face.
 constexpr engine::Vector2 kScreenSize{0.64f, 0.36f};
 constexpr float kScreenProud = 0.002f;
-const engine::Vector2 kSecurityPicturePixels{320, 180};
+// The monitor's picture is small; the camera view spreads its picture over the whole
+// screen, so the camera shown there draws it finer.
+const engine::Vector2 kMonitorPicturePixels{320, 180};
+const engine::Vector2 kCameraViewPicturePixels{640, 360};
 struct SecurityView {
   Vector3 at;
   Vector3 looksAt;
@@ -200,7 +203,7 @@ class FrontBuilder {
       camera.depth = 1;  // drawn over the player's own view, which stays on
       camera.fieldOfView = 75;
       camera.targetTexture = kSecurityFeed;
-      camera.targetSize = kSecurityPicturePixels;
+      camera.targetSize = kCameraViewPicturePixels;
       // Off until the monitor switches to it: drawn over the player's view, it would
       // otherwise be the camera on screen before the monitor's first frame.
       lens.SetActive(false);
@@ -240,7 +243,7 @@ class FrontBuilder {
     engine::GameObject& lens = Spot(world_, "MonitorFeedCamera", front_, kSecurityViews[0].at);
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.targetTexture = kSecurityFeed;
-    camera.targetSize = kSecurityPicturePixels;
+    camera.targetSize = kMonitorPicturePixels;
     camera.depth = -1;  // under the player's, so the console's ray still comes from the player's
     auto& feed = lens.AddComponent<MonitorFeed>();
     feed.controller = controller;
