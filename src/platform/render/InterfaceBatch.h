@@ -48,9 +48,9 @@ struct UiRun {
 };
 
 // Turns the interface's draw list into triangles, bottom first, in one stream: panels and
-// pictures as shapes the shader cuts out, render textures stretched over their images, texts as glyph quads from the atlas, split into
-// runs by how they are painted. Controls look pressed while held and faded while not
-// interactable.
+// pictures as shapes the shader cuts out, render textures stretched over their images,
+// texts as glyph quads from the atlas, split into runs by how they are painted. Controls
+// look pressed while held and faded while not interactable.
 class InterfaceBatch {
  public:
   void Build(const std::vector<engine::UiDrawItem>& items, engine::Vector2 screenSize,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,7 +111,7 @@ double Difference(const std::vector<std::array<int, 3>>& a, const std::vector<st
   if (a.size() != b.size() || a.empty()) return 0;
   double sum = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    for (int channel = 0; channel < 3; ++channel) sum += std::abs(a[i][std::size_t(channel)] - b[i][std::size_t(channel)]);
+    for (std::size_t channel = 0; channel < 3; ++channel) sum += std::abs(a[i][channel] - b[i][channel]);
   }
   return sum / double(a.size() * 3);
 }
