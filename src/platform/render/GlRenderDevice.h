@@ -2,6 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Color.h"
@@ -47,9 +51,10 @@ class GlRenderDevice final : public engine::RenderDevice {
 
  private:
   void EnsureTarget(DrawableSize size);
-  void DrawPictures(engine::World& world, const engine::FrameView& frame);
-  void DrawCamera(engine::World& world, const engine::CameraView& view, const OutlineStyle& outline,
-                  std::string_view drawingInto = {});
+  void DrawPictures(engine::World& world, const engine::FrameView& frame,
+                    const std::set<std::string, std::less<>>& shown);
+  void DrawScene(const SceneFrame& scene, const engine::CameraView& view, std::string_view drawingInto = {});
+  void ClearTarget() const;
   void DrawInterface(engine::World& world, const engine::FrameView& frame);
 
   TargetSize targetSize_;
@@ -58,6 +63,7 @@ class GlRenderDevice final : public engine::RenderDevice {
   GlInterfaceRenderer interface_;
   GlPictureSurfaces surfaces_;
   GlRenderTargets pictures_;
+  std::vector<SceneFrame> screenScenes_;  // collected before the pictures, to learn which are shown
   InterfaceBatch batch_;
   GlyphAtlas atlas_;
   BuiltinFont fallbackFont_;
