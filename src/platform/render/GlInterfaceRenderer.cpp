@@ -121,14 +121,19 @@ GlInterfaceRenderer::Painter::Painter(const char* name, const std::string& fragm
       picture(program.Uniform("uPicture")) {}
 
 GlInterfaceRenderer::GlInterfaceRenderer() {
+  // Glyphs and pictures are never cut to a sector: one program each, no radial twin to
+  // compile at start-up.
   for (int paint = 0; paint < kUiPaintCount; ++paint) {
-    for (const bool radial : {false, true}) {
-      if (paint == int(UiPaint::Glyph))
-        painters_.push_back(std::make_unique<Painter>("interface glyph", kGlyphShader));
-      else if (paint == int(UiPaint::Picture))
-        painters_.push_back(std::make_unique<Painter>("interface picture", kPictureShader));
-      else
+    if (paint == int(UiPaint::Glyph)) {
+      painters_.push_back(std::make_unique<Painter>("interface glyph", kGlyphShader));
+      painters_.push_back(nullptr);
+    } else if (paint == int(UiPaint::Picture)) {
+      painters_.push_back(std::make_unique<Painter>("interface picture", kPictureShader));
+      painters_.push_back(nullptr);
+    } else {
+      for (const bool radial : {false, true}) {
         painters_.push_back(std::make_unique<Painter>("interface shape", ShapeSource(UiPaint(paint), radial)));
+      }
     }
   }
   glGenVertexArrays(1, &vao_);
@@ -179,7 +184,7 @@ void GlInterfaceRenderer::SyncAtlas(GlyphAtlas& atlas) {
 
 bool GlInterfaceRenderer::valid() const {
   for (const auto& painter : painters_) {
-    if (!painter->program.valid()) return false;
+    if (painter && !painter->program.valid()) return false;
   }
   return true;
 }
@@ -192,7 +197,9 @@ void GlInterfaceRenderer::BindPicture(const Painter& painter, unsigned texture) 
 }
 
 GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(const UiRun& run) {
-  return *painters_[std::size_t(int(run.paint) * 2 + (run.radial ? 1 : 0))];
+  const std::size_t whole = std::size_t(int(run.paint) * 2);
+  const std::unique_ptr<Painter>& cut = painters_[whole + 1];
+  return run.radial && cut ? *cut : *painters_[whole];
 }
 
 void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,

@@ -40,7 +40,7 @@ class GlInterfaceRenderer {
   Painter& PainterFor(const UiRun& run);
   static void BindPicture(const Painter& painter, unsigned texture);
 
-  // Per paint, whole and cut to a sector.
+  // Per paint, whole and cut to a sector (none where a paint is never cut).
   std::vector<std::unique_ptr<Painter>> painters_;
   unsigned vao_ = 0;
   unsigned buffer_ = 0;
