@@ -363,6 +363,8 @@ class InterfaceBuilder {
     engine::GameObject& panel = Stretch("CameraPanel", screen);
     parts_.cameraPanel = &panel;
     engine::Transform& area = panel.transform();
+    // The security camera's live picture fills the screen behind the casing and buttons.
+    Picture(Stretch("CameraFeed", area), Rgb(1, 1, 1)).texture = kSecurityFeed;
     // The feed sits in a monitor's casing: the top band is the casing's, so the status bar
     // and the tutorial cover none of the picture.
     engine::GameObject& casing = Stretch("CameraCasing", area, {0, 1}, {1, 1});
