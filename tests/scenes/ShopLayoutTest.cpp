@@ -30,8 +30,8 @@ const Window kWindows[] = {
     {"tall 720p", 720, 1280},    {"5:4", 1280, 1024},         {"square", 800, 800},
 };
 
-// Laid out on the monitor's casing on purpose: the panels sit on it.
-const std::vector<std::string> kBackdrops = {"CameraCasing"};
+// Laid out on the monitor's casing and the camera's picture on purpose: the panels sit on them.
+const std::vector<std::string> kBackdrops = {"CameraCasing", "CameraFeed"};
 // About 12 pixels: the smallest text that still reads on a phone.
 constexpr float kSmallestReadablePixels = 11.5f;
 
@@ -52,7 +52,7 @@ class ShopLayoutTest : public ::testing::TestWithParam<Window> {
     shop = new ShopWorld();
     ShowFourOrders();
     SetActive({"DoubleRewardButton", "SkipOvenButton", "AdCountdown", "TaskButton", "PickButton", "DropButton",
-               "AdIcon", "MyPan"},
+               "AdIcon", "HeldItem", "MyPan"},
               true);
   }
   static void TearDownTestSuite() {
