@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/AnalyticsSetup.h"
 #include "app/HeadlessDemo.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
+#include "engine/core/MainThread.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
@@ -19,9 +21,11 @@
 #include "platform/DataFolder.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/StandardStreams.h"
+#include "platform/net/HttplibClient.h"
 #include "platform/SystemWallClock.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
+#include "remote/AnalyticsCommands.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -63,6 +67,7 @@ int GameSession::Finish(int exitCode) {
 // destroys may still write preferences.
 bool GameSession::EndWorldAndSave() {
   world_->Quit();
+  game::Services::Install(game::OutsideServices{});
   world_.reset();
   if (prefs_->Save()) return true;
   engine::Log::Error("The preferences could not be saved at exit");
@@ -111,6 +116,28 @@ void GameSession::CreateWorld() {
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
   autoplay::RegisterShopCommands(console_, *world_);
+  StartOutsideServices();
+}
+
+// Services of the world, so they go with it: the analytics write what is left as they do.
+void GameSession::StartOutsideServices() {
+  auto& http = world_->AddService(
+      std::make_unique<platform::HttplibClient>(engine::MainThread::Of(*world_).mailbox()));
+  const AnalyticsServices analytics = StartAnalytics(*world_, *prefs_, dataFolder_, Setting("analytics.url"), http);
+  game::OutsideServices outside;
+  outside.http = &http;
+  outside.eventAnalytics = &analytics.events;
+  outside.progressAnalytics = &analytics.progress;
+  game::Services::Install(outside);
+  game::RegisterAnalyticsCommands(console_, analytics.journal);
+}
+
+std::string GameSession::Setting(std::string_view key) const {
+  std::string value;
+  for (const auto& [known, given] : options_.settings) {
+    if (known == key) value = given;
+  }
+  return value;
 }
 
 int GameSession::RunHeadless() {

@@ -116,6 +116,10 @@ const std::vector<KnownSetting>& KnownSettings() {
   static const std::vector<KnownSetting> settings = {
       {"culture", "regional settings for numbers and dates: en-US (default), en-GB, de-DE",
        [](std::string_view name) { return engine::Culture::Find(name) != nullptr; }},
+      {"analytics.url", "where batches of analytics events are POSTed (http:// or https://)",
+       [](std::string_view url) {
+         return (url.starts_with("http://") && url.size() > 7) || (url.starts_with("https://") && url.size() > 8);
+       }},
   };
   return settings;
 }

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "remote/FireBase_Event.h"
 #include "remote/FirebaseData.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopPieces.h"
@@ -56,6 +57,10 @@ void BuildOnlineServices(ShopParts& parts) {
   if (!game::FirebaseData::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "FirebaseData").Add<game::FirebaseData>().object());
+  }
+  if (!game::FireBase_Event::instance()) {
+    parts.roots.push_back(
+        &engine::ObjectBuilder(parts.world, "FireBase_Event").Add<game::FireBase_Event>().object());
   }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/files/AppendOnlyFile.h"
+
+namespace platform {
+
+// An append-only file on disk. Each append opens the file (making it when missing), writes
+// every byte at its end in one go and closes it again, so a file removed or moved aside
+// during the run is simply made afresh. A write cut short (a full disk) is undone by
+// cutting the file back to its old length.
+class PosixAppendOnlyFile final : public engine::AppendOnlyFile {
+ public:
+  explicit PosixAppendOnlyFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  std::string Append(std::string_view bytes) override;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace platform

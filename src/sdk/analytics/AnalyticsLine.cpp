@@ -1,0 +1,64 @@
+#include "sdk/analytics/AnalyticsLine.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+namespace {
+
+// A JSON string; bytes that are not UTF-8 become U+FFFD, so every line stays valid JSON.
+void AppendQuoted(std::string& line, std::string_view text) {
+  line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+struct ValueWriter {
+  std::string& line;
+  void operator()(std::int64_t value) const { fmt::format_to(std::back_inserter(line), "\"int\",\"value\":{}", value); }
+  void operator()(double value) const {
+    line += "\"double\",\"value\":";
+    // JSON has no infinities or NaN.
+    line += std::isfinite(value) ? fmt::format("{}", value) : "null";
+  }
+  void operator()(const std::string& value) const {
+    line += "\"string\",\"value\":";
+    AppendQuoted(line, value);
+  }
+};
+
+void AppendParameters(std::string& line, const EventParameters& parameters) {
+  line += '[';
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (i > 0) line += ',';
+    line += "{\"name\":";
+    AppendQuoted(line, parameters[i].first);
+    line += ",\"type\":";
+    std::visit(ValueWriter{line}, parameters[i].second);
+    line += '}';
+  }
+  line += ']';
+}
+
+}  // namespace
+
+std::string FormatUtcTime(engine::DateTime time) {
+  const auto milliseconds = time.Ticks() / engine::TimeSpan::kTicksPerMillisecond % 1000;
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", time.Year(), time.Month(), time.Day(),
+                     time.Hour(), time.Minute(), time.Second(), milliseconds);
+}
+
+std::string FormatAnalyticsLine(const AnalyticsRecord& record, std::string_view run) {
+  std::string line;
+  line.reserve(160 + record.name.size());
+  fmt::format_to(std::back_inserter(line), R"({{"id":"{}-{}","service":"{}","kind":"{}","name":)", run,
+                 record.sequence, record.service, record.kind);
+  AppendQuoted(line, record.name);
+  line += ",\"parameters\":";
+  AppendParameters(line, record.parameters);
+  fmt::format_to(std::back_inserter(line), R"(,"gameTime":{:.3f},"wallTime":"{}"}})", record.gameTime,
+                 FormatUtcTime(record.wallTime));
+  return line;
+}
+
+}  // namespace sdk
