@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "engine/files/AppendOnlyFile.h"
@@ -13,13 +12,12 @@ namespace platform {
 // cutting the file back to its old length.
 class PosixAppendOnlyFile final : public engine::AppendOnlyFile {
  public:
-  explicit PosixAppendOnlyFile(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit PosixAppendOnlyFile(std::string path) : path_(std::move(path)) {}
 
   std::string Append(std::string_view bytes) override;
-  const std::filesystem::path& path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  std::string path_;
 };
 
 }  // namespace platform

@@ -29,14 +29,14 @@ class PosixAppendOnlyFileTest : public ::testing::Test {
 };
 
 TEST_F(PosixAppendOnlyFileTest, MakesTheFileAndAddsToItsEnd) {
-  PosixAppendOnlyFile file(folder / "events.jsonl");
+  PosixAppendOnlyFile file((folder / "events.jsonl").string());
   EXPECT_EQ(file.Append("one\n"), "");
   EXPECT_EQ(file.Append("two\n"), "");
   EXPECT_EQ(Read(folder / "events.jsonl"), "one\ntwo\n");
 }
 
 TEST_F(PosixAppendOnlyFileTest, AFileRemovedDuringTheRunIsMadeAfresh) {
-  PosixAppendOnlyFile file(folder / "events.jsonl");
+  PosixAppendOnlyFile file((folder / "events.jsonl").string());
   EXPECT_EQ(file.Append("before\n"), "");
   fs::remove(folder / "events.jsonl");
   EXPECT_EQ(file.Append("after\n"), "");
@@ -45,8 +45,8 @@ TEST_F(PosixAppendOnlyFileTest, AFileRemovedDuringTheRunIsMadeAfresh) {
 
 TEST_F(PosixAppendOnlyFileTest, SaysWhyItCannotWrite) {
   fs::create_directory(folder / "a folder");
-  EXPECT_EQ(PosixAppendOnlyFile(folder / "a folder").Append("x"), "cannot open: Is a directory");
-  EXPECT_EQ(PosixAppendOnlyFile(folder / "missing" / "events.jsonl").Append("x"),
+  EXPECT_EQ(PosixAppendOnlyFile((folder / "a folder").string()).Append("x"), "cannot open: Is a directory");
+  EXPECT_EQ(PosixAppendOnlyFile((folder / "missing" / "events.jsonl").string()).Append("x"),
             "cannot open: No such file or directory");
   // A device that is always full, as a disk can be.
   if (fs::exists("/dev/full")) {
@@ -76,7 +76,7 @@ class FileSizeLimit {
 };
 
 TEST_F(PosixAppendOnlyFileTest, AWriteCutShortLeavesTheFileAsItWas) {
-  PosixAppendOnlyFile file(folder / "events.jsonl");
+  PosixAppendOnlyFile file((folder / "events.jsonl").string());
   ASSERT_EQ(file.Append("12345\n"), "");
   {
     FileSizeLimit limit(10);

@@ -56,6 +56,7 @@ class AnalyticsJournal {
   AnalyticsJournal(const AnalyticsJournal&) = delete;
   AnalyticsJournal& operator=(const AnalyticsJournal&) = delete;
 
+  // `service` and `kind` are kept as they are given: pass literals.
   void Record(std::string_view service, std::string_view kind, std::string_view name, EventParameters parameters = {});
   // Turns the batch into lines now, rather than at a frame's start.
   void Flush();
