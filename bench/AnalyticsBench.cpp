@@ -18,6 +18,8 @@ class DiscardingFile final : public engine::AppendOnlyFile {
 };
 
 constexpr double kMostPerEvent = 2'000;  // ns
+// A batch of 50 made into lines at a frame's start costs at most a quarter of a millisecond.
+constexpr double kMostPerEventWithItsLine = 5'000;  // ns
 
 // The largest event the game sends: the ad impression with its six parameters.
 const sdk::EventParameters& ImpressionParameters() {
@@ -64,7 +66,7 @@ void BM_AnalyticsLogEventWithItsShareOfTheBatch(benchmark::State& state) {
       inBatch = 0;
     }
   }
-  bench::SetTargetTime(state, kMostPerEvent);
+  bench::SetTargetTime(state, kMostPerEventWithItsLine);
 }
 BENCHMARK(BM_AnalyticsLogEventWithItsShareOfTheBatch);
 

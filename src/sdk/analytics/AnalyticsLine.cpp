@@ -8,9 +8,23 @@
 namespace sdk {
 namespace {
 
+bool IsPlainAscii(std::string_view text) {
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 // A JSON string; bytes that are not UTF-8 become U+FFFD, so every line stays valid JSON.
+// Most names need no escaping at all, and go in as they are.
 void AppendQuoted(std::string& line, std::string_view text) {
-  line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (IsPlainAscii(text)) {
+    line += '"';
+    line += text;
+    line += '"';
+  } else {
+    line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
 }
 
 struct ValueWriter {
@@ -19,7 +33,11 @@ struct ValueWriter {
   void operator()(double value) const {
     line += "\"double\",\"value\":";
     // JSON has no infinities or NaN.
-    line += std::isfinite(value) ? fmt::format("{}", value) : "null";
+    if (std::isfinite(value)) {
+      fmt::format_to(std::back_inserter(line), "{}", value);
+    } else {
+      line += "null";
+    }
   }
   void operator()(const std::string& value) const {
     line += "\"string\",\"value\":";
@@ -50,7 +68,7 @@ std::string FormatUtcTime(engine::DateTime time) {
 
 std::string FormatAnalyticsLine(const AnalyticsRecord& record, std::string_view run) {
   std::string line;
-  line.reserve(160 + record.name.size());
+  line.reserve(192 + record.name.size() + 64 * record.parameters.size());
   fmt::format_to(std::back_inserter(line), R"({{"id":"{}-{}","service":"{}","kind":"{}","name":)", run,
                  record.sequence, record.service, record.kind);
   AppendQuoted(line, record.name);

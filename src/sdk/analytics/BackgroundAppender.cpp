@@ -19,7 +19,11 @@ BackgroundAppender::~BackgroundAppender() {
 void BackgroundAppender::Append(std::string text) {
   {
     const std::lock_guard lock(mutex_);
-    handedOver_ += text;
+    if (handedOver_.empty()) {
+      handedOver_ = std::move(text);
+    } else {
+      handedOver_ += text;
+    }
   }
   wake_.notify_one();
 }
