@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/AnalyticsSetup.h"
 #include "app/HeadlessDemo.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
 #include "engine/net/NetworkStatus.h"
+#include "engine/core/MainThread.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
@@ -21,10 +23,12 @@
 #include "platform/FileText.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/StandardStreams.h"
+#include "platform/net/HttplibClient.h"
 #include "platform/SystemWallClock.h"
 #include "platform/net/InterfaceNetworkStatus.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
+#include "remote/AnalyticsCommands.h"
 #include "scenes/Scenes.h"
 #include "sdk/attribution/SandboxAttribution.h"
 
@@ -69,6 +73,7 @@ int GameSession::Finish(int exitCode) {
 // destroys may still write preferences.
 bool GameSession::EndWorldAndSave() {
   world_->Quit();
+  game::Services::Install(game::OutsideServices{});
   world_.reset();
   if (prefs_->Save()) return true;
   engine::Log::Error("The preferences could not be saved at exit");
@@ -110,7 +115,6 @@ void GameSession::CreateWorld() {
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
   world_->AddService<engine::NetworkStatus>(std::make_unique<platform::InterfaceNetworkStatus>());
-  StartOutsideServices();
   // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = game::Services::Install(world_->AddService(
@@ -121,12 +125,30 @@ void GameSession::CreateWorld() {
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
   autoplay::RegisterShopCommands(console_, *world_);
+  StartOutsideServices();
 }
 
-// Attribution starts when a setting asks for it; its record, when a file is named, is what
-// the service learnt of this install (a file that cannot be read gives none).
+std::string GameSession::Setting(std::string_view key) const {
+  std::string value;
+  for (const auto& [known, given] : options_.settings) {
+    if (known == key) value = given;
+  }
+  return value;
+}
+
+// The HTTP client and the analytics are services of the world, so they go with it: the
+// analytics write what is left as they do. Attribution starts when a setting asks for it; its
+// record, when a file is named, is what the service learnt of this install (a file that
+// cannot be read gives none).
 void GameSession::StartOutsideServices() {
-  game::OutsideServices outside = game::Services::Outside();
+  auto& http = world_->AddService(
+      std::make_unique<platform::HttplibClient>(engine::MainThread::Of(*world_).mailbox()));
+  const AnalyticsServices analytics = StartAnalytics(*world_, *prefs_, dataFolder_, Setting("analytics.url"), http);
+  game::OutsideServices outside;
+  outside.http = &http;
+  outside.eventAnalytics = &analytics.events;
+  outside.progressAnalytics = &analytics.progress;
+  game::RegisterAnalyticsCommands(console_, analytics.journal);
   if (!attributionAppKey_.empty() || attributionFile_) {
     std::optional<sdk::AttributionRecord> record;
     if (attributionFile_) {

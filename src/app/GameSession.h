@@ -66,6 +66,8 @@ class GameSession {
   void ApplySettings();
   void CreateWorld();
   void StartOutsideServices();
+  // The last value --set gave `key`, or empty.
+  std::string Setting(std::string_view key) const;
   int RunUntilQuit();
   bool EndWorldAndSave();
 

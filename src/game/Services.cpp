@@ -5,6 +5,7 @@
 #include "guidance/TutorialArrow.h"
 #include "kitchen/PizzaHolder.h"
 #include "progress/PlayerPreferenceManager.h"
+#include "remote/FireBase_Event.h"
 #include "remote/FirebaseData.h"
 #include "scene/GamePLayManager.h"
 #include "shell/SoundManager.h"
@@ -24,6 +25,8 @@ PlayerPreferenceManager* Services::Preferences() { return preferences_.Get(); }
 AdsManager* Services::Ads() { return ads_.Get(); }
 
 FirebaseData* Services::RemoteValues() { return remoteValues_.Get(); }
+
+FireBase_Event* Services::Analytics() { return analytics_.Get(); }
 
 const OutsideServices& Services::Outside() { return outside_; }
 
@@ -69,6 +72,11 @@ FirebaseData& Services::Install(FirebaseData& remoteValues) {
   return remoteValues;
 }
 
+FireBase_Event& Services::Install(FireBase_Event& analytics) {
+  analytics_ = analytics;
+  return analytics;
+}
+
 void Services::ResetForTests() {
   registry_ = nullptr;
   hands_ = nullptr;
@@ -77,6 +85,7 @@ void Services::ResetForTests() {
   preferences_ = nullptr;
   ads_ = nullptr;
   remoteValues_ = nullptr;
+  analytics_ = nullptr;
   outside_ = {};
 }
 

@@ -18,6 +18,7 @@ class RemoteConfig;
 namespace game {
 
 class AdsManager;
+class FireBase_Event;
 class FirebaseData;
 class GamePLayManager;
 class PizzaHelperSystem;
@@ -41,7 +42,7 @@ struct OutsideServices {
 
 // The one door through which the game reaches the services shared by a whole run: the
 // scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads,
-// remote values and the outside services.
+// remote values, the analytics front and the outside services.
 //
 // Each slot is a weak reference: it reads empty before its service is installed and again
 // once the service dies, so a scene or a test that does without one simply finds none.
@@ -61,6 +62,8 @@ class Services {
   static PlayerPreferenceManager* Preferences();
   static AdsManager* Ads();
   static FirebaseData* RemoteValues();
+  // The game's front to the two analytics services.
+  static FireBase_Event* Analytics();
   static const OutsideServices& Outside();
 
   // Each puts its service into its slot, replacing the one there, and hands it back.
@@ -71,6 +74,7 @@ class Services {
   static PlayerPreferenceManager& Install(PlayerPreferenceManager& preferences);
   static AdsManager& Install(AdsManager& ads);
   static FirebaseData& Install(FirebaseData& remoteValues);
+  static FireBase_Event& Install(FireBase_Event& analytics);
   // The program's, before the first scene; it installs an empty set before they go.
   static void Install(const OutsideServices& outside);
 
@@ -85,6 +89,7 @@ class Services {
   static inline engine::Ref<PlayerPreferenceManager> preferences_;
   static inline engine::Ref<AdsManager> ads_;
   static inline engine::Ref<FirebaseData> remoteValues_;
+  static inline engine::Ref<FireBase_Event> analytics_;
   static inline OutsideServices outside_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "game/Services.h"
+#include "remote/FireBase_Event.h"
 #include "remote/FirebaseData.h"
 #include "remote/SolarEngineAttribution.h"
 #include "remote/SolarEngineInit.h"
@@ -59,6 +60,10 @@ void BuildOnlineServices(ShopParts& parts) {
   if (!game::FirebaseData::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "FirebaseData").Add<game::FirebaseData>().object());
+  }
+  if (!game::FireBase_Event::instance()) {
+    parts.roots.push_back(
+        &engine::ObjectBuilder(parts.world, "FireBase_Event").Add<game::FireBase_Event>().object());
   }
 }
 
