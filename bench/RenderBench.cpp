@@ -1,29 +1,35 @@
-// The renderer on Mesa's software rasteriser with two threads, offscreen at 1280x720: the
-// shop from the player's view (a stand-in room of the same make while the shop scene is
-// not there), each frame finished before the clock stops. And the start-up: from nothing
-// to the first frame of the shop drawn.
+// The renderer on Mesa's software rasteriser with two threads, offscreen at 1280x720, with
+// no shader cache on disk: the shop scene from the player's eyes along a route that stops
+// at the security monitor (its live picture on), the street through the open shutter, the
+// oven and across the shop, each frame finished before the clock stops. The start-up: from
+// nothing to the first frame of the shop drawn. And the peak memory of the game in a window,
+// played along the same route.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "HeadlessShop.h"
 #include "Targets.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "autoplay/ShopCommands.h"
+#include "autoplay/ShopReach.h"
+#include "engine/console/Console.h"
+#include "engine/console/EngineCommands.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/render/GlRenderDevice.h"
 #include "platform/render/InterfaceFont.h"
 #include "platform/window/Window.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -33,157 +39,262 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kMeasuredFrames = 600;
 constexpr int kWarmUpFrames = 30;
+constexpr int kFramesPerStop = 150;
+constexpr double kPeakMemoryTarget = 200.0 * 1024 * 1024;
 
-void Box(World& world, Vector3 position, Vector3 scale, Color color, MeshShape shape = MeshShape::Box) {
-  GameObject& object = world.CreateGameObject("Part");
-  object.transform().SetLocalPosition(position);
-  object.transform().SetLocalScale(scale);
-  auto& mesh = object.AddComponent<MeshRenderer>();
-  mesh.shape = shape;
-  mesh.material.color = color;
-}
+// The tutorial's first steps, so the shutter is up and the street in sight.
+const std::vector<std::string> kOpenTheShop = {
+    "goto ShopDoor",       "aim ShopDoor",       "press task", "wait 2", "aim ShopDoor", "press task", "wait 1",
+    "goto ShutterSwitch", "aim ShutterSwitch", "press task", "wait 3"};
 
-// A room of the shop's make: a tiled floor, walls, counters with their wares, lamps and
-// a screen of interface; about 400 meshes and 30 interface elements.
-void BuildStandInShop(World& world) {
-  GameObject& camera = world.CreateGameObject("Player");
-  camera.SetTag("MainCamera");
-  camera.transform().SetLocalPosition({0, 1.7f, -4});
-  camera.AddComponent<Camera>();
-  for (int x = -6; x < 6; ++x) {
-    for (int z = -5; z < 7; ++z) {
-      Box(world, {x + 0.5f, -0.05f, z + 0.5f}, {1, 0.1f, 1}, (x + z) % 2 ? Color{0.8f, 0.8f, 0.75f, 1} : Color{0.3f, 0.3f, 0.3f, 1});
-    }
-  }
-  for (int side = -1; side <= 1; side += 2) Box(world, {side * 6.0f, 1.5f, 1}, {0.2f, 3, 12}, {0.5f, 0.3f, 0.25f, 1});
-  Box(world, {0, 1.5f, 7}, {12, 3, 0.2f}, {0.5f, 0.3f, 0.25f, 1});
-  for (int counter = 0; counter < 6; ++counter) {
-    const float x = -4.5f + counter * 1.8f;
-    Box(world, {x, 0.45f, 3}, {1.6f, 0.9f, 0.8f}, {0.75f, 0.1f, 0.1f, 1});
-    Box(world, {x, 0.93f, 3}, {1.7f, 0.06f, 0.9f}, {0.95f, 0.95f, 0.92f, 1});
-    for (int ware = 0; ware < 30; ++ware) {
-      const float at = x - 0.7f + (ware % 6) * 0.28f;
-      Box(world, {at, 1.05f + (ware / 6) * 0.1f, 3 + (ware % 3) * 0.2f - 0.2f}, {0.2f, 0.08f, 0.2f},
-          {0.9f, 0.7f, 0.4f, 1}, ware % 2 ? MeshShape::Cylinder : MeshShape::Box);
-    }
-  }
-  for (int lamp = 0; lamp < 6; ++lamp) {
-    GameObject& light = world.CreateGameObject("Lamp");
-    light.transform().SetLocalPosition({-4.5f + lamp * 1.8f, 2.8f, 2});
-    auto& component = light.AddComponent<Light>();
-    component.color = {1, 0.7f, 0.4f, 1};
-    component.range = 6;
-  }
-  Canvas& canvas = world.CreateGameObject("Canvas").AddComponent<Canvas>();
-  for (int element = 0; element < 30; ++element) {
-    GameObject& object = world.CreateGameObject("Element", &canvas.transform());
-    RectTransform& rect = RectTransformOf(object);
-    rect.anchoredPosition = {float(element % 6) * 200 - 500, float(element / 6) * 120 - 240};
-    rect.sizeDelta = {180, 60};
-    if (element % 2) object.AddComponent<Image>().color = {0.1f, 0.1f, 0.15f, 0.8f};
-    else object.AddComponent<Text>().text = "Coins 1 250";
-  }
-}
-
-// The shop when it is there, else the stand-in.
-void BuildShop(World& world) {
-  scenes::RegisterScenes(world.scenes());
-  if (!world.scenes().IsRegistered("Game")) {
-    BuildStandInShop(world);
-    return;
-  }
-  world.scenes().LoadScene("Game");
-  world.Step(0);
-}
+// Where the route stops and what the player looks at there: it stands by one object (and
+// a step on from there) and looks at another.
+struct Stop {
+  const char* standBy;
+  const char* lookAt;
+  Vector3 step{0, 0, 0};
+};
+// From the shutter's switch into the middle of the entrance, to look straight out.
+constexpr Vector3 kIntoTheEntrance{2.3f, 0, -0.6f};
+const Stop kRoute[] = {{"CameraMonitor", "CameraMonitor"},
+                       {"ShutterSwitch", "StreetFarSide", kIntoTheEntrance},
+                       {"Oven", "Oven"},
+                       {"Dough1", "CameraMonitor"}};
 
 struct Renderer {
   std::unique_ptr<Window> window;
-  std::unique_ptr<World> world;
+  std::unique_ptr<bench::HeadlessShop> shop;
   GlRenderDevice* device = nullptr;
 };
 
-Renderer OpenRenderer() {
-  ::setenv("LP_NUM_THREADS", "2", 1);  // before Mesa loads
+std::unique_ptr<Window> OpenWindow() {
+  // Read when Mesa loads.
+  ::setenv("LP_NUM_THREADS", "2", 1);
+  ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   WindowSettings settings;
   settings.width = kWidth;
   settings.height = kHeight;
   settings.offscreen = true;
+  return Window::Open(settings).window;
+}
+
+// A window, the shop loaded and started, and the renderer with the real font plugged in.
+Renderer OpenShop() {
   Renderer renderer;
-  renderer.window = Window::Open(settings).window;
+  renderer.window = OpenWindow();
   if (!renderer.window) return renderer;
-  renderer.world = std::make_unique<World>();
-  UiSystem::Of(*renderer.world).SetScreenSize(kWidth, kHeight);
-  UiSystem::Of(*renderer.world).SetFont(LoadInterfaceFont());
+  renderer.shop = std::make_unique<bench::HeadlessShop>();
+  World& world = renderer.shop->world;
+  UiSystem::Of(world).SetScreenSize(kWidth, kHeight);
+  UiSystem::Of(world).SetFont(LoadInterfaceFont());
   Window& window = *renderer.window;
-  renderer.device = &static_cast<GlRenderDevice&>(RenderSystem::Of(*renderer.world).SetDevice(
+  renderer.device = &static_cast<GlRenderDevice&>(RenderSystem::Of(world).SetDevice(
       std::make_unique<GlRenderDevice>([&window] { return window.drawableSize(); })));
   return renderer;
 }
 
-void CloseRenderer(Renderer& renderer) {
-  if (renderer.world) RenderSystem::Of(*renderer.world).SetDevice(nullptr);
-  renderer.world.reset();
+void CloseShop(Renderer& renderer) {
+  if (renderer.shop) RenderSystem::Of(renderer.shop->world).SetDevice(nullptr);
+  renderer.shop.reset();
   renderer.window.reset();
 }
 
-// Seconds per frame, each frame drawn and finished, sorted.
-std::vector<double> FrameTimes(Renderer& renderer) {
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-    renderer.world->Step(1.0 / 60);
-    renderer.device->Finish();
+// Runs console lines as a script would, the frames they ask for drawn; false on an error.
+bool RunLines(Renderer& renderer, const std::vector<std::string>& lines, std::string& error) {
+  engine::Console console([](std::string_view) {});
+  World& world = renderer.shop->world;
+  engine::RegisterEngineCommands(console, world);
+  autoplay::RegisterShopCommands(console, world);
+  for (const std::string& line : lines) {
+    const CommandOutcome outcome = console.Execute(line);
+    if (outcome.kind == CommandOutcome::Kind::Error) {
+      error = line + ": " + outcome.error;
+      return false;
+    }
+    if (outcome.kind == CommandOutcome::Kind::AdvanceSeconds) renderer.shop->Seconds(outcome.seconds);
   }
-  std::vector<double> seconds;
-  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-    const Clock::time_point start = Clock::now();
-    renderer.world->Step(1.0 / 60);
-    renderer.device->Finish();
-    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  return true;
+}
+
+// Stands the player by one object and turns the eyes to another.
+bool GoTo(Renderer& renderer, const Stop& stop, std::string& error) {
+  if (!RunLines(renderer, {std::string("goto ") + stop.standBy}, error)) return false;
+  World& world = renderer.shop->world;
+  const GameObject* target = world.Find(stop.lookAt);
+  const std::optional<autoplay::PlayerRig> player = autoplay::FindPlayer(world);
+  if (!target || !player) {
+    error = std::string("no player or no ") + stop.lookAt;
+    return false;
+  }
+  Transform& body = player->body->transform();
+  body.SetPosition(body.position() + stop.step);
+  autoplay::TurnPlayer(*player, autoplay::TurnTowards(player->eyePosition(), target->transform().position()));
+  return true;
+}
+
+void DrawFrame(Renderer& renderer) {
+  renderer.shop->world.Step(bench::HeadlessShop::kFrame);
+  renderer.device->Finish();
+}
+
+// What a stop showed last, as STANDBY-LOOKAT.png in the folder MIDNIGHT_BENCH_PICTURES
+// names, when it is set, so a person can see the route.
+void KeepPicture(const Renderer& renderer, const Stop& stop) {
+  const char* folder = std::getenv("MIDNIGHT_BENCH_PICTURES");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  const std::string name = std::string(stop.standBy) + "-" + stop.lookAt + ".png";
+  std::string error;
+  SavePng(renderer.device->ReadLastFrame(), (std::filesystem::path(folder) / name).string(), error);
+}
+
+// Seconds per frame along the route, each frame drawn and finished, sorted.
+bool RouteFrameTimes(Renderer& renderer, std::vector<double>& seconds, std::string& error) {
+  if (!RunLines(renderer, kOpenTheShop, error)) return false;
+  for (const Stop& stop : kRoute) {
+    if (!GoTo(renderer, stop, error)) return false;
+    if (&stop == &kRoute[0]) {
+      for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(renderer);
+    }
+    for (int frame = 0; frame < kFramesPerStop; ++frame) {
+      const Clock::time_point start = Clock::now();
+      DrawFrame(renderer);
+      seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    KeepPicture(renderer, stop);
   }
   std::sort(seconds.begin(), seconds.end());
-  return seconds;
+  return true;
 }
 
 // `share` of the way up the sorted times: 0.5 the median, 0.99 the 99th percentile.
-void BM_ShopFrame(benchmark::State& state, double share, double targetNs) {
-  Renderer renderer = OpenRenderer();
+void BM_ShopRouteFrame(benchmark::State& state, double share, double targetNs) {
+  Renderer renderer = OpenShop();
   if (!renderer.window) {
     state.SkipWithError("no OpenGL 3.3 context offscreen");
     return;
   }
-  BuildShop(*renderer.world);
   for (auto _ : state) {
-    const std::vector<double> seconds = FrameTimes(renderer);
+    std::vector<double> seconds;
+    std::string error;
+    if (!RouteFrameTimes(renderer, seconds, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
     state.SetIterationTime(seconds[std::size_t(share * double(seconds.size() - 1))]);
   }
   bench::SetTargetTime(state, targetNs);
-  CloseRenderer(renderer);
+  CloseShop(renderer);
 }
 
-void BM_ShopFrameMedian(benchmark::State& state) { BM_ShopFrame(state, 0.5, 8e6); }
-void BM_ShopFrame99thPercentile(benchmark::State& state) { BM_ShopFrame(state, 0.99, 16e6); }
+void BM_ShopFrameMedian(benchmark::State& state) { BM_ShopRouteFrame(state, 0.5, 8e6); }
+void BM_ShopFrame99thPercentile(benchmark::State& state) { BM_ShopRouteFrame(state, 0.99, 16e6); }
 
-// A window, its renderer and font, the shop built and its first frame drawn.
+// A window, its renderer and font, the shop built and its first frame drawn. Run first of
+// the renderer's benchmarks, so Mesa loads and compiles every shader inside the time.
 void BM_StartUpToFirstShopFrame(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    Renderer renderer = OpenRenderer();
+    Renderer renderer = OpenShop();
     if (!renderer.window) {
       state.SkipWithError("no OpenGL 3.3 context offscreen");
       return;
     }
-    BuildShop(*renderer.world);
-    renderer.world->Step(1.0 / 60);
-    renderer.device->Finish();
+    DrawFrame(renderer);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    CloseRenderer(renderer);
+    CloseShop(renderer);
   }
   bench::SetTargetTime(state, 500e6);
 }
 
+// The game program next to this one.
+std::filesystem::path GameProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return self.parent_path() / "midnight-slice";
+}
+
+// In a window the game plays on after its script, so the route ends with a picture that
+// says it is through; then the game is asked to close as a window manager would.
+std::vector<std::string> WindowedRoute(const std::string& donePicture) {
+  std::vector<std::string> lines = kOpenTheShop;
+  for (const Stop& stop : kRoute) {
+    lines.insert(lines.end(), {std::string("goto ") + stop.standBy, "wait 1"});
+  }
+  lines.push_back("screenshot " + donePicture);
+  return lines;
+}
+
+bool WaitForFile(const std::filesystem::path& path, std::chrono::seconds longest) {
+  const Clock::time_point giveUp = Clock::now() + longest;
+  while (!std::filesystem::exists(path)) {
+    if (Clock::now() > giveUp) return false;
+    ::usleep(100'000);
+  }
+  return true;
+}
+
+// Runs the game in a window along the route; its peak resident memory in bytes, or -1.
+double PeakMemoryOfTheWindowedGame(std::string& error) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "midnight-bench-memory";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path done = folder / "route-done.png";
+  std::filesystem::remove(done);
+  const std::string script = (folder / "route.txt").string();
+  {
+    std::ofstream out(script);
+    for (const std::string& line : WindowedRoute(done.string())) out << line << "\n";
+  }
+  const std::string program = GameProgram().string();
+  const std::string dataDir = folder.string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("LP_NUM_THREADS", "2", 1);
+    ::execl(program.c_str(), program.c_str(), "--exec", script.c_str(), "--data-dir", dataDir.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (child < 0) {
+    error = "could not start " + program;
+    return -1;
+  }
+  const bool through = WaitForFile(done, std::chrono::seconds(120));
+  ::kill(child, SIGTERM);  // SDL turns it into the window's close request
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child || !through) {
+    error = program + " did not get through the route";
+    return -1;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error = program + " ended with status " + std::to_string(status);
+    return -1;
+  }
+  return double(usage.ru_maxrss) * 1024;  // kilobytes on Linux
+}
+
+void BM_PeakMemoryOfTheWindowedGame(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no display for the game's window (set DISPLAY)");
+    return;
+  }
+  double peak = 0;
+  for (auto _ : state) {
+    std::string error;
+    peak = PeakMemoryOfTheWindowedGame(error);
+    if (peak < 0) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+  bench::SetTargetBytes(state, peak, kPeakMemoryTarget);
+}
+
+BENCHMARK(BM_StartUpToFirstShopFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShopFrameMedian)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShopFrame99thPercentile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpToFirstShopFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryOfTheWindowedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

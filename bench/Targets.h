@@ -18,4 +18,10 @@ inline void SetTargetRatio(benchmark::State& state, double ratio, double largest
   state.counters["target_ratio"] = largestRatio;
 }
 
+// For sizes: the bytes measured and the most allowed.
+inline void SetTargetBytes(benchmark::State& state, double bytes, double mostBytes) {
+  state.counters["bytes"] = bytes;
+  state.counters["target_bytes"] = mostBytes;
+}
+
 }  // namespace bench

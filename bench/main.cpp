@@ -22,6 +22,12 @@ std::string Duration(double nanoseconds) {
   return text;
 }
 
+std::string Megabytes(double bytes) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f MB", bytes / (1024 * 1024));
+  return text;
+}
+
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
          benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -61,6 +67,8 @@ class TargetTable : public benchmark::ConsoleReporter {
       std::snprintf(measured, sizeof measured, "x%.2f", ratio);
       std::snprintf(wanted, sizeof wanted, "<= x%.2f", target);
       rows_.push_back({run.benchmark_name(), measured, wanted, ratio <= target});
+    } else if (double bytes = 0; counter("target_bytes", &target) && counter("bytes", &bytes)) {
+      rows_.push_back({run.benchmark_name(), Megabytes(bytes), "<= " + Megabytes(target), bytes <= target});
     } else if (counter("target_ns", &target)) {
       double measured = Nanoseconds(run);
       rows_.push_back({run.benchmark_name(), Duration(measured), "<= " + Duration(target),

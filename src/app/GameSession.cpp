@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/AnalyticsSetup.h"
 #include "app/HeadlessDemo.h"
 #include "app/RemoteServices.h"
 #include "autoplay/ShopCommands.h"
@@ -13,8 +14,8 @@
 #include "engine/console/InputCommands.h"
 #include "engine/console/PrefCommands.h"
 #include "engine/console/ScriptRunner.h"
-#include "engine/core/MainThread.h"
 #include "engine/net/NetworkStatus.h"
+#include "engine/core/MainThread.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Culture.h"
@@ -23,10 +24,12 @@
 #include "platform/FileText.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/StandardStreams.h"
+#include "platform/net/HttplibClient.h"
 #include "platform/SystemWallClock.h"
 #include "platform/net/InterfaceNetworkStatus.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "progress/ProgressCommands.h"
+#include "remote/AnalyticsCommands.h"
 #include "remote/RemoteCommands.h"
 #include "scenes/Scenes.h"
 #include "sdk/attribution/SandboxAttribution.h"
@@ -55,7 +58,7 @@ GameSession::GameSession(const Options& options)
 
 GameSession::~GameSession() {
   if (world_) EndWorldAndSave();
-  StopRemoteServices();
+  game::Services::Install(game::OutsideServices{});
   attribution_.reset();
   prefs_.reset();
   store_.reset();
@@ -72,8 +75,10 @@ int GameSession::Finish(int exitCode) {
 // destroys may still write preferences.
 bool GameSession::EndWorldAndSave() {
   world_->Quit();
+  game::Services::Install(game::OutsideServices{});
   world_.reset();
-  StopRemoteServices();
+  // The remote configuration kept its client, which went with the world.
+  remote_.reset();
   if (prefs_->Save()) return true;
   engine::Log::Error("The preferences could not be saved at exit");
   return false;
@@ -114,12 +119,10 @@ void GameSession::CreateWorld() {
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
   world_->AddService<engine::NetworkStatus>(std::make_unique<platform::InterfaceNetworkStatus>());
-  StartOutsideServices();
   // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = game::Services::Install(world_->AddService(
       std::make_unique<game::PlayerPreferenceManager>(*prefs_, world_->wallClock())));
-  StartRemoteServices();
   scenes::RegisterScenes(world_->scenes());
   engine::RegisterEngineCommands(console_, *world_);
   engine::RegisterInputCommands(console_, *world_);
@@ -127,32 +130,33 @@ void GameSession::CreateWorld() {
   game::RegisterProgressCommands(console_, preferences);
   game::RegisterRemoteCommands(console_);
   autoplay::RegisterShopCommands(console_, *world_);
+  StartOutsideServices();
 }
 
-// Before the first scene, whose start-up reaches for them.
-void GameSession::StartRemoteServices() {
-  RemoteServices::Settings settings;
-  for (const auto& [key, value] : options_.settings) {
-    if (key == "remote.url") settings.url = value;
-    if (key == "remote.probe_url") settings.probeUrl = value;
+std::string GameSession::Setting(std::string_view key) const {
+  std::string value;
+  for (const auto& [known, given] : options_.settings) {
+    if (known == key) value = given;
   }
-  remote_ = std::make_unique<RemoteServices>(settings, engine::MainThread::Of(*world_).mailbox(), *prefs_);
-  game::OutsideServices outside = game::Services::Outside();
-  remote_->AddTo(outside);
-  game::Services::Install(outside);
+  return value;
 }
 
-// The game lets go of every outside service before they go; the activated values still
-// reach the preferences, which outlive them.
-void GameSession::StopRemoteServices() {
-  game::Services::Install(game::OutsideServices{});
-  remote_.reset();
-}
-
-// Attribution starts when a setting asks for it; its record, when a file is named, is what
-// the service learnt of this install (a file that cannot be read gives none).
+// The HTTP client and the analytics are services of the world, so they go with it: the
+// analytics write what is left as they do. Attribution starts when a setting asks for it; its
+// record, when a file is named, is what the service learnt of this install (a file that
+// cannot be read gives none).
 void GameSession::StartOutsideServices() {
-  game::OutsideServices outside = game::Services::Outside();
+  auto& http = world_->AddService(
+      std::make_unique<platform::HttplibClient>(engine::MainThread::Of(*world_).mailbox()));
+  const AnalyticsServices analytics = StartAnalytics(*world_, *prefs_, dataFolder_, Setting("analytics.url"), http);
+  game::OutsideServices outside;
+  outside.http = &http;
+  outside.eventAnalytics = &analytics.events;
+  outside.progressAnalytics = &analytics.progress;
+  game::RegisterAnalyticsCommands(console_, analytics.journal);
+  remote_ = std::make_unique<RemoteServices>(RemoteServices::Settings{Setting("remote.url"), Setting("remote.probe_url")},
+                                             http, *prefs_);
+  remote_->AddTo(outside);
   if (!attributionAppKey_.empty() || attributionFile_) {
     std::optional<sdk::AttributionRecord> record;
     if (attributionFile_) {

@@ -67,9 +67,9 @@ class GameSession {
   void OpenDataFolder();
   void ApplySettings();
   void CreateWorld();
-  void StartRemoteServices();
-  void StopRemoteServices();
   void StartOutsideServices();
+  // The last value --set gave `key`, or empty.
+  std::string Setting(std::string_view key) const;
   int RunUntilQuit();
   bool EndWorldAndSave();
 

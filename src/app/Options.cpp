@@ -133,6 +133,10 @@ const std::vector<KnownSetting>& KnownSettings() {
        [](std::string_view) { return true; }},
       {"attribution.file", "a JSON object file, the attribution record of this install",
        [](std::string_view) { return true; }},
+      {"analytics.url", "where batches of analytics events are POSTed (http:// or https://)",
+       [](std::string_view url) {
+         return (url.starts_with("http://") && url.size() > 7) || (url.starts_with("https://") && url.size() > 8);
+       }},
   };
   return settings;
 }

@@ -1,26 +1,19 @@
 #include "app/RemoteServices.h"
 
-#include "platform/net/HttplibClient.h"
 #include "sdk/remoteconfig/SandboxRemoteConfig.h"
 
 namespace app {
 
-RemoteServices::RemoteServices(const Settings& settings, std::shared_ptr<engine::Mailbox> mailbox,
-                               engine::PlayerPrefs& prefs)
-    : http_(std::make_unique<platform::HttplibClient>(std::move(mailbox))),
-      reachabilityUrl_(settings.probeUrl.empty() ? ReachabilityUrlFor(settings.url) : settings.probeUrl) {
-  remoteConfig_ = std::make_unique<sdk::SandboxRemoteConfig>(sdk::SandboxRemoteConfig::Settings{settings.url}, *http_,
-                                                            prefs, [this] { return clock_.Seconds(); });
-}
+RemoteServices::RemoteServices(const Settings& settings, engine::HttpClient& http, engine::PlayerPrefs& prefs)
+    : http_(http),
+      remoteConfig_(std::make_unique<sdk::SandboxRemoteConfig>(sdk::SandboxRemoteConfig::Settings{settings.url}, http,
+                                                               prefs, [this] { return clock_.Seconds(); })),
+      reachabilityUrl_(settings.probeUrl.empty() ? ReachabilityUrlFor(settings.url) : settings.probeUrl) {}
 
-// The service first: its requests go through the client.
-RemoteServices::~RemoteServices() {
-  remoteConfig_.reset();
-  http_.reset();
-}
+RemoteServices::~RemoteServices() = default;
 
 void RemoteServices::AddTo(game::OutsideServices& outside) const {
-  outside.http = http_.get();
+  outside.http = &http_;
   outside.remoteConfig = remoteConfig_.get();
   outside.reachabilityUrl = reachabilityUrl_;
 }

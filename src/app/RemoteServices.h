@@ -8,13 +8,9 @@
 #include "platform/Stopwatch.h"
 
 namespace engine {
-class Mailbox;
+class HttpClient;
 class PlayerPrefs;
 }  // namespace engine
-
-namespace platform {
-class HttplibClient;
-}  // namespace platform
 
 namespace sdk {
 class SandboxRemoteConfig;
@@ -22,9 +18,9 @@ class SandboxRemoteConfig;
 
 namespace app {
 
-// The run's web client and remote configuration service, from the settings remote.url (the
-// remote document: http://, https:// or file://) and remote.probe_url (where the start-up
-// asks whether the network is there; the document's host unless told).
+// The run's remote configuration service, from the settings remote.url (the remote
+// document: http://, https:// or file://) and remote.probe_url (where the start-up asks
+// whether the network is there; the document's host unless told).
 class RemoteServices {
  public:
   struct Settings {
@@ -32,9 +28,9 @@ class RemoteServices {
     std::string probeUrl;
   };
 
-  // The mailbox is the game thread's, the preferences keep the activated values; both must
+  // The document comes through `http`; the preferences keep the activated values. Both must
   // outlive this.
-  RemoteServices(const Settings& settings, std::shared_ptr<engine::Mailbox> mailbox, engine::PlayerPrefs& prefs);
+  RemoteServices(const Settings& settings, engine::HttpClient& http, engine::PlayerPrefs& prefs);
   ~RemoteServices();
   RemoteServices(const RemoteServices&) = delete;
   RemoteServices& operator=(const RemoteServices&) = delete;
@@ -43,7 +39,7 @@ class RemoteServices {
   void AddTo(game::OutsideServices& outside) const;
 
  private:
-  std::unique_ptr<platform::HttplibClient> http_;
+  engine::HttpClient& http_;
   std::unique_ptr<sdk::SandboxRemoteConfig> remoteConfig_;
   platform::Stopwatch clock_;
   std::string reachabilityUrl_;

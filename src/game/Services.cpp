@@ -5,6 +5,7 @@
 #include "guidance/TutorialArrow.h"
 #include "kitchen/PizzaHolder.h"
 #include "progress/PlayerPreferenceManager.h"
+#include "remote/FireBase_Event.h"
 #include "remote/FirebaseData.h"
 #include "remote/MyFirebase.h"
 #include "scene/GamePLayManager.h"
@@ -30,6 +31,8 @@ FirebaseData* Services::RemoteValues() { return remoteValues_.Get(); }
 MyFirebase* Services::RemoteStartUp() { return remoteStartUp_.Get(); }
 
 SessionTracker* Services::Sessions() { return sessions_.Get(); }
+
+FireBase_Event* Services::Analytics() { return analytics_.Get(); }
 
 const OutsideServices& Services::Outside() { return outside_; }
 
@@ -85,6 +88,11 @@ SessionTracker& Services::Install(SessionTracker& sessions) {
   return sessions;
 }
 
+FireBase_Event& Services::Install(FireBase_Event& analytics) {
+  analytics_ = analytics;
+  return analytics;
+}
+
 void Services::ResetForTests() {
   registry_ = nullptr;
   hands_ = nullptr;
@@ -97,6 +105,7 @@ void Services::ResetForTests() {
   sessions_ = nullptr;
   // A fresh run has not counted its launch yet.
   SessionTracker::entryTrackedThisSession = false;
+  analytics_ = nullptr;
   outside_ = {};
 }
 

@@ -18,6 +18,7 @@ class RemoteConfig;
 namespace game {
 
 class AdsManager;
+class FireBase_Event;
 class FirebaseData;
 class GamePLayManager;
 class MyFirebase;
@@ -46,7 +47,8 @@ struct OutsideServices {
 
 // The one door through which the game reaches the services shared by a whole run: the
 // scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads,
-// remote values and their start-up, the launch count and the outside services.
+// remote values and their start-up, the launch count, the analytics front and the outside
+// services.
 //
 // Each slot is a weak reference: it reads empty before its service is installed and again
 // once the service dies, so a scene or a test that does without one simply finds none.
@@ -68,6 +70,8 @@ class Services {
   static FirebaseData* RemoteValues();
   static MyFirebase* RemoteStartUp();
   static SessionTracker* Sessions();
+  // The game's front to the two analytics services.
+  static FireBase_Event* Analytics();
   static const OutsideServices& Outside();
 
   // Each puts its service into its slot, replacing the one there, and hands it back.
@@ -80,6 +84,7 @@ class Services {
   static FirebaseData& Install(FirebaseData& remoteValues);
   static MyFirebase& Install(MyFirebase& remoteStartUp);
   static SessionTracker& Install(SessionTracker& sessions);
+  static FireBase_Event& Install(FireBase_Event& analytics);
   // The program's, before the first scene; it installs an empty set before they go.
   static void Install(const OutsideServices& outside);
 
@@ -96,6 +101,7 @@ class Services {
   static inline engine::Ref<FirebaseData> remoteValues_;
   static inline engine::Ref<MyFirebase> remoteStartUp_;
   static inline engine::Ref<SessionTracker> sessions_;
+  static inline engine::Ref<FireBase_Event> analytics_;
   static inline OutsideServices outside_;
 };
 

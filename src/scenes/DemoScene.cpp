@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "remote/FireBase_Event.h"
 
 namespace scenes {
 
@@ -42,6 +43,8 @@ void BuildDemoScene(World& world) {
   director.runSeconds = 3;
   director.spinDegreesPerSecond = 90;
   director.tray = tray.transform();
+  // The analytics front lives from the first scene of a run on.
+  if (!game::FireBase_Event::instance()) world.CreateGameObject("FireBase_Event").AddComponent<game::FireBase_Event>();
 }
 
 }  // namespace scenes

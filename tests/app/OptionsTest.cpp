@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{{"--set", "colour=red"}, "unknown setting 'colour' (see --help)"},
         RefusedLine{{"--set", "culture=xx-YY"}, "--set culture does not take 'xx-YY' (see --help)"},
         RefusedLine{{"--set", "culture="}, "--set culture does not take '' (see --help)"},
+        RefusedLine{{"--set", "analytics.url=ftp://collector/events"},
+                    "--set analytics.url does not take 'ftp://collector/events' (see --help)"},
+        RefusedLine{{"--set", "analytics.url=http://"}, "--set analytics.url does not take 'http://' (see --help)"},
         RefusedLine{{"--fly\x1b[2J"}, "unknown option '--fly\\x1b[2J' (see --help)"}));
 
 TEST(OptionsTest, ReadsEveryOptionItKnows) {

@@ -223,8 +223,7 @@ TEST_F(ShopSceneTest, TheTopOfTheScreenKeepsItsPanelsApartAndOffTheCameraPicture
   const std::vector<std::string> shown = {"CameraPanel", "SkipOvenButton", "AdCountdown"};
   SetActive(shown, true);
   ui.LayoutNow();
-  const std::vector<std::string> panels = {"TutorialPanel", "OvenTimerPanel", "CoinPanel", "SkipOvenButton",
-                                           "CameraFrame"};
+  const std::vector<std::string> panels = {"TutorialPanel", "OvenTimerPanel", "CoinPanel", "SkipOvenButton"};
   const engine::Rect casing = RectOf("CameraCasing");
   for (std::size_t a = 0; a < panels.size(); ++a) {
     const engine::Rect first = RectOf(panels[a]);

@@ -25,6 +25,7 @@ std::vector<Camera*> Camera::AllInDrawOrder(World& world) {
 }
 
 Vector2 Camera::pixelSize() const {
+  if (drawsToTexture()) return glm::max(glm::round(targetSize), Vector2(1));
   const Screen& screen = UiSystem::Of(world()).screen();
   return {float(screen.width), float(screen.height)};
 }
@@ -80,6 +81,8 @@ void Camera::Describe(FieldVisitor& inspector) {
   inspector.Field("nearClipPlane", nearClipPlane);
   inspector.Field("farClipPlane", farClipPlane);
   inspector.Field("depth", depth);
+  inspector.Field("targetTexture", targetTexture);
+  inspector.Field("targetSize", targetSize);
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ struct Material {
   // alternating color and tileColor like a checkerboard (a tiled floor, a gingham counter).
   Color tileColor = Color::White();
   float tileMetres = 0;
+  // A quad naming a texture shows the picture a camera draws into it (see
+  // Camera::targetTexture), tinted by color and unlit, like a screen; plain color until
+  // the first picture is there. Other shapes ignore it.
+  std::string texture;
 };
 
 // Draws one shape with one material at its object's transform.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/FrameOrder.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -19,9 +22,12 @@ struct CameraView {
   Matrix4 projection;
 };
 
-// What a frame shows: the cameras in draw order and the interface, bottom first.
+// What a frame shows: the cameras in draw order and the interface, bottom first. The
+// pictures of the cameras that draw into textures are drawn before them, so the frame shows
+// them fresh; a texture keeps its last picture in the frames that leave it out.
 struct FrameView {
   std::vector<CameraView> cameras;
+  std::vector<CameraView> textures;
   const std::vector<UiDrawItem>* interface = nullptr;
 };
 
@@ -50,8 +56,19 @@ class RenderSystem {
   const FrameView& lastFrame() const { return frame_; }
   void RenderNow();
 
+  // A texture's picture is redrawn this often (a security feed needs no more), and at once
+  // when another camera takes the texture over.
+  static constexpr double kTexturePictureSeconds = 0.1;
+
  private:
+  struct TexturePicture {
+    Ref<Camera> camera;
+    double drawnAt = 0;  // unscaled seconds
+  };
+  bool TextureDue(Camera& camera);
+
   World& world_;
+  std::map<std::string, TexturePicture, std::less<>> pictures_;
   FrameHook frameHook_;
   std::unique_ptr<RenderDevice> device_ = std::make_unique<NullRenderDevice>();
   FrameView frame_;

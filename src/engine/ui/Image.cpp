@@ -33,6 +33,7 @@ Rect Image::FilledRect(const Rect& full) const {
 void Image::Describe(FieldVisitor& inspector) {
   Graphic::Describe(inspector);
   inspector.Field("sprite", sprite);
+  inspector.Field("texture", texture);
   inspector.Field("type", type);
   inspector.Field("fillMethod", fillMethod);
   inspector.Field("fillOrigin", fillOrigin);

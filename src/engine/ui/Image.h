@@ -19,6 +19,9 @@ class Image final : public Graphic {
   enum FillOrigin { kOriginLeftOrBottom = 0, kOriginRightOrTop = 1 };
 
   std::string sprite;  // the picture's name; empty for a plain rectangle
+  // A render texture's name (see Camera::targetTexture): its picture, tinted by color,
+  // stretched over the rectangle in place of the sprite; plain color until it is there.
+  std::string texture;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;

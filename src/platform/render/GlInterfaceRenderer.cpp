@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/render/GlRenderTarget.h"
 #include "platform/render/GlyphAtlas.h"
 
 namespace platform {
@@ -36,6 +37,16 @@ in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r); }
+)";
+
+// Pictures sample their own unit, so the atlas stays bound on the first.
+constexpr int kPictureUnit = 1;
+constexpr const char* kPictureShader = R"(#version 330 core
+in vec2 vLocal;
+in vec4 vColor;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uPicture, vLocal).rgb * vColor.rgb, vColor.a); }
 )";
 
 // One shape per program, chosen by a definition at its top (SHAPE_ROUNDED_BOX and so on);
@@ -94,7 +105,7 @@ void main() {
 
 std::string ShapeSource(UiPaint paint, bool radial) {
   static constexpr const char* kShapeNames[kUiPaintCount] = {"", "SHAPE_ROUNDED_BOX", "SHAPE_ELLIPSE", "SHAPE_RING",
-                                                             "SHAPE_ARROW"};
+                                                             "SHAPE_ARROW", ""};
   std::string source = "#version 330 core\n#define ";
   source += kShapeNames[int(paint)];
   source += radial ? "\n#define RADIAL\n" : "\n";
@@ -106,14 +117,23 @@ std::string ShapeSource(UiPaint paint, bool radial) {
 GlInterfaceRenderer::Painter::Painter(const char* name, const std::string& fragmentSource)
     : program(name, kVertexShader, fragmentSource.c_str()),
       screen(program.Uniform("uScreen")),
-      atlas(program.Uniform("uAtlas")) {}
+      atlas(program.Uniform("uAtlas")),
+      picture(program.Uniform("uPicture")) {}
 
 GlInterfaceRenderer::GlInterfaceRenderer() {
+  // Glyphs and pictures are never cut to a sector: one program each, no radial twin to
+  // compile at start-up.
   for (int paint = 0; paint < kUiPaintCount; ++paint) {
-    for (const bool radial : {false, true}) {
-      painters_.push_back(paint == int(UiPaint::Glyph)
-                              ? std::make_unique<Painter>("interface glyph", kGlyphShader)
-                              : std::make_unique<Painter>("interface shape", ShapeSource(UiPaint(paint), radial)));
+    if (paint == int(UiPaint::Glyph)) {
+      painters_.push_back(std::make_unique<Painter>("interface glyph", kGlyphShader));
+      painters_.push_back(nullptr);
+    } else if (paint == int(UiPaint::Picture)) {
+      painters_.push_back(std::make_unique<Painter>("interface picture", kPictureShader));
+      painters_.push_back(nullptr);
+    } else {
+      for (const bool radial : {false, true}) {
+        painters_.push_back(std::make_unique<Painter>("interface shape", ShapeSource(UiPaint(paint), radial)));
+      }
     }
   }
   glGenVertexArrays(1, &vao_);
@@ -164,17 +184,26 @@ void GlInterfaceRenderer::SyncAtlas(GlyphAtlas& atlas) {
 
 bool GlInterfaceRenderer::valid() const {
   for (const auto& painter : painters_) {
-    if (!painter->program.valid()) return false;
+    if (painter && !painter->program.valid()) return false;
   }
   return true;
 }
 
-GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(const UiRun& run) {
-  return *painters_[std::size_t(int(run.paint) * 2 + (run.radial ? 1 : 0))];
+void GlInterfaceRenderer::BindPicture(const Painter& painter, unsigned texture) {
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(painter.picture, kPictureUnit);
 }
 
-void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 screenSize,
-                               GlyphAtlas& atlas) {
+GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(const UiRun& run) {
+  const std::size_t whole = std::size_t(int(run.paint) * 2);
+  const std::unique_ptr<Painter>& cut = painters_[whole + 1];
+  return run.radial && cut ? *cut : *painters_[whole];
+}
+
+void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,
+                               const GlRenderTargets* pictures) {
   if (!valid()) return;
   SyncAtlas(atlas);
   const std::vector<UiVertex>& vertices = batch.vertices();
@@ -191,8 +220,12 @@ void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 scre
     painter.program.Use();
     glUniform2f(painter.screen, screenSize.x, screenSize.y);
     glUniform1i(painter.atlas, 0);
+    if (run.paint == UiPaint::Picture) BindPicture(painter, pictures ? pictures->TextureOf(run.texture) : 0);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }

@@ -11,10 +11,12 @@
 namespace platform {
 
 class GlyphAtlas;
+class GlRenderTargets;
 
 // Paints an InterfaceBatch over the frame, a draw call per run: shapes cut out with signed
 // distances (one pixel of anti-aliasing at every edge, radial fills as sectors), glyphs
-// from the atlas texture, which it keeps in step with the atlas's changed rows.
+// from the atlas texture, which it keeps in step with the atlas's changed rows; pictures
+// from the render targets (black where a texture has no picture yet).
 class GlInterfaceRenderer {
  public:
   GlInterfaceRenderer();
@@ -23,7 +25,8 @@ class GlInterfaceRenderer {
   GlInterfaceRenderer& operator=(const GlInterfaceRenderer&) = delete;
 
   bool valid() const;
-  void Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas);
+  void Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,
+            const GlRenderTargets* pictures = nullptr);
 
  private:
   struct Painter {
@@ -31,11 +34,13 @@ class GlInterfaceRenderer {
     GlProgram program;
     int screen;
     int atlas;
+    int picture;
   };
   void SyncAtlas(GlyphAtlas& atlas);
   Painter& PainterFor(const UiRun& run);
+  static void BindPicture(const Painter& painter, unsigned texture);
 
-  // Per paint, whole and cut to a sector.
+  // Per paint, whole and cut to a sector (none where a paint is never cut).
   std::vector<std::unique_ptr<Painter>> painters_;
   unsigned vao_ = 0;
   unsigned buffer_ = 0;

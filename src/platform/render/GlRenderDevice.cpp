@@ -2,8 +2,12 @@
 
 #include <GL/glcorearb.h>
 
+#include <set>
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/render/SceneFrame.h"
 
@@ -34,23 +38,75 @@ void GlRenderDevice::EnsureTarget(DrawableSize size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
 }
 
-void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
-  const DrawableSize size = targetSize_();
-  if (size.IsEmpty()) return;
-  EnsureTarget(size);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, size.width, size.height);
+namespace {
+
+// The render textures the frame shows: on the screen cameras' surfaces and in the interface.
+std::set<std::string, std::less<>> ShownTextures(const std::vector<SceneFrame>& scenes,
+                                                 const engine::FrameView& frame) {
+  std::set<std::string, std::less<>> shown;
+  for (const SceneFrame& scene : scenes) {
+    for (const PictureSurface& surface : scene.pictures) shown.insert(surface.texture);
+  }
+  if (frame.interface) {
+    for (const engine::UiDrawItem& item : *frame.interface) {
+      const auto* image = dynamic_cast<const engine::Image*>(item.graphic);
+      if (image && !image->texture.empty() && item.alpha > 0) shown.insert(image->texture);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+// The same lights and ambient as the screen's cameras, so a picture looks like the shop. A
+// picture nothing shows this frame waits for its next turn (it has one at most a tenth of
+// a second on), once it has a first one, so the monitor costs nothing while out of sight.
+void GlRenderDevice::DrawPictures(engine::World& world, const engine::FrameView& frame,
+                                  const std::set<std::string, std::less<>>& shown) {
+  for (const engine::CameraView& view : frame.textures) {
+    const engine::Camera& camera = *view.camera;
+    if (!shown.contains(camera.targetTexture) && pictures_.TextureOf(camera.targetTexture) != 0) continue;
+    const engine::Vector2 pixels = camera.pixelSize();
+    const DrawableSize size{int(pixels.x), int(pixels.y)};
+    pictures_.For(camera.targetTexture).BindForDrawing(size);
+    ClearTarget();
+    SceneFrame scene = CollectScene(world, camera, {settings_.outlineWidthPixels, pixels.y});
+    // The highlight of the aimed item is for the player's eye, not for a security camera's.
+    scene.outlines.clear();
+    DrawScene(scene, view, camera.targetTexture);
+  }
+}
+
+void GlRenderDevice::DrawScene(const SceneFrame& scene, const engine::CameraView& view,
+                               std::string_view drawingInto) {
+  scene_.Draw(scene, view, settings_.ambient);
+  surfaces_.Draw(scene.pictures, view, pictures_, drawingInto);
+}
+
+void GlRenderDevice::ClearTarget() const {
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   const engine::Color& background = settings_.background;
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
+  const DrawableSize size = targetSize_();
+  if (size.IsEmpty()) return;
   const OutlineStyle outline{settings_.outlineWidthPixels, float(size.height)};
-  bool first = true;
+  screenScenes_.clear();
   for (const engine::CameraView& view : frame.cameras) {
-    if (!first) glClear(GL_DEPTH_BUFFER_BIT);
-    first = false;
-    scene_.Draw(CollectScene(world, *view.camera, outline), view, settings_.ambient);
+    screenScenes_.push_back(CollectScene(world, *view.camera, outline));
+  }
+  DrawPictures(world, frame, ShownTextures(screenScenes_, frame));
+  EnsureTarget(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size.width, size.height);
+  ClearTarget();
+  for (std::size_t camera = 0; camera < frame.cameras.size(); ++camera) {
+    if (camera > 0) glClear(GL_DEPTH_BUFFER_BIT);
+    DrawScene(screenScenes_[camera], frame.cameras[camera]);
   }
   DrawInterface(world, frame);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -64,7 +120,7 @@ void GlRenderDevice::DrawInterface(engine::World& world, const engine::FrameView
   const engine::Vector2 screen(float(ui.screen().width), float(ui.screen().height));
   atlas_.BeginFrame();
   batch_.Build(*frame.interface, screen, font ? *font : fallbackFont_, atlas_);
-  interface_.Draw(batch_, screen, atlas_);
+  interface_.Draw(batch_, screen, atlas_, &pictures_);
 }
 
 void GlRenderDevice::Present() {

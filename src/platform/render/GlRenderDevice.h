@@ -2,11 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Color.h"
 #include "platform/render/BuiltinFont.h"
 #include "platform/render/GlInterfaceRenderer.h"
+#include "platform/render/GlPictureSurfaces.h"
+#include "platform/render/GlRenderTarget.h"
 #include "platform/render/GlSceneRenderer.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/InterfaceBatch.h"
@@ -21,7 +27,8 @@ struct RenderSettings {
   float outlineWidthPixels = 3;
 };
 
-// The OpenGL 3.3 renderer: each frame's cameras in draw order (the first clears the
+// The OpenGL 3.3 renderer: first the pictures of the cameras that draw into textures, each
+// into its own target; then each frame's cameras in draw order (the first clears the
 // frame, later ones only the depth, so they draw over it), then the interface on top,
 // all into a frame of its own that the window shows and screenshots read. It needs a
 // current context; a frame whose target has no pixels (a minimised window) is skipped.
@@ -32,7 +39,7 @@ class GlRenderDevice final : public engine::RenderDevice {
   ~GlRenderDevice() override;
 
   // False when a shader failed to build: the frame then shows only the background.
-  bool valid() const { return scene_.valid() && interface_.valid(); }
+  bool valid() const { return scene_.valid() && interface_.valid() && surfaces_.valid(); }
   void Draw(engine::World& world, const engine::FrameView& frame) override;
   // Copies the last frame to the window's own framebuffer, ready to swap.
   void Present();
@@ -44,12 +51,19 @@ class GlRenderDevice final : public engine::RenderDevice {
 
  private:
   void EnsureTarget(DrawableSize size);
+  void DrawPictures(engine::World& world, const engine::FrameView& frame,
+                    const std::set<std::string, std::less<>>& shown);
+  void DrawScene(const SceneFrame& scene, const engine::CameraView& view, std::string_view drawingInto = {});
+  void ClearTarget() const;
   void DrawInterface(engine::World& world, const engine::FrameView& frame);
 
   TargetSize targetSize_;
   RenderSettings settings_;
   GlSceneRenderer scene_;
   GlInterfaceRenderer interface_;
+  GlPictureSurfaces surfaces_;
+  GlRenderTargets pictures_;
+  std::vector<SceneFrame> screenScenes_;  // collected before the pictures, to learn which are shown
   InterfaceBatch batch_;
   GlyphAtlas atlas_;
   BuiltinFont fallbackFont_;

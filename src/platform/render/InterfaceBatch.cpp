@@ -94,6 +94,10 @@ void InterfaceBatch::AddImage(const engine::Image& image, const engine::UiDrawIt
   const engine::Rect rect = image.FilledRect(item.screenRect);
   if (rect.IsEmpty()) return;
   const engine::Color color = ControlTint(image, WithAlpha(image.color, item.alpha));
+  if (!image.texture.empty()) {
+    AddPicture(rect, color, image.texture);
+    return;
+  }
   const float halfSize = std::min(rect.width, rect.height) / 2;
   // A round picture stretched long, such as a coin counter's backing, reads as a pill.
   const bool pill = shape == UiShape::Circle && std::max(rect.width, rect.height) > 1.25f * 2 * halfSize;
@@ -148,6 +152,15 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::UiDrawItem&
   }
 }
 
+void InterfaceBatch::AddPicture(const engine::Rect& rect, const engine::Color& color, const std::string& texture) {
+  runs_.push_back({UiPaint::Picture, false, int(vertices_.size()), 6, texture});
+  const engine::Vector2 corners[4] = {rect.min(), {rect.xMax(), rect.y}, rect.max(), {rect.x, rect.yMax()}};
+  const engine::Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const int corner : {0, 1, 2, 0, 2, 3}) {
+    vertices_.push_back({corners[corner], uvs[corner], color, {}, {kNoRadialCut, 0, 0, 0}});
+  }
+}
+
 void InterfaceBatch::AddShape(const engine::Rect& rect, const engine::Color& color, UiShape shape,
                               float radius, const engine::Vector4& fill) {
   const engine::Vector2 half = rect.size() / 2.0f;
@@ -163,7 +176,7 @@ void InterfaceBatch::AddQuad(const engine::Vector2 (&corners)[4],
   const UiPaint paint = PaintOf(UiShape(int(shape.x)));
   const bool radial = fill.x < 1;
   if (runs_.empty() || runs_.back().paint != paint || runs_.back().radial != radial) {
-    runs_.push_back({paint, radial, int(vertices_.size()), 0});
+    runs_.push_back({paint, radial, int(vertices_.size()), 0, {}});
   }
   runs_.back().count += 6;
   for (const int corner : {0, 1, 2, 0, 2, 3}) {

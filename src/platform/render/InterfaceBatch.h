@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,8 +34,9 @@ struct UiVertex {
 
 // Which shader paints a quad: each is as small as its work, since a software rasteriser
 // runs every branch of a shader at every pixel.
-enum class UiPaint { Glyph, RoundedBox, Ellipse, Ring, Arrow };
-constexpr int kUiPaintCount = 5;
+// Picture: a render texture stretched over the quad, `local` its texture coordinate.
+enum class UiPaint { Glyph, RoundedBox, Ellipse, Ring, Arrow, Picture };
+constexpr int kUiPaintCount = 6;
 
 // Consecutive quads painted alike, drawn in one call.
 struct UiRun {
@@ -42,12 +44,13 @@ struct UiRun {
   bool radial;  // cut to the sector of a radial fill
   int first;    // vertex
   int count;
+  std::string texture;  // a Picture's render texture
 };
 
 // Turns the interface's draw list into triangles, bottom first, in one stream: panels and
-// pictures as shapes the shader cuts out, texts as glyph quads from the atlas, split into
-// runs by how they are painted. Controls look pressed while held and faded while not
-// interactable.
+// pictures as shapes the shader cuts out, render textures stretched over their images,
+// texts as glyph quads from the atlas, split into runs by how they are painted. Controls
+// look pressed while held and faded while not interactable.
 class InterfaceBatch {
  public:
   void Build(const std::vector<engine::UiDrawItem>& items, engine::Vector2 screenSize,
@@ -57,6 +60,7 @@ class InterfaceBatch {
 
  private:
   void AddImage(const engine::Image& image, const engine::UiDrawItem& item);
+  void AddPicture(const engine::Rect& rect, const engine::Color& color, const std::string& texture);
   void AddText(const engine::Text& text, const engine::UiDrawItem& item);
   void AddShape(const engine::Rect& rect, const engine::Color& color, UiShape shape, float radius,
                 const engine::Vector4& fill);

@@ -102,6 +102,10 @@ void TileLike(const engine::Material& material, MeshInstance& instance) {
   instance.tileMetres = material.tileMetres;
 }
 
+bool ShowsPicture(const engine::MeshRenderer& mesh) {
+  return mesh.shape == engine::MeshShape::Quad && !mesh.material.texture.empty();
+}
+
 class Collector {
  public:
   Collector(const engine::World& world, const engine::Camera& camera, const OutlineStyle& outline)
@@ -173,6 +177,10 @@ class Collector {
     if (!mesh.isActiveAndEnabled()) return;
     MeshInstance instance = Place(mesh.transform(), mesh.shape, engine::Matrix4(1));
     if (!IsFinite(instance.model) || !InView(instance)) return;
+    if (ShowsPicture(mesh)) {
+      frame_.pictures.push_back({instance.model, mesh.material.color, mesh.material.texture});
+      return;
+    }
     instance.color = mesh.material.color;
     instance.emission = mesh.material.emission;
     TileLike(mesh.material, instance);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,6 +57,13 @@ struct SceneLight {
   engine::Vector4 direction;  // where it shines; w: cosine of a spot's half angle
 };
 
+// A quad whose material names a texture: it shows that picture, tinted, unlit.
+struct PictureSurface {
+  engine::Matrix4 model;
+  engine::Color tint;
+  std::string texture;
+};
+
 // One camera's view of the world's renderers, those out of its view left out, sorted for
 // drawing: opaque meshes nearest
 // first by their bounds (so hidden pixels fail the depth test early), transparent ones and
@@ -65,6 +73,7 @@ struct SceneFrame {
   std::vector<PlacedInstance> transparent;
   std::vector<OutlineGroup> outlines;
   std::vector<SceneLight> lights;
+  std::vector<PictureSurface> pictures;
 };
 
 struct OutlineStyle {

@@ -32,6 +32,8 @@ class TutorialArrow;
 // hand each other what they made through ShopParts.
 namespace scenes::shop {
 
+class InterfaceArrangement;
+
 struct ShopParts {
   explicit ShopParts(engine::World& world) : world(world) {}
 
@@ -65,6 +67,10 @@ struct ShopParts {
   engine::GameObject* canvas = nullptr;
   engine::Joystick* joystick = nullptr;
   engine::RectTransform* lookArea = nullptr;
+  // How the screen holds together in windows of other shapes.
+  InterfaceArrangement* arrangement = nullptr;
+  // The screen's panels, which the floating arrows keep clear of.
+  std::vector<engine::RectTransform*> panels;
 
   // The player.
   engine::GameObject* player = nullptr;

@@ -9,11 +9,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Occlusion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "kitchen/CenterItemRaycast.h"
 #include "kitchen/SelectableItem.h"
+#include "scenes/shop/MonitorFeed.h"
 #include "scenes/shop/PortalCloser.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopModels.h"
@@ -51,6 +53,13 @@ constexpr float kDrinkSlotX = 0.42f;
 // The security monitor on the left wall, by the back door; three cameras watch the shop.
 constexpr Vector3 kMonitorAt{-5.93f, 1.55f, -3.3f};
 constexpr Vector3 kMonitorSize{0.06f, 0.45f, 0.7f};
+// The screen, as wide as the security pictures are (16:9), just proud of the monitor's face.
+constexpr engine::Vector2 kScreenSize{0.64f, 0.36f};
+constexpr float kScreenProud = 0.002f;
+// The monitor's picture is small; the camera view spreads its picture over the whole
+// screen, so the camera shown there draws it finer.
+const engine::Vector2 kMonitorPicturePixels{320, 180};
+const engine::Vector2 kCameraViewPicturePixels{640, 360};
 struct SecurityView {
   Vector3 at;
   Vector3 looksAt;
@@ -68,7 +77,8 @@ const engine::Color kCounterColour = Rgb(0.75f, 0.08f, 0.07f);
 const engine::Color kCounterCheckColour = Rgb(0.95f, 0.93f, 0.88f);
 constexpr float kCounterCheckMetres = 0.25f;
 const engine::Color kCounterTopColour = Rgb(0.96f, 0.95f, 0.92f);
-const engine::Color kScreenColour = Rgb(0.25f, 0.85f, 0.55f);
+// A faint green cast over the picture, as an old security screen has.
+const engine::Color kScreenTint = Rgb(0.85f, 1.0f, 0.88f);
 const engine::Color kCameraBodyColour = Rgb(0.15f, 0.15f, 0.17f);
 
 class FrontBuilder {
@@ -192,6 +202,8 @@ class FrontBuilder {
       auto& camera = lens.AddComponent<engine::Camera>();
       camera.depth = 1;  // drawn over the player's own view, which stays on
       camera.fieldOfView = 75;
+      camera.targetTexture = kSecurityFeed;
+      camera.targetSize = kCameraViewPicturePixels;
       // Off until the monitor switches to it: drawn over the player's view, it would
       // otherwise be the camera on screen before the monitor's first frame.
       lens.SetActive(false);
@@ -204,10 +216,12 @@ class FrontBuilder {
     SolidBox(monitor, kMonitorSize);
     Shape(world_, "CameraMonitorCase", monitor.transform(), {-0.01f, 0, 0}, kMonitorSize + Vector3{0, 0.04f, 0.04f},
           engine::MeshShape::Box, kCameraBodyColour);
-    engine::GameObject& screen = Shape(world_, "CameraMonitorScreen", monitor.transform(), {0.025f, 0, 0},
-                                       {0.01f, kMonitorSize.y - 0.06f, kMonitorSize.z - 0.06f},
-                                       engine::MeshShape::Box, kScreenColour);
-    Glow(screen, kScreenColour);
+    // A quad facing +Z, turned to face into the shop (+X).
+    engine::GameObject& screen =
+        Shape(world_, "CameraMonitorScreen", monitor.transform(), {kMonitorSize.x / 2 + kScreenProud, 0, 0},
+              {kScreenSize.x, kScreenSize.y, 1}, engine::MeshShape::Quad, kScreenTint);
+    screen.transform().SetLocalEulerAngles({0, 90, 0});
+    screen.GetComponent<engine::MeshRenderer>()->material.texture = kSecurityFeed;
 
     auto& controller = monitor.AddComponent<game::CameraController>();
     controller.cameras.push_back(parts_.playerCamera);
@@ -222,6 +236,18 @@ class FrontBuilder {
     Item(monitor, game::ItemType::Camera);
     parts_.cameraMonitor = &monitor;
     parts_.cameraController = &controller;
+    BuildMonitorFeed(controller);
+  }
+
+  void BuildMonitorFeed(game::CameraController& controller) {
+    engine::GameObject& lens = Spot(world_, "MonitorFeedCamera", front_, kSecurityViews[0].at);
+    auto& camera = lens.AddComponent<engine::Camera>();
+    camera.targetTexture = kSecurityFeed;
+    camera.targetSize = kMonitorPicturePixels;
+    camera.depth = -1;  // under the player's, so the console's ray still comes from the player's
+    auto& feed = lens.AddComponent<MonitorFeed>();
+    feed.controller = controller;
+    feed.feedCamera = camera;
   }
 
   ShopParts& parts_;

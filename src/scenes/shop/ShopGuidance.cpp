@@ -6,8 +6,11 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Services.h"
+#include "guidance/ClearOfPanels.h"
 #include "guidance/PizzaHelperSystem.h"
 #include "guidance/TutorialArrow.h"
 #include "guidance/UserHelp.h"
@@ -104,6 +107,7 @@ class GuidanceBuilder {
     const Stations stations = FindStations(parts_);
     // The helper's rule for a baked pizza looks for a box by this tag.
     for (engine::GameObject* box : stations.boxes) box->SetTag(std::string(kPizzaBox));
+    KeepClearOfPanels(parts_.tutorialArrow->gameObject());
     game::PizzaHelperSystem& helper = BuildHelper(stations);
     game::UserHelp& help = BuildHelpTable(stations);
     auto& cue = root_.gameObject().AddComponent<HelpCue>();
@@ -112,10 +116,19 @@ class GuidanceBuilder {
   }
 
  private:
+  // The arrows float over the kitchen, never across the screen's panels.
+  void KeepClearOfPanels(engine::GameObject& arrow) {
+    auto& guard = arrow.AddComponent<game::ClearOfPanels>();
+    guard.sprite = arrow.GetComponent<engine::SpriteRenderer>();
+    guard.view = parts_.playerCamera;
+    for (engine::RectTransform* panel : parts_.panels) guard.panels.push_back(panel);
+  }
+
   game::PizzaHelperSystem& BuildHelper(const Stations& stations) {
     engine::GameObject& object = Spot(world_, "PizzaHelperSystem", root_, {0, 0, 0});
     engine::GameObject& look = Spot(world_, std::string(kHelperArrow), object.transform(), {0, 0, 0});
     ArrowSprite(look, kHelperColour, kHelperSize);
+    KeepClearOfPanels(look);
     look.SetActive(false);
     auto& helper = object.AddComponent<game::PizzaHelperSystem>();
     helper.arrowPrefab = &look;
@@ -131,6 +144,7 @@ class GuidanceBuilder {
     const engine::Vector3 above = station.transform().position() + engine::Vector3{0, kHelpHeight, 0};
     engine::GameObject& arrow = Spot(world_, name, root_, above);
     ArrowSprite(arrow, kHelpColour, kHelpSize);
+    KeepClearOfPanels(arrow);
     arrow.SetActive(false);
     return arrow;
   }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "controls/ActionButtons.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progress/coinUpdate.h"
+#include "scenes/shop/CoinCounter.h"
+#include "scenes/shop/InterfaceArrangement.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
@@ -52,14 +55,25 @@ const engine::Color kAdColour = Rgb(1.00f, 0.85f, 0.10f);
 const engine::Color kSkipColour = Rgb(0.75f, 0.25f, 0.85f);
 const engine::Color kCameraButtonColour = Rgb(0.25f, 0.25f, 0.30f, 0.85f);
 const engine::Color kCoinColour = Rgb(1.00f, 0.82f, 0.25f);
+const engine::Color kCoinFace = Rgb(1.00f, 0.78f, 0.20f);
+const engine::Color kCoinRim = Rgb(0.72f, 0.45f, 0.05f);
+const engine::Color kPaymentColour = Rgb(0.55f, 1.00f, 0.45f);
 const engine::Color kLabelColour = Rgb(1, 1, 1);
 const engine::Color kMonitorCasing = Rgb(0.09f, 0.09f, 0.11f);
 const engine::Color kPizzaMarkerColour = Rgb(0.95f, 0.70f, 0.30f);
 
-// The top band: the tutorial on the left, the coins on the right and the oven's timer
-// between them, clear of the tutorial; what the oven offers hangs under its timer.
+// The top band of a wide window: the tutorial on the left, the coins on the right and the
+// oven's timer in the middle of the gap between them (the tutorial ends 590 units from the
+// left, the coins start 230 from the right); what the oven offers hangs under its timer.
+// In a window too narrow for that, the tutorial spans the top, the oven and the coins sit
+// side by side under it, and the oven's offer under the oven.
 constexpr float kTopBandHeight = 190;
-constexpr float kOvenColumnX = 110;
+constexpr float kOvenColumnX = 180;
+// The oven's 240-unit offer fits between the tutorial and the coins from here on.
+constexpr float kNarrowestWideScreen = 1070;
+constexpr float kTallStatusTop = 195;
+constexpr float kTallOfferTop = 280;
+constexpr float kTallTopBandHeight = 360;
 
 // The action buttons' column at the right edge, bottom up: drop, pick, task. The crosshair
 // sits at the centre, far left of it on any screen wider than tall.
@@ -71,6 +85,25 @@ constexpr Placement kPickSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + kAction
 constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kActionButtonStep}, kActionButtonSize};
 // What the hands hold: at the bottom, just left of the column.
 constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
+
+// How many "+N" labels can rise at once.
+constexpr int kPaymentLabels = 3;
+// How long the word at the end of the tutorial stays up.
+constexpr float kHintSeconds = 8;
+
+// Goes back to sleep a while after it wakes.
+class ShownFor : public engine::Behaviour {
+ public:
+  float seconds = 1;
+
+  void OnEnable() override { Invoke("Hide", &ShownFor::Hide, seconds); }
+  void OnDisable() override { CancelInvoke("Hide"); }
+  void Describe(engine::FieldVisitor& inspector) override { inspector.Field("seconds", seconds); }
+
+ private:
+  void Hide() { gameObject().SetActive(false); }
+};
+
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
@@ -126,6 +159,14 @@ class InterfaceBuilder {
     return object.AddComponent<engine::Button>();
   }
 
+  // Where the element goes in a window too narrow for the wide layout.
+  void InTallWindow(engine::GameObject& object, const RectPlacement& tall) {
+    parts_.arrangement->Add(engine::RectTransformOf(object), tall);
+  }
+
+  void Panel(engine::GameObject& object) { parts_.panels.push_back(&engine::RectTransformOf(object)); }
+  void Panel(engine::Component& part) { Panel(part.gameObject()); }
+
   void Build() {
     engine::ObjectBuilder builder(world_, "Interface");
     engine::GameObject& canvasObject = builder.object();
@@ -134,6 +175,10 @@ class InterfaceBuilder {
     canvas.referenceResolution = kReferenceScreen;
     canvas.matchWidthOrHeight = kWidthOrHeight;
     parts_.canvas = &canvasObject;
+    auto& arrangement = canvasObject.AddComponent<InterfaceArrangement>();
+    arrangement.canvas = &canvas;
+    arrangement.narrowestWide = kNarrowestWideScreen;
+    parts_.arrangement = &arrangement;
     engine::Transform& screen = canvasObject.transform();
 
     BuildPlayerControls(screen);
@@ -161,6 +206,7 @@ class InterfaceBuilder {
     Picture(handle, Rgb(1, 1, 1, 0.75f), "joystick_handle");
     parts_.joystick = &stick.AddComponent<engine::Joystick>();
     parts_.joystick->handleRect = engine::RectTransformOf(handle);
+    Panel(stick);
 
     Picture(Area("Crosshair", area, {kCentre, {0, 0}, {18, 18}}), Rgb(1, 1, 1, 0.9f), "crosshair");
 
@@ -184,6 +230,7 @@ class InterfaceBuilder {
           Rgb(0.1f, 0.1f, 0.1f));
     adIcon.SetActive(false);
     parts_.adIcon = &adIcon;
+    Panel(adIcon);
   }
 
   // A button with an empty caption: the aimed item's action names itself there.
@@ -191,6 +238,7 @@ class InterfaceBuilder {
                                const engine::Color& colour) {
     engine::Button& button = ButtonAt(std::string(name), area, slot, colour, "");
     button.gameObject().SetActive(false);
+    Panel(button);
     return button;
   }
 
@@ -221,6 +269,10 @@ class InterfaceBuilder {
     panel.SetActive(false);
     parts_.heldItemPanel = &panel;
 
+    // Too narrow a window has no room between the stick and the buttons: over the stick.
+    InTallWindow(panel, RectPlacement::At(kBottomLeft, {40, 320}, kHeldItemSlot.size));
+    Panel(panel);
+
     engine::GameObject& myPan = Area("MyPan", panel.transform(), {kLeftCentre, {10, 0}, {38, 38}});
     Picture(myPan, kPizzaMarkerColour, "pizza_icon");
     myPan.SetActive(false);
@@ -228,69 +280,115 @@ class InterfaceBuilder {
   }
 
   void BuildStatusBar(engine::Transform& screen) {
-    engine::GameObject& coins = Area("CoinPanel", screen, {kTopRight, {-30, -30}, {200, 60}});
-    Picture(coins, kPanel, "coin");
-    engine::GameObject& coinText = Stretch("CoinText", coins.transform());
-    engine::Text& coinLabel = Label(coinText, "0", 32, engine::TextAnchor::MiddleRight, kCoinColour);
-    coinText.AddComponent<game::coinUpdate>().cointxt = coinLabel;
+    BuildCoinPanel(screen);
 
     engine::GameObject& oven = Area("OvenTimerPanel", screen, {kTopCentre, {kOvenColumnX, -30}, {220, 70}});
     Picture(oven, kPanel, "oven_icon");
-    Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 18,
+    Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 22,
           engine::TextAnchor::UpperCenter, Rgb(1, 0.7f, 0.4f));
     parts_.ovenTimerText = &Label(Area(std::string(kOvenTimerText), oven.transform(), {kBottomCentre, {0, 4}, {220, 40}}),
                                   "00:00", 32, engine::TextAnchor::LowerCenter);
+    InTallWindow(oven, RectPlacement::At(kTopLeft, {30, -kTallStatusTop}, {220, 70}));
+    Panel(oven);
 
-    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {260, 64}},
+    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {240, 64}},
                                       kSkipColour, "SKIP THE WAIT  (AD)", 22);
     parts_.skipOvenButton->gameObject().SetActive(false);
+    InTallWindow(parts_.skipOvenButton->gameObject(), RectPlacement::At(kTopLeft, {30, -kTallOfferTop}, {240, 64}));
+    Panel(*parts_.skipOvenButton);
 
-    engine::GameObject& countdown = Area("AdCountdown", screen, {kTopCentre, {kOvenColumnX, -200}, {320, 50}});
+    // Under the crosshair, where the eyes already are, and clear of every panel.
+    engine::GameObject& countdown = Area("AdCountdown", screen, {kCentre, {0, -90}, {320, 50}});
     Picture(countdown, kPanel);
     parts_.adCountdownText =
         &Label(Stretch("AdCountdownText", countdown.transform()), "", 26, engine::TextAnchor::MiddleCenter);
     countdown.SetActive(false);
     parts_.adCountdown = &countdown;
+    Panel(countdown);
+  }
+
+  // The balance beside a gold coin, and the labels that rise into it when an order pays.
+  void BuildCoinPanel(engine::Transform& screen) {
+    engine::GameObject& coins = Area("CoinPanel", screen, {kTopRight, {-30, -30}, {200, 60}});
+    Picture(coins, kPanel, "panel");
+    // A gold coin: a dark rim, the bright face and a stamped ring inside it.
+    engine::GameObject& coin = Area("CoinIcon", coins.transform(), {kLeftCentre, {14, 0}, {40, 40}});
+    Picture(coin, kCoinRim, "circle");
+    Picture(Area("CoinFace", coin.transform(), {kCentre, {0, 0}, {32, 32}}), kCoinFace, "circle");
+    Picture(Area("CoinStamp", coin.transform(), {kCentre, {0, 0}, {22, 22}}), kCoinRim, "ring");
+    engine::GameObject& coinText = Stretch("CoinText", coins.transform());
+    engine::RectTransform& textRect = engine::RectTransformOf(coinText);
+    textRect.sizeDelta = {-80, 0};  // from just right of the coin to 16 units short of the edge
+    textRect.anchoredPosition = {24, 0};
+    engine::Text& coinLabel = Label(coinText, "0", 32, engine::TextAnchor::MiddleLeft, kCoinColour);
+    coinText.AddComponent<game::coinUpdate>().cointxt = coinLabel;
+
+    auto& counter = coins.AddComponent<CoinCounter>();
+    counter.balanceText = coinLabel;
+    for (int i = 0; i < kPaymentLabels; ++i) {
+      // At the panel's right end, clear of the balance, and up out of it from there.
+      engine::GameObject& payment =
+          Area("CoinPayment" + std::to_string(i + 1), coins.transform(), {kRightCentre, {-14, 0}, {100, 36}});
+      counter.paymentLabels.push_back(&Label(payment, "", 26, engine::TextAnchor::MiddleRight, kPaymentColour));
+      payment.SetActive(false);
+    }
+    InTallWindow(coins, RectPlacement::At(kTopRight, {-30, -kTallStatusTop}, {200, 60}));
+    Panel(coins);
   }
 
   void BuildTutorialBox(engine::Transform& screen) {
     engine::GameObject& box = Area("TutorialPanel", screen, {kTopLeft, {30, -30}, {560, 150}});
     Picture(box, kPanel, "message_box");
-    engine::GameObject& text = Area("TutorialText", box.transform(), {kCentre, {0, 0}, {520, 126}});
+    engine::GameObject& text = Stretch("TutorialText", box.transform());
+    engine::RectTransformOf(text).sizeDelta = {-40, -24};
     parts_.tutorialText = &Label(text, "", 26, engine::TextAnchor::MiddleLeft);
     parts_.tutorialPanel = &box;
+    InTallWindow(box, RectPlacement::AcrossTop(30, 30, 150));
+    Panel(box);
 
     engine::GameObject& hint = Area("TutorialHint", screen, {kTopLeft, {30, -30}, {560, 80}});
     Picture(hint, kPanel, "message_box");
     Label(Stretch("TutorialHintText", hint.transform()),
           "Nice shift! The arrow comes back\nwhenever you stop to think.", 24,
           engine::TextAnchor::MiddleCenter, Rgb(1, 0.9f, 0.5f));
+    // It says its piece and goes, so it never sits under the message box an idle hint brings back.
+    hint.AddComponent<ShownFor>().seconds = kHintSeconds;
     hint.SetActive(false);
     parts_.tutorialHint = &hint;
+    InTallWindow(hint, RectPlacement::AcrossTop(30, 30, 80));
+    Panel(hint);
   }
 
   void BuildCameraPanel(engine::Transform& screen) {
     engine::GameObject& panel = Stretch("CameraPanel", screen);
     parts_.cameraPanel = &panel;
     engine::Transform& area = panel.transform();
+    // The security camera's live picture fills the screen behind the casing and buttons.
+    Picture(Stretch("CameraFeed", area), Rgb(1, 1, 1)).texture = kSecurityFeed;
     // The feed sits in a monitor's casing: the top band is the casing's, so the status bar
-    // and the tutorial cover none of the picture, and the camera's name sits there under
-    // the coins.
+    // and the tutorial cover none of the picture.
     engine::GameObject& casing = Stretch("CameraCasing", area, {0, 1}, {1, 1});
     engine::RectTransform& band = engine::RectTransformOf(casing);
     band.pivot = kTopCentre;
     band.sizeDelta = {0, kTopBandHeight};
     Picture(casing, kMonitorCasing);
-    const Placement name{kTopRight, {-30, -110}, {330, 52}};
-    Picture(Area("CameraFrame", area, name), kPanel, "message_box");
-    parts_.cameraText = &Label(Area(std::string(kCameraText), area, name), "", 28, engine::TextAnchor::MiddleCenter,
-                               Rgb(0.6f, 1, 0.6f));
-    parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area,
-                                            {kLeftCentre, {40, 0}, {110, 110}}, kCameraButtonColour, "<", 48);
-    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kRightCentre, {-40, 0}, {110, 110}},
+    InTallWindow(casing, {{0, 1}, {1, 1}, kTopCentre, {0, 0}, {0, kTallTopBandHeight}});
+    // The controls run along the bottom, the camera's name over EXIT as on a CCTV screen,
+    // clear of the order panels and of the double reward over the action buttons' place.
+    engine::GameObject& frame = Area("CameraFrame", area, {kBottomCentre, {0, 130}, {220, 48}});
+    Picture(frame, kPanel, "message_box");
+    parts_.cameraText = &Label(Stretch(std::string(kCameraText), frame.transform()), "", 24,
+                               engine::TextAnchor::MiddleCenter, Rgb(0.6f, 1, 0.6f));
+    Panel(frame);
+    parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area, {kBottomLeft, {40, 40}, {110, 110}},
+                                            kCameraButtonColour, "<", 48);
+    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kBottomRight, {-40, 40}, {110, 110}},
                                         kCameraButtonColour, ">", 48);
     parts_.cameraExitButton = &ButtonAt(std::string(kCameraExitButton), area, {kBottomCentre, {0, 40}, {240, 80}},
                                         kCameraButtonColour, "EXIT", 30);
+    for (engine::Button* button : {parts_.cameraPreviousButton, parts_.cameraNextButton, parts_.cameraExitButton}) {
+      Panel(*button);
+    }
     panel.SetActive(false);
   }
 

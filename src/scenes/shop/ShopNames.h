@@ -28,6 +28,9 @@ inline constexpr std::string_view kDoubleRewardButton = "DoubleRewardButton";
 inline constexpr std::string_view kShopDoor = "ShopDoor";
 inline constexpr std::string_view kShutterSwitch = "ShutterSwitch";
 inline constexpr std::string_view kCameraMonitor = "CameraMonitor";
+// The render texture the security cameras draw into: the monitor's screen and the camera
+// view show it.
+inline constexpr std::string_view kSecurityFeed = "SecurityFeed";
 
 // The customers: their spawner and their templates, Customer1 to Customer4 (copies keep
 // their template's name in theirs).

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/GamePLayManager.h"
+#include "scenes/shop/InterfaceArrangement.h"
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
@@ -27,13 +28,19 @@ constexpr Vector2 kLeftCentre{0, 0.5f};
 
 // The row of orders hangs under the tutorial's box, newest on the left; four panels fit
 // beside each other there. Sizes are reference pixels of the 1280 x 720 screen, which the
-// canvas scales to the window, so a phone-sized window shows the same layout smaller.
+// canvas scales to the window. A window too narrow for the wide layout stacks the oven and
+// the coins under the tutorial, and the row under them. Where the row is too wide for the
+// window, or would reach the crosshair in a short one, it shrinks.
 constexpr Vector2 kRowOffset{30, -195};
+constexpr Vector2 kTallRowOffset{30, -360};
+constexpr float kRowMargin = 30;
+// Clear of the crosshair in the screen's middle, and of the stick under it.
+constexpr float kRowCentreClearance = 24;
 constexpr float kPanelWidth = 172;
 constexpr float kPanelHeight = 150;
 constexpr float kPanelSpacing = 8;
 constexpr int kMostPanels = 4;
-constexpr int kCountFontSize = 22;
+constexpr int kCountFontSize = 24;
 
 const engine::Color kPanelColour = Rgb(0.05f, 0.04f, 0.10f, 0.82f);
 const engine::Color kFrameColour = Rgb(1.00f, 0.90f, 0.60f);
@@ -101,6 +108,12 @@ engine::Transform& PanelRow(engine::World& world, engine::Transform& screen) {
   return row.transform();
 }
 
+void ArrangeRow(InterfaceArrangement& arrangement, engine::Transform& row) {
+  engine::RectTransform& rect = engine::RectTransformOf(row.gameObject());
+  arrangement.Add(rect, RectPlacement::At(kTopLeft, kTallRowOffset, rect.sizeDelta));
+  arrangement.Fit(rect, kRowMargin, kRowCentreClearance);
+}
+
 // Above the action buttons, where the thumb already is.
 engine::Button& DoubleRewardButton(engine::World& world, engine::Transform& screen) {
   engine::GameObject& object =
@@ -125,6 +138,9 @@ void BuildOrderPanels(ShopParts& parts) {
   parts.orderPanelParent = &PanelRow(world, screen);
   parts.orderPanelPrefab = &PanelTemplate(world, screen);
   parts.doubleRewardButton = &DoubleRewardButton(world, screen);
+  if (parts.arrangement) ArrangeRow(*parts.arrangement, *parts.orderPanelParent);
+  parts.panels.push_back(&engine::RectTransformOf(parts.orderPanelParent->gameObject()));
+  parts.panels.push_back(&engine::RectTransformOf(parts.doubleRewardButton->gameObject()));
 }
 
 void WireOrderPanels(ShopParts& parts, game::GamePLayManager& controller) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Services.h"
+#include "remote/FireBase_Event.h"
 #include "remote/FirebaseData.h"
 #include "remote/MyFirebase.h"
 #include "remote/RemoteIds.h"
@@ -108,6 +109,10 @@ void BuildOnlineServices(ShopParts& parts) {
   if (!game::SessionTracker::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "SessionTracker").Add<game::SessionTracker>().object());
+  }
+  if (!game::FireBase_Event::instance()) {
+    parts.roots.push_back(
+        &engine::ObjectBuilder(parts.world, "FireBase_Event").Add<game::FireBase_Event>().object());
   }
 }
 

@@ -23,6 +23,16 @@ class EventAnalytics {
 
 enum class ProgressionStatus { Start, Complete, Fail };
 
+// "Start", "Complete" or "Fail".
+constexpr std::string_view ProgressionStatusName(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start: return "Start";
+    case ProgressionStatus::Complete: return "Complete";
+    case ProgressionStatus::Fail: return "Fail";
+  }
+  return "Start";
+}
+
 // The analytics service of design events (an id, optionally a number) and progression
 // events (a status, one to three progression names and a score).
 class ProgressAnalytics {

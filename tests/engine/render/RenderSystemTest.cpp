@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
@@ -37,6 +40,50 @@ TEST(RenderSystemTest, EachFrameWorksOutTheViewsAndHandsThemOver) {
   EXPECT_NEAR(clip.y / clip.w, 0, 1e-5f);
   EXPECT_GT(clip.z / clip.w, -1);
   EXPECT_LT(clip.z / clip.w, 1);
+}
+
+// Which cameras a frame hands over to draw into their textures, and which to the screen.
+struct TextureRecorder : RenderDevice {
+  std::vector<std::vector<Camera*>> textures;
+  std::vector<std::size_t> screenCameras;
+  void Draw(World&, const FrameView& frame) override {
+    std::vector<Camera*> drawn;
+    for (const CameraView& view : frame.textures) drawn.push_back(view.camera);
+    textures.push_back(drawn);
+    screenCameras.push_back(frame.cameras.size());
+  }
+};
+
+Camera& TextureCamera(World& world, const std::string& name, const std::string& texture) {
+  Camera& camera = world.CreateGameObject(name).AddComponent<Camera>();
+  camera.targetTexture = texture;
+  camera.targetSize = {320, 180};
+  return camera;
+}
+
+TEST(RenderSystemTest, ATexturesPictureIsRedrawnTenTimesASecondAndAtOnceForANewCamera) {
+  World world;
+  UiSystem::Of(world).SetScreenSize(1280, 720);
+  auto& device = static_cast<TextureRecorder&>(RenderSystem::Of(world).SetDevice(std::make_unique<TextureRecorder>()));
+  world.CreateGameObject("Player").AddComponent<Camera>();
+  Camera& first = TextureCamera(world, "First", "Feed");
+  Camera& second = TextureCamera(world, "Second", "Feed");
+  second.SetEnabled(false);
+  // Its own texture's size, not the screen's, shapes its view.
+  EXPECT_FLOAT_EQ(first.aspect(), 320.0f / 180.0f);
+
+  constexpr double kFrame = 1.0 / 60;
+  for (int frame = 0; frame < 13; ++frame) world.Step(kFrame);
+  const std::vector<Camera*> none, once{&first};
+  // Frames 1, 7 and 13: a tenth of a second apart.
+  for (std::size_t frame = 0; frame < 13; ++frame) {
+    EXPECT_EQ(device.textures[frame], frame % 6 == 0 ? once : none) << "frame " << frame + 1;
+    EXPECT_EQ(device.screenCameras[frame], 1u) << "a texture's camera never draws on the screen";
+  }
+  first.SetEnabled(false);
+  second.SetEnabled(true);
+  world.Step(kFrame);
+  EXPECT_EQ(device.textures.back(), std::vector<Camera*>{&second}) << "taken over: drawn at once";
 }
 
 }  // namespace

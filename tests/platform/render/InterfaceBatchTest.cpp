@@ -135,4 +135,26 @@ TEST_F(InterfaceBatchTest, InvisibleAndDegenerateItemsDrawNothing) {
   EXPECT_TRUE(Build().empty());
 }
 
+// A render texture's image is its own run, the texture's name with it, so the renderer can
+// bind the picture; the quad's corners are the picture's corners.
+TEST_F(InterfaceBatchTest, AnImageShowingATextureIsAPictureRunOfItsOwn) {
+  scene.BoxWith<Image>("Below", {0, 0}, {100, 100});
+  auto& feed = scene.BoxWith<Image>("Feed", {100, 50}, {640, 360});
+  feed.texture = "SecurityFeed";
+  feed.sprite = "circle";  // the picture wins over the sprite
+  scene.BoxWith<Image>("Above", {0, 0}, {100, 100});
+  const auto& vertices = Build();
+  const auto& runs = batch.runs();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].paint, UiPaint::Picture);
+  EXPECT_EQ(runs[1].texture, "SecurityFeed");
+  EXPECT_EQ(runs[1].first, 6);
+  EXPECT_EQ(runs[1].count, 6);
+  EXPECT_EQ(runs[2].paint, UiPaint::RoundedBox);
+  EXPECT_EQ(vertices[6].position, Vector2(100, 50));
+  EXPECT_EQ(vertices[6].local, Vector2(0, 0));
+  EXPECT_EQ(vertices[8].position, Vector2(740, 410));
+  EXPECT_EQ(vertices[8].local, Vector2(1, 1));
+}
+
 }  // namespace

@@ -43,7 +43,10 @@ void SendFailure(int fd, const std::string& error) {
   WriteAll(fd, error.data(), error.size());
 }
 
-[[noreturn]] void DrawInChild(int fd, const std::function<void(engine::World&)>& build, int frames, int width,
+using MakeWorld = std::function<engine::World&()>;
+using BuildWorld = std::function<void(engine::World&)>;
+
+[[noreturn]] void DrawInChild(int fd, const MakeWorld& make, const BuildWorld& build, int frames, int width,
                               int height) {
   platform::WindowSettings settings;
   settings.width = width;
@@ -55,7 +58,7 @@ void SendFailure(int fd, const std::string& error) {
     ::_exit(0);
   }
   platform::Window& window = *opened.window;
-  auto* world = new engine::World();
+  engine::World* world = &make();
   engine::UiSystem::Of(*world).SetScreenSize(width, height);
   engine::UiSystem::Of(*world).SetFont(platform::LoadInterfaceFont());
   auto& device = static_cast<platform::GlRenderDevice&>(engine::RenderSystem::Of(*world).SetDevice(
@@ -69,16 +72,13 @@ void SendFailure(int fd, const std::string& error) {
   ::_exit(0);
 }
 
-}  // namespace
-
-OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames, int width,
-                               int height) {
+OffscreenFrame DrawInAChild(const MakeWorld& make, const BuildWorld& build, int frames, int width, int height) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {{}, "no pipe"};
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeEnds[0]);
-    DrawInChild(pipeEnds[1], build, frames, width, height);
+    DrawInChild(pipeEnds[1], make, build, frames, width, height);
   }
   ::close(pipeEnds[1]);
   OffscreenFrame frame;
@@ -100,6 +100,18 @@ OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build,
   int status = 0;
   ::waitpid(child, &status, 0);
   return frame;
+}
+
+}  // namespace
+
+OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames, int width,
+                               int height) {
+  return DrawInAChild([]() -> engine::World& { return *new engine::World(); }, build, frames, width, height);
+}
+
+OffscreenFrame RenderWorldOffscreen(const std::function<engine::World&()>& make, int frames, int width,
+                                    int height) {
+  return DrawInAChild(make, [](engine::World&) {}, frames, width, height);
 }
 
 void KeepPicture(const platform::Picture& picture, const std::string& name) {

@@ -21,6 +21,11 @@ struct OffscreenFrame {
 OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames = 2,
                                int width = 1280, int height = 720);
 
+// The same for a world made in the child by `make` (which keeps it alive: the child never
+// tears down), such as a whole scene played to a moment; the renderer is plugged in after.
+OffscreenFrame RenderWorldOffscreen(const std::function<engine::World&()>& make, int frames = 2,
+                                    int width = 1280, int height = 720);
+
 // Saves the picture as NAME.png in the folder named by MIDNIGHT_TEST_PICTURES, when that is
 // set, so a person can look at what the tests saw.
 void KeepPicture(const platform::Picture& picture, const std::string& name);

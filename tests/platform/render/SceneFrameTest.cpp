@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -158,6 +161,26 @@ TEST_F(SceneFrameTest, DirectionalLightsFirstThenTheNearestUpToTheLimit) {
   EXPECT_EQ(frame.lights[0].position.w, 2);
   EXPECT_FLOAT_EQ(frame.lights[1].position.z, 5);
   EXPECT_FLOAT_EQ(frame.lights.back().position.z, float(5 + kMaxLights - 2));
+}
+
+// A quad that names a texture shows a picture instead of its colour; any other shape keeps
+// drawing as a mesh, and out of view it is left out like any mesh.
+TEST_F(SceneFrameTest, AQuadNamingATextureIsAPictureSurface) {
+  Mesh("Screen", {0, 0, 4}, MeshShape::Quad).material.texture = "Feed";
+  Mesh("BoxNamingIt", {1, 0, 4}).material.texture = "Feed";
+  Mesh("ScreenBehind", {0, 0, -4}, MeshShape::Quad).material.texture = "Feed";
+  MeshRenderer& tinted = Mesh("Tinted", {-1, 0, 4}, MeshShape::Quad);
+  tinted.material.texture = "Other";
+  tinted.material.color = {0.5f, 1, 0.5f, 1};
+  const SceneFrame frame = Collect();
+  ASSERT_EQ(frame.pictures.size(), 2u);
+  ASSERT_EQ(frame.opaque.size(), 1u) << "the box draws as a box";
+  std::vector<PictureSurface> pictures = frame.pictures;
+  std::sort(pictures.begin(), pictures.end(),
+            [](const PictureSurface& a, const PictureSurface& b) { return a.texture < b.texture; });
+  EXPECT_EQ(pictures[0].texture, "Feed");
+  EXPECT_EQ(pictures[1].texture, "Other");
+  EXPECT_EQ(pictures[1].tint, (Color{0.5f, 1, 0.5f, 1}));
 }
 
 }  // namespace
