@@ -35,6 +35,7 @@ class GameSession {
 
   engine::World& world() { return *world_; }
   engine::Console& console() { return console_; }
+  engine::PlayerPrefs& prefs() { return *prefs_; }
   const Options& options() const { return options_; }
   // Empty when there is none: nothing is kept after the run.
   const std::string& dataFolder() const { return dataFolder_; }

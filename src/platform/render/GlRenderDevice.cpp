@@ -3,6 +3,7 @@
 #include <GL/glcorearb.h>
 
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/render/SceneFrame.h"
@@ -34,11 +35,27 @@ void GlRenderDevice::EnsureTarget(DrawableSize size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
 }
 
+bool GlRenderDevice::antiAliasing() const {
+  return !prefs_ || prefs_->GetInt(kAntiAliasingKey, 1) != 0;
+}
+
 void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
   const DrawableSize size = targetSize_();
   if (size.IsEmpty()) return;
   EnsureTarget(size);
+  bake_.Update(world, settings_.ambient);
+  const bool smooth = antiAliasing() && antiAliasing_.valid();
+  DrawScene(world, frame, size, smooth ? antiAliasing_.SceneTarget(size) : framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (smooth) antiAliasing_.Resolve();
+  DrawInterface(world, frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++framesDrawn_;
+}
+
+void GlRenderDevice::DrawScene(engine::World& world, const engine::FrameView& frame, DrawableSize size,
+                               unsigned target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, size.width, size.height);
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
@@ -50,11 +67,8 @@ void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) 
   for (const engine::CameraView& view : frame.cameras) {
     if (!first) glClear(GL_DEPTH_BUFFER_BIT);
     first = false;
-    scene_.Draw(CollectScene(world, *view.camera, outline), view, settings_.ambient);
+    scene_.Draw(CollectScene(world, *view.camera, outline, &bake_), view, settings_.ambient);
   }
-  DrawInterface(world, frame);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  ++framesDrawn_;
 }
 
 void GlRenderDevice::DrawInterface(engine::World& world, const engine::FrameView& frame) {

@@ -74,7 +74,7 @@ void SceneGeometry::AppendFace(const MeshInstance& instance, engine::Vector3 cen
     const engine::Vector3 local = centre + across * (float(column) / float(grid.columns) - 0.5f) +
                                   up * (float(row) / float(grid.rows) - 0.5f);
     into.vertices.push_back({engine::Vector3(instance.model * engine::Vector4(local, 1)),
-                             worldNormal, color, emission});
+                             worldNormal, color, emission, {}, 0, {}});
     return std::uint32_t(into.vertices.size() - 1);
   };
   // Outward faces wind so that (b - a) x (c - a) points along the normal.
@@ -107,6 +107,32 @@ void SceneGeometry::AppendFace(const MeshInstance& instance, engine::Vector3 cen
 }
 
 void SceneGeometry::Append(int mesh, const MeshInstance& instance, SceneStream& into) const {
+  const std::size_t first = into.vertices.size();
+  AppendShape(mesh, instance, into);
+  AddSurface(instance, first, into);
+}
+
+// Textures are laid in world space, across the two axes the surface faces least, so walls
+// of separate boxes run on without a seam; a baked mesh takes its light as worked out.
+void SceneGeometry::AddSurface(const MeshInstance& instance, std::size_t first, SceneStream& into) {
+  const float repeat = instance.textureMetres > 0 ? instance.textureMetres : 1;
+  const float texture = float(instance.texture);
+  const std::vector<engine::Vector3>* baked = instance.bakedLight;
+  const bool useBaked = baked && baked->size() == into.vertices.size() - first;
+  for (std::size_t i = first; i < into.vertices.size(); ++i) {
+    SceneVertex& vertex = into.vertices[i];
+    const engine::Vector3 facing = glm::abs(vertex.normal);
+    const engine::Vector3& at = vertex.position;
+    if (facing.y >= facing.x && facing.y >= facing.z) vertex.uv = {at.x, at.z};
+    else if (facing.x >= facing.z) vertex.uv = {at.z, -at.y};
+    else vertex.uv = {at.x, -at.y};
+    vertex.uv /= repeat;
+    vertex.texture = texture;
+    vertex.baked = useBaked ? engine::Vector4((*baked)[i - first], 1) : engine::Vector4(0);
+  }
+}
+
+void SceneGeometry::AppendShape(int mesh, const MeshInstance& instance, SceneStream& into) const {
   if (mesh == int(engine::MeshShape::Box)) {
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.0f, 1.0f}) {
@@ -133,7 +159,7 @@ void SceneGeometry::Append(int mesh, const MeshInstance& instance, SceneStream& 
     const engine::Vector3 local =
         vertex.position + engine::Vector3(0, vertex.capsuleHalf * stretch, 0);
     into.vertices.push_back({engine::Vector3(instance.model * engine::Vector4(local, 1)),
-                             Normalised(normalMatrix, vertex.normal), instance.color, emission});
+                             Normalised(normalMatrix, vertex.normal), instance.color, emission, {}, 0, {}});
   }
   for (const std::uint16_t index : data.indices) into.indices.push_back(base + index);
 }

@@ -15,6 +15,11 @@ struct SceneVertex {
   engine::Vector3 normal;
   engine::Color color;
   engine::Vector3 emission;
+  // Texture coordinates in repeats of the material's texture, and the texture's layer.
+  engine::Vector2 uv;
+  float texture;
+  // Light worked out ahead (rgb) and 1 in w, or all 0 where the shader lights the vertex.
+  engine::Vector4 baked;
 };
 
 // Triangles ready to draw in one call.
@@ -49,6 +54,8 @@ class SceneGeometry {
   };
   static FaceGrid GridOf(const MeshInstance& instance, const engine::Vector3& across,
                          const engine::Vector3& up);
+  void AppendShape(int mesh, const MeshInstance& instance, SceneStream& into) const;
+  static void AddSurface(const MeshInstance& instance, std::size_t first, SceneStream& into);
   void AppendFace(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 normal,
                   engine::Vector3 across, engine::Vector3 up, SceneStream& into) const;
 

@@ -43,8 +43,9 @@ void SendFailure(int fd, const std::string& error) {
   WriteAll(fd, error.data(), error.size());
 }
 
-[[noreturn]] void DrawInChild(int fd, const std::function<void(engine::World&)>& build, int frames, int width,
-                              int height) {
+using Build = std::function<void(engine::World&, platform::GlRenderDevice&)>;
+
+[[noreturn]] void DrawInChild(int fd, const Build& build, int frames, int width, int height) {
   platform::WindowSettings settings;
   settings.width = width;
   settings.height = height;
@@ -60,7 +61,7 @@ void SendFailure(int fd, const std::string& error) {
   engine::UiSystem::Of(*world).SetFont(platform::LoadInterfaceFont());
   auto& device = static_cast<platform::GlRenderDevice&>(engine::RenderSystem::Of(*world).SetDevice(
       std::make_unique<platform::GlRenderDevice>([&window] { return window.drawableSize(); })));
-  build(*world);
+  build(*world, device);
   for (int frame = 0; frame < frames; ++frame) world->Step(1.0 / 60);
   const platform::Picture picture = device.ReadLastFrame();
   const std::int32_t header[2] = {picture.width, picture.height};
@@ -73,6 +74,11 @@ void SendFailure(int fd, const std::string& error) {
 
 OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames, int width,
                                int height) {
+  return RenderOffscreenWith([&build](engine::World& world, platform::GlRenderDevice&) { build(world); }, frames,
+                             width, height);
+}
+
+OffscreenFrame RenderOffscreenWith(const Build& build, int frames, int width, int height) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {{}, "no pipe"};
   const pid_t child = ::fork();

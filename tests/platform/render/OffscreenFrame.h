@@ -6,6 +6,10 @@
 #include "engine/core/World.h"
 #include "platform/render/Picture.h"
 
+namespace platform {
+class GlRenderDevice;
+}  // namespace platform
+
 namespace test {
 
 struct OffscreenFrame {
@@ -20,6 +24,9 @@ struct OffscreenFrame {
 // test's door.
 OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames = 2,
                                int width = 1280, int height = 720);
+// The same, with the renderer at hand while the world is built.
+OffscreenFrame RenderOffscreenWith(const std::function<void(engine::World&, platform::GlRenderDevice&)>& build,
+                                   int frames = 2, int width = 1280, int height = 720);
 
 // Saves the picture as NAME.png in the folder named by MIDNIGHT_TEST_PICTURES, when that is
 // set, so a person can look at what the tests saw.
