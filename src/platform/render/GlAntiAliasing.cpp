@@ -53,6 +53,7 @@ void main() {
 GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFragmentShader) {
   glGenVertexArrays(1, &vao_);
   glGenFramebuffers(1, &framebuffer_);
+  glGenFramebuffers(1, &output_);
   glGenTextures(1, &colorTexture_);
   glGenRenderbuffers(1, &depthStencilBuffer_);
   if (program_.valid()) {
@@ -65,6 +66,7 @@ GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFra
 GlAntiAliasing::~GlAntiAliasing() {
   glDeleteRenderbuffers(1, &depthStencilBuffer_);
   glDeleteTextures(1, &colorTexture_);
+  glDeleteFramebuffers(1, &output_);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteVertexArrays(1, &vao_);
 }
@@ -87,12 +89,23 @@ unsigned GlAntiAliasing::SceneTarget(DrawableSize size) {
   return framebuffer_;
 }
 
-void GlAntiAliasing::Resolve() const {
+// The scene is copied over whole, then only the pixels by an edge, marked in the
+// stencil's edge bit as the scene was drawn, are worked out again smoothed: the stencil
+// test turns the rest away before any of the shader runs.
+void GlAntiAliasing::Resolve(unsigned outputColour) {
   if (!program_.valid() || size_.IsEmpty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, output_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, outputColour);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   program_.Use();
   glUniform2f(texelUniform_, 1.0f / float(size_.width), 1.0f / float(size_.height));
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, kEdgeStencilBit, kEdgeStencilBit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
@@ -101,6 +114,7 @@ void GlAntiAliasing::Resolve() const {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
+  glDisable(GL_STENCIL_TEST);
 }
 
 }  // namespace platform

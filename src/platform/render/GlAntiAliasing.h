@@ -5,11 +5,14 @@
 
 namespace platform {
 
-// Smooths the scene's jagged edges after it is drawn, in one pass over the picture: where
-// the brightness steps across a pixel, the pixel is blended with its neighbours along the
-// edge (the fast approximate kind a software rasteriser can afford, nine reads a pixel
-// on edges and five elsewhere). The scene is drawn into this pass's own target, whose
-// colour is a texture it reads back.
+// The stencil bit the scene sets along its meshes' edges, where smoothing has work to do.
+inline constexpr unsigned kEdgeStencilBit = 0x80;
+
+// Smooths the scene's jagged edges after it is drawn: where the brightness steps across a
+// pixel, the pixel is blended with its neighbours along the edge (the fast approximate
+// kind). A software rasteriser pays for every read at every pixel, so only the pixels the
+// scene marked along its meshes' edges (kEdgeStencilBit) are worked on. The scene is drawn
+// into this pass's own target, whose colour is a texture it reads back.
 class GlAntiAliasing {
  public:
   GlAntiAliasing();
@@ -20,13 +23,14 @@ class GlAntiAliasing {
   bool valid() const { return program_.valid(); }
   // The framebuffer to draw the scene into, `size` pixels, with depth and stencil.
   unsigned SceneTarget(DrawableSize size);
-  // Draws the smoothed scene into the framebuffer bound now, over all of it.
-  void Resolve() const;
+  // Draws the smoothed scene into the colour renderbuffer `outputColour`, over all of it.
+  void Resolve(unsigned outputColour);
 
  private:
   GlProgram program_;
   unsigned vao_ = 0;
   unsigned framebuffer_ = 0;
+  unsigned output_ = 0;  // the output colour with the scene's depth and stencil
   unsigned colorTexture_ = 0;
   unsigned depthStencilBuffer_ = 0;
   DrawableSize size_;

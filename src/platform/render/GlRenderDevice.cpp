@@ -45,9 +45,10 @@ void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) 
   EnsureTarget(size);
   bake_.Update(world, settings_.ambient);
   const bool smooth = antiAliasing() && antiAliasing_.valid();
+  scene_.SetMarkEdges(smooth);
   DrawScene(world, frame, size, smooth ? antiAliasing_.SceneTarget(size) : framebuffer_);
+  if (smooth) antiAliasing_.Resolve(colorBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  if (smooth) antiAliasing_.Resolve();
   DrawInterface(world, frame);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++framesDrawn_;

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/render/RenderDevice.h"
+#include "platform/render/GlAntiAliasing.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/SurfaceTextures.h"
 
@@ -113,6 +114,7 @@ constexpr float kFogStarts = 7;
 constexpr float kFogThickest = 40;
 constexpr float kFogMost = 0.55f;
 constexpr int kHaloSegments = 16;
+constexpr unsigned kOutlineBits = 0xFF & ~kEdgeStencilBit;
 
 engine::Vector3 SkyColour(float up) {
   if (up < 0) return glm::mix(kHorizon, kBelowHorizon, std::min(-up * 4, 1.0f));
@@ -185,7 +187,9 @@ void GlSceneRenderer::UploadTextures() {
                       GL_RGBA, GL_UNSIGNED_BYTE, chain[level].rgba.data());
     }
   }
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Far off, the nearest texel of the fitting mipmap: blending two levels' four texels
+  // each would cost the rasteriser most of a frame's spare time. Up close, smooth.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -250,6 +254,7 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   DrawPass(opaque_);
+  if (markEdges_) MarkEdges();
   DrawSky(frame.eye);
   DrawOutlines();
   glEnable(GL_BLEND);
@@ -273,7 +278,11 @@ void GlSceneRenderer::Add(int mesh, const MeshInstance& instance, Pass& pass) co
 void GlSceneRenderer::Build(const SceneFrame& frame) {
   opaque_.clear();
   transparent_.clear();
-  for (const PlacedInstance& item : frame.opaque) Add(item.mesh, item.instance, opaque_);
+  edges_.clear();
+  for (const PlacedInstance& item : frame.opaque) {
+    Add(item.mesh, item.instance, opaque_);
+    if (markEdges_) geometry_.AppendEdges(item.mesh, item.instance, edges_);
+  }
   for (const PlacedInstance& item : frame.transparent) geometry_.Append(item.mesh, item.instance, transparent_.solids);
   outlineCount_ = frame.outlines.size();
   if (outlines_.size() < outlineCount_) outlines_.resize(outlineCount_);
@@ -343,6 +352,28 @@ void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
   glDrawElements(GL_TRIANGLES, GLsizei(stream.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
+// The opaque meshes' edges marked in the stencil's top bit, where they are not hidden:
+// the only pixels the smoothing pass works on.
+void GlSceneRenderer::MarkEdges() {
+  if (edges_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(edges_.vertices.size() * sizeof(SceneVertex)), edges_.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(edges_.indices.size() * sizeof(std::uint32_t)),
+               edges_.indices.data(), GL_STREAM_DRAW);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(kEdgeStencilBit);
+  glStencilFunc(GL_ALWAYS, kEdgeStencilBit, kEdgeStencilBit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_FALSE);
+  glDrawElements(GL_LINES, GLsizei(edges_.indices.size()), GL_UNSIGNED_INT, nullptr);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xFF);
+  glDisable(GL_STENCIL_TEST);
+}
+
 void GlSceneRenderer::DrawPass(const Pass& pass) {
   DrawStream(pass.solids, true);
   DrawStream(pass.flats, false);
@@ -354,19 +385,22 @@ void GlSceneRenderer::DrawOutlines() {
   if (outlineCount_ == 0) return;
   glEnable(GL_STENCIL_TEST);
   glDepthMask(GL_FALSE);
+  // The top bit is the edges' (see MarkEdges): the outlines keep to the others.
+  glStencilMask(kOutlineBits);
   for (std::size_t group = 0; group < outlineCount_; ++group) {
     glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilFunc(GL_ALWAYS, 1, kOutlineBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawPass(outlines_[group].parts);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilFunc(GL_NOTEQUAL, 1, kOutlineBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glUniform1i(uniforms_.unlit, 1);
     DrawPass(outlines_[group].shells);
     glUniform1i(uniforms_.unlit, 0);
   }
+  glStencilMask(0xFF);
   glDisable(GL_STENCIL_TEST);
   glDepthMask(GL_TRUE);
 }

@@ -33,6 +33,8 @@ class GlSceneRenderer {
 
   bool valid() const { return program_.valid(); }
   void Draw(const SceneFrame& frame, const engine::CameraView& view, const AmbientLight& ambient);
+  // Whether the opaque meshes' edges are marked in the stencil for the smoothing pass.
+  void SetMarkEdges(bool mark) { markEdges_ = mark; }
 
  private:
   // A stream of solids and one of flat shapes, so culling can tell them apart.
@@ -52,6 +54,7 @@ class GlSceneRenderer {
   void DrawSky(const engine::Vector3& eye);
   void DrawHalos(const SceneFrame& frame);
   void DrawStream(const SceneStream& stream, bool cull);
+  void MarkEdges();
   void DrawPass(const Pass& pass);
   void DrawOutlines();
 
@@ -64,6 +67,8 @@ class GlSceneRenderer {
   SceneStream skyShape_;  // round the origin
   SceneStream sky_;       // round the eye
   SceneStream halos_;
+  SceneStream edges_;  // lines, not triangles
+  bool markEdges_ = false;
   Pass opaque_;
   Pass transparent_;
   struct OutlinePasses {

@@ -16,6 +16,8 @@ namespace {
 
 // Rays start this far off the surface, so they never meet the surface they leave.
 constexpr float kLift = 0.02f;
+// Corners are judged this far into their own face.
+constexpr float kInset = 0.03f;
 // How far a surface looks round for others closing it in, and how dark that makes it.
 constexpr float kOcclusionReach = 0.9f;
 constexpr float kDeepestShade = 0.7f;
@@ -73,6 +75,26 @@ VertexKey KeyOf(const engine::Vector3& position, const engine::Vector3& normal) 
   return {{mm(position.x), mm(position.y), mm(position.z), turn(normal.x), turn(normal.y), turn(normal.z)}};
 }
 
+// For each vertex, the way into the first triangle it is a corner of.
+std::vector<engine::Vector3> TowardsTheirFaces(const SceneStream& stream) {
+  std::vector<engine::Vector3> inward(stream.vertices.size(), engine::Vector3(0));
+  std::vector<bool> known(stream.vertices.size(), false);
+  for (std::size_t i = 0; i + 2 < stream.indices.size(); i += 3) {
+    const std::uint32_t corners[3] = {stream.indices[i], stream.indices[i + 1], stream.indices[i + 2]};
+    const engine::Vector3 centre = (stream.vertices[corners[0]].position + stream.vertices[corners[1]].position +
+                                    stream.vertices[corners[2]].position) /
+                                   3.0f;
+    for (const std::uint32_t corner : corners) {
+      if (known[corner]) continue;
+      const engine::Vector3 way = centre - stream.vertices[corner].position;
+      const float length = glm::length(way);
+      if (length > 1e-6f) inward[corner] = way / length;
+      known[corner] = true;
+    }
+  }
+  return inward;
+}
+
 }  // namespace
 
 float LightBake::Openness(engine::World& world, const engine::Vector3& position, const engine::Vector3& normal) {
@@ -96,8 +118,7 @@ bool LightBake::Reaches(engine::World& world, const SceneLight& light, const eng
   const float distance = directional ? 50.0f : glm::length(toLight);
   if (distance < 1e-3f) return true;
   toLight /= glm::length(toLight);
-  // Off the surface and a little towards the lamp, so a corner's ray clears the other face.
-  const engine::Vector3 origin = position + normal * kLift + toLight * kLift;
+  const engine::Vector3 origin = position + normal * kLift;
   return NearestBox(world, origin, toLight, distance - 2 * kLift) == engine::Mathf::Infinity;
 }
 
@@ -123,14 +144,20 @@ std::vector<engine::Vector3> LightBake::BakeMesh(engine::World& world, const eng
   MeshInstance instance = PlaceMesh(mesh);
   instance.model = model;
   geometry_.Append(int(mesh.shape), instance, scratch_);
+  const std::vector<engine::Vector3> inward = TowardsTheirFaces(scratch_);
   std::unordered_map<VertexKey, engine::Vector3, VertexKeyHash> done;
   std::vector<engine::Vector3> light;
   light.reserve(scratch_.vertices.size());
-  for (const SceneVertex& vertex : scratch_.vertices) {
+  for (std::size_t i = 0; i < scratch_.vertices.size(); ++i) {
+    const SceneVertex& vertex = scratch_.vertices[i];
     const VertexKey key = KeyOf(vertex.position, vertex.normal);
     auto found = done.find(key);
-    if (found == done.end())
-      found = done.emplace(key, LightOfVertex(world, vertex.position, vertex.normal, ambient)).first;
+    if (found == done.end()) {
+      // A corner where the face meets a wall would look out from inside the wall: it is
+      // judged a little way into its own face.
+      const engine::Vector3 at = vertex.position + inward[i] * kInset;
+      found = done.emplace(key, LightOfVertex(world, at, vertex.normal, ambient)).first;
+    }
     light.push_back(found->second);
   }
   return light;

@@ -164,4 +164,56 @@ void SceneGeometry::AppendShape(int mesh, const MeshInstance& instance, SceneStr
   for (const std::uint16_t index : data.indices) into.indices.push_back(base + index);
 }
 
+// The face's border and, on a tiled face, the lines between its tiles; the cells that
+// only carry light are left out.
+void SceneGeometry::AppendFaceEdges(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 across,
+                                    engine::Vector3 up, SceneStream& into) const {
+  const FaceGrid grid = GridOf(instance, across, up);
+  const int step = std::max(grid.cellsPerTile, 1);
+  const int columns = grid.cellsPerTile > 0 ? grid.columns : 1, rows = grid.cellsPerTile > 0 ? grid.rows : 1;
+  const auto point = [&](float column, float row) {
+    const engine::Vector3 local = centre + across * (column - 0.5f) + up * (row - 0.5f);
+    SceneVertex vertex{};
+    vertex.position = engine::Vector3(instance.model * engine::Vector4(local, 1));
+    into.vertices.push_back(vertex);
+    return std::uint32_t(into.vertices.size() - 1);
+  };
+  const auto line = [&](float c0, float r0, float c1, float r1) {
+    const std::uint32_t a = point(c0, r0), b = point(c1, r1);
+    into.indices.insert(into.indices.end(), {a, b});
+  };
+  for (int column = 0; column <= columns; column += grid.cellsPerTile > 0 ? step : 1)
+    line(float(column) / float(columns), 0, float(column) / float(columns), 1);
+  for (int row = 0; row <= rows; row += grid.cellsPerTile > 0 ? step : 1)
+    line(0, float(row) / float(rows), 1, float(row) / float(rows));
+}
+
+void SceneGeometry::AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const {
+  if (mesh == int(engine::MeshShape::Box)) {
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float side : {-1.0f, 1.0f}) {
+        engine::Vector3 normal(0), across(0), up(0);
+        normal[axis] = side;
+        across[(axis + 1) % 3] = 1;
+        up[(axis + 2) % 3] = 1;
+        AppendFaceEdges(instance, normal * 0.5f, across, up, into);
+      }
+    }
+    return;
+  }
+  if (mesh == int(engine::MeshShape::Quad)) {
+    AppendFaceEdges(instance, engine::Vector3(0), engine::Vectors::right, engine::Vectors::up, into);
+    return;
+  }
+  scratch_.clear();
+  AppendShape(mesh, instance, scratch_);
+  const auto base = std::uint32_t(into.vertices.size());
+  into.vertices.insert(into.vertices.end(), scratch_.vertices.begin(), scratch_.vertices.end());
+  for (std::size_t i = 0; i + 2 < scratch_.indices.size(); i += 3) {
+    const std::uint32_t a = base + scratch_.indices[i], b = base + scratch_.indices[i + 1],
+                        c = base + scratch_.indices[i + 2];
+    into.indices.insert(into.indices.end(), {a, b, b, c, c, a});
+  }
+}
+
 }  // namespace platform

@@ -41,6 +41,9 @@ class SceneGeometry {
 
   bool IsClosed(int mesh) const { return meshes_[std::size_t(mesh)].closed; }
   void Append(int mesh, const MeshInstance& instance, SceneStream& into) const;
+  // The lines where the mesh's colour may step on screen, as pairs of indices: a box's or
+  // a quad's own edges and its tiles' borders, every triangle's edges on round shapes.
+  void AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const;
 
   static constexpr float kCellMetres = 1.0f;
   static constexpr int kMostCells = 24;  // along one side of a face
@@ -59,7 +62,11 @@ class SceneGeometry {
   void AppendFace(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 normal,
                   engine::Vector3 across, engine::Vector3 up, SceneStream& into) const;
 
+  void AppendFaceEdges(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 across,
+                       engine::Vector3 up, SceneStream& into) const;
+
   std::array<MeshData, kMeshCount> meshes_;
+  mutable SceneStream scratch_;
 };
 
 }  // namespace platform
