@@ -86,9 +86,12 @@ void main() {
 }
 )";
 
-// One texture fetch a pixel: the grain is stored around mid grey, so doubling it leaves
-// the colour as it was on average.
+// One texel read a pixel, from the mipmap that fits the pixel's footprint: the software
+// rasteriser's filtered sampling would cost more than the rest of the frame. The grain is
+// stored around mid grey, so doubling it leaves the colour as it was on average.
 constexpr const char* kFragmentShader = R"(#version 330 core
+const float kSize = 64.0;  // kSurfaceTextureSize
+const float kLastLevel = 6.0;
 uniform sampler2DArray uTextures;
 uniform vec3 uFogColor;
 in vec4 vLit;
@@ -98,7 +101,12 @@ flat in float vTexture;
 in float vFog;
 out vec4 fragColor;
 void main() {
-  vec3 grain = texture(uTextures, vec3(vUv, vTexture)).rgb * 2.0;
+  vec2 texels = vUv * kSize;
+  vec2 acrossX = dFdx(texels), acrossY = dFdy(texels);
+  float level = clamp(floor(0.5 * log2(max(dot(acrossX, acrossX), dot(acrossY, acrossY)))), 0.0, kLastLevel);
+  float side = kSize / exp2(level);
+  ivec3 texel = ivec3(ivec2(fract(vUv) * side), int(vTexture));
+  vec3 grain = texelFetch(uTextures, texel, int(level)).rgb * 2.0;
   vec3 colour = vLit.rgb * grain + vEmission;
   fragColor = vec4(mix(colour, uFogColor, vFog), vLit.a);
 }
@@ -187,10 +195,9 @@ void GlSceneRenderer::UploadTextures() {
                       GL_RGBA, GL_UNSIGNED_BYTE, chain[level].rgba.data());
     }
   }
-  // Far off, the nearest texel of the fitting mipmap: blending two levels' four texels
-  // each would cost the rasteriser most of a frame's spare time. Up close, smooth.
+  // Read texel by texel (see the fragment shader), never filtered.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
@@ -310,7 +317,9 @@ void GlSceneRenderer::DrawHalos(const SceneFrame& frame) {
   if (halos_.empty()) return;
   glUniform1i(uniforms_.unlit, 1);
   glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  glDisable(GL_DEPTH_TEST);
   DrawStream(halos_, false);
+  glEnable(GL_DEPTH_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUniform1i(uniforms_.unlit, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -107,9 +108,10 @@ void TileLike(const engine::Material& material, MeshInstance& instance) {
 
 class Collector {
  public:
-  Collector(const engine::World& world, const engine::Camera& camera, const OutlineStyle& outline,
+  Collector(engine::World& world, const engine::Camera& camera, const OutlineStyle& outline,
             const LightBake* bake)
-      : bake_(bake),
+      : world_(world),
+        bake_(bake),
         frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
         eye_(camera.transform().position()),
         rooms_(world, eye_),
@@ -188,11 +190,16 @@ class Collector {
     if (mesh.material.haloMetres > 0) AddHalo(mesh.material, engine::Vector3(instance.model[3]), depth);
   }
 
-  // Brought halfway to the eye, so the surface it glows round does not cut it in half.
+  // Halos are drawn over everything, so that the wall a sign hangs on does not cut its
+  // glow off in a hard line: one whose lamp the eye cannot see is left out instead.
   void AddHalo(const engine::Material& material, const engine::Vector3& centre, float depth) {
-    const float radius = material.haloMetres / 2;
-    const engine::Vector3 toEye = depth > 1e-3f ? (eye_ - centre) / depth : engine::Vector3(0);
-    frame_.halos.push_back({centre + toEye * std::min(radius, depth / 2), radius, material.emission});
+    constexpr float kLampClearance = 0.2f;
+    if (depth > kLampClearance &&
+        engine::Physics::Raycast(world_, eye_, centre - eye_, depth - kLampClearance,
+                                 engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+      return;
+    }
+    frame_.halos.push_back({centre, material.haloMetres / 2, material.emission});
   }
 
   // Unlit, turned to the camera, sized in metres by `size` times the object's scale.
@@ -260,6 +267,7 @@ class Collector {
     frame_.lights = std::move(lights_);
   }
 
+  engine::World& world_;
   const LightBake* bake_;
   Frustum frustum_;
   engine::Vector3 eye_;

@@ -169,8 +169,9 @@ void SceneGeometry::AppendShape(int mesh, const MeshInstance& instance, SceneStr
 void SceneGeometry::AppendFaceEdges(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 across,
                                     engine::Vector3 up, SceneStream& into) const {
   const FaceGrid grid = GridOf(instance, across, up);
+  const bool tiled = grid.cellsPerTile > 0;
   const int step = std::max(grid.cellsPerTile, 1);
-  const int columns = grid.cellsPerTile > 0 ? grid.columns : 1, rows = grid.cellsPerTile > 0 ? grid.rows : 1;
+  const int columns = tiled ? grid.columns : 1, rows = tiled ? grid.rows : 1;
   const auto point = [&](float column, float row) {
     const engine::Vector3 local = centre + across * (column - 0.5f) + up * (row - 0.5f);
     SceneVertex vertex{};
@@ -182,9 +183,9 @@ void SceneGeometry::AppendFaceEdges(const MeshInstance& instance, engine::Vector
     const std::uint32_t a = point(c0, r0), b = point(c1, r1);
     into.indices.insert(into.indices.end(), {a, b});
   };
-  for (int column = 0; column <= columns; column += grid.cellsPerTile > 0 ? step : 1)
+  for (int column = 0; column <= columns; column += tiled ? step : 1)
     line(float(column) / float(columns), 0, float(column) / float(columns), 1);
-  for (int row = 0; row <= rows; row += grid.cellsPerTile > 0 ? step : 1)
+  for (int row = 0; row <= rows; row += tiled ? step : 1)
     line(0, float(row) / float(rows), 1, float(row) / float(rows));
 }
 

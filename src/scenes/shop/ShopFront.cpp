@@ -70,7 +70,7 @@ constexpr float kSignLightInside = 0.5f;
 const engine::Color kShopSignColour = Rgb(0.25f, 0.85f, 1.0f);
 constexpr Vector3 kShopSignAt{0, 2.92f, 5.24f};
 constexpr Vector3 kShopSignSize{2.6f, 0.32f, 0.05f};
-constexpr float kShopSignHalo = 3.2f;
+constexpr float kShopSignHalo = 2.4f;
 // Wooden counters under a pale stone top.
 const engine::Color kCounterColour = Rgb(0.56f, 0.33f, 0.18f);
 const engine::Color kCounterTopColour = Rgb(0.86f, 0.84f, 0.80f);
