@@ -13,38 +13,20 @@ void main() {
 }
 )";
 
-// The corners' brightness tells whether the pixel is on an edge and which way it runs;
-// two and then four reads along it blend the step away, the wider blend kept only while
-// it stays within the brightness round the pixel (else it crossed another edge).
+// A pixel by an edge takes half its own colour and an eighth of each diagonal neighbour's:
+// the stairs of the edge blend into what lies on either side. Five reads, unfiltered,
+// which the software rasteriser makes the cheapest.
 constexpr const char* kFragmentShader = R"(#version 330 core
 uniform sampler2D uFrame;
-uniform vec2 uTexel;
 out vec4 fragColor;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 Near(ivec2 at, ivec2 offset) {
+  return texelFetch(uFrame, clamp(at + offset, ivec2(0), textureSize(uFrame, 0) - 1), 0).rgb;
+}
 void main() {
-  vec2 uv = gl_FragCoord.xy * uTexel;
-  vec4 centre = texture(uFrame, uv);
-  float lumaM = Luma(centre.rgb);
-  float lumaNW = Luma(textureOffset(uFrame, uv, ivec2(-1, 1)).rgb);
-  float lumaNE = Luma(textureOffset(uFrame, uv, ivec2(1, 1)).rgb);
-  float lumaSW = Luma(textureOffset(uFrame, uv, ivec2(-1, -1)).rgb);
-  float lumaSE = Luma(textureOffset(uFrame, uv, ivec2(1, -1)).rgb);
-  float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
-  float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
-  if (lumaMax - lumaMin < max(0.05, lumaMax * 0.125)) {
-    fragColor = centre;
-    return;
-  }
-  // Along the edge: across the brightness's slope.
-  vec2 direction = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNE + lumaSE) - (lumaNW + lumaSW));
-  float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 1.0 / 128.0);
-  float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
-  direction = clamp(direction * scale, -8.0, 8.0) * uTexel;
-  vec3 near = 0.5 * (texture(uFrame, uv - direction / 6.0).rgb + texture(uFrame, uv + direction / 6.0).rgb);
-  vec3 wide = near * 0.5 + 0.25 * (texture(uFrame, uv - direction * 0.5).rgb +
-                                   texture(uFrame, uv + direction * 0.5).rgb);
-  float lumaWide = Luma(wide);
-  fragColor = vec4(lumaWide < lumaMin || lumaWide > lumaMax ? near : wide, centre.a);
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec4 centre = texelFetch(uFrame, at, 0);
+  vec3 corners = Near(at, ivec2(-1, 1)) + Near(at, ivec2(1, 1)) + Near(at, ivec2(-1, -1)) + Near(at, ivec2(1, -1));
+  fragColor = vec4(centre.rgb * 0.5 + corners * 0.125, centre.a);
 }
 )";
 
@@ -59,7 +41,6 @@ GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFra
   if (program_.valid()) {
     program_.Use();
     glUniform1i(program_.Uniform("uFrame"), 0);
-    texelUniform_ = program_.Uniform("uTexel");
   }
 }
 
@@ -76,8 +57,8 @@ unsigned GlAntiAliasing::SceneTarget(DrawableSize size) {
   size_ = size;
   glBindTexture(GL_TEXTURE_2D, colorTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -101,7 +82,6 @@ void GlAntiAliasing::Resolve(unsigned outputColour) {
   glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   program_.Use();
-  glUniform2f(texelUniform_, 1.0f / float(size_.width), 1.0f / float(size_.height));
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, kEdgeStencilBit, kEdgeStencilBit);

@@ -8,11 +8,12 @@ namespace platform {
 // The stencil bit the scene sets along its meshes' edges, where smoothing has work to do.
 inline constexpr unsigned kEdgeStencilBit = 0x80;
 
-// Smooths the scene's jagged edges after it is drawn: where the brightness steps across a
-// pixel, the pixel is blended with its neighbours along the edge (the fast approximate
-// kind). A software rasteriser pays for every read at every pixel, so only the pixels the
-// scene marked along its meshes' edges (kEdgeStencilBit) are worked on. The scene is drawn
-// into this pass's own target, whose colour is a texture it reads back.
+// Smooths the scene's jagged edges after it is drawn: each pixel along an edge is blended
+// with its diagonal neighbours. A software rasteriser pays for every read at every pixel
+// (a full-screen pass of the usual fast approximate kind cost more than the whole scene),
+// so only the pixels the scene marked along its meshes' edges (kEdgeStencilBit) are
+// worked on. The scene is drawn into this pass's own target, whose colour is a texture it
+// reads back.
 class GlAntiAliasing {
  public:
   GlAntiAliasing();
@@ -34,7 +35,6 @@ class GlAntiAliasing {
   unsigned colorTexture_ = 0;
   unsigned depthStencilBuffer_ = 0;
   DrawableSize size_;
-  int texelUniform_ = -1;
 };
 
 }  // namespace platform

@@ -36,11 +36,12 @@ uniform vec4 uLightDirection[kMaxLights];  // w: cosine of the spot's half angle
 uniform bool uUnlit;
 uniform vec3 uEye;
 uniform vec3 uFog;  // where it starts and where it is thickest, in metres; how thick it gets there
+uniform vec3 uFogColor;
+// The fog is folded in here: the pixel's colour is vLit times the texture plus vAdded.
 out vec4 vLit;
-out vec3 vEmission;
+out vec3 vAdded;
 out vec2 vUv;
 flat out float vTexture;
-out float vFog;
 
 vec3 LightFrom(int i, vec3 normal) {
   float type = mod(uLightPosition[i].w, 4.0);
@@ -68,10 +69,9 @@ void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
   vUv = aUv;
   vTexture = aTexture;
-  vEmission = aEmission;
   if (uUnlit) {
     vLit = vec4(0.0, 0.0, 0.0, 1.0);
-    vFog = 0.0;
+    vAdded = aEmission;
     return;
   }
   // A baked vertex has its ambient light and its baked lamps already, shadows and all.
@@ -81,8 +81,9 @@ void main() {
     if (baked && uLightPosition[i].w > 3.5) continue;
     light += LightFrom(i, aNormal);
   }
-  vLit = vec4(aColor.rgb * light, aColor.a);
-  vFog = uFog.z * smoothstep(uFog.x, uFog.y, distance(aPosition, uEye));
+  float fog = uFog.z * smoothstep(uFog.x, uFog.y, distance(aPosition, uEye));
+  vLit = vec4(aColor.rgb * light * (1.0 - fog), aColor.a);
+  vAdded = mix(aEmission, uFogColor, fog);
 }
 )";
 
@@ -93,12 +94,10 @@ constexpr const char* kFragmentShader = R"(#version 330 core
 const float kSize = 64.0;  // kSurfaceTextureSize
 const float kLastLevel = 6.0;
 uniform sampler2DArray uTextures;
-uniform vec3 uFogColor;
 in vec4 vLit;
-in vec3 vEmission;
+in vec3 vAdded;
 in vec2 vUv;
 flat in float vTexture;
-in float vFog;
 out vec4 fragColor;
 void main() {
   vec2 texels = vUv * kSize;
@@ -107,8 +106,7 @@ void main() {
   float side = kSize / exp2(level);
   ivec3 texel = ivec3(ivec2(fract(vUv) * side), int(vTexture));
   vec3 grain = texelFetch(uTextures, texel, int(level)).rgb * 2.0;
-  vec3 colour = vLit.rgb * grain + vEmission;
-  fragColor = vec4(mix(colour, uFogColor, vFog), vLit.a);
+  fragColor = vec4(vLit.rgb * grain + vAdded, vLit.a);
 }
 )";
 
