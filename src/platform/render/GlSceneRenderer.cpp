@@ -258,7 +258,9 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawPass(opaque_);
+  DrawStream(opaque_.solids, true);
+  if (markEdges_) MarkRoundSolids();
+  DrawStream(opaque_.flats, false);
   if (markEdges_) MarkEdges();
   DrawSky(frame.eye);
   DrawOutlines();
@@ -284,9 +286,14 @@ void GlSceneRenderer::Build(const SceneFrame& frame) {
   opaque_.clear();
   transparent_.clear();
   edges_.clear();
+  roundSolids_.clear();
   for (const PlacedInstance& item : frame.opaque) {
+    const bool round = item.mesh != int(engine::MeshShape::Box) && item.mesh != int(engine::MeshShape::Quad);
+    const std::size_t first = opaque_.solids.indices.size();
     Add(item.mesh, item.instance, opaque_);
-    if (markEdges_) geometry_.AppendEdges(item.mesh, item.instance, edges_);
+    if (!markEdges_) continue;
+    if (!round) geometry_.AppendEdges(item.mesh, item.instance, edges_);
+    else if (opaque_.solids.indices.size() > first) roundSolids_.push_back({first, opaque_.solids.indices.size() - first});
   }
   for (const PlacedInstance& item : frame.transparent) geometry_.Append(item.mesh, item.instance, transparent_.solids);
   outlineCount_ = frame.outlines.size();
@@ -359,6 +366,36 @@ void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
   glDrawElements(GL_TRIANGLES, GLsizei(stream.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
+// The round solids' triangles outlined in the stencil's top bit, from the solids just
+// drawn and still in the buffers: a capsule's silhouette runs along its triangles' edges.
+void GlSceneRenderer::MarkRoundSolids() {
+  if (roundSolids_.empty()) return;
+  BeginMarking();
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  for (const IndexRange& range : roundSolids_) {
+    glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
+  }
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  EndMarking();
+}
+
+void GlSceneRenderer::BeginMarking() {
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(kEdgeStencilBit);
+  glStencilFunc(GL_ALWAYS, kEdgeStencilBit, kEdgeStencilBit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_FALSE);
+}
+
+void GlSceneRenderer::EndMarking() {
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xFF);
+  glDisable(GL_STENCIL_TEST);
+}
+
 // The opaque meshes' edges marked in the stencil's top bit, where they are not hidden:
 // the only pixels the smoothing pass works on.
 void GlSceneRenderer::MarkEdges() {
@@ -368,17 +405,9 @@ void GlSceneRenderer::MarkEdges() {
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(edges_.indices.size() * sizeof(std::uint32_t)),
                edges_.indices.data(), GL_STREAM_DRAW);
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(kEdgeStencilBit);
-  glStencilFunc(GL_ALWAYS, kEdgeStencilBit, kEdgeStencilBit);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDepthMask(GL_FALSE);
+  BeginMarking();
   glDrawElements(GL_LINES, GLsizei(edges_.indices.size()), GL_UNSIGNED_INT, nullptr);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilMask(0xFF);
-  glDisable(GL_STENCIL_TEST);
+  EndMarking();
 }
 
 void GlSceneRenderer::DrawPass(const Pass& pass) {

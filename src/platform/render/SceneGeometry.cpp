@@ -204,16 +204,6 @@ void SceneGeometry::AppendEdges(int mesh, const MeshInstance& instance, SceneStr
   }
   if (mesh == int(engine::MeshShape::Quad)) {
     AppendFaceEdges(instance, engine::Vector3(0), engine::Vectors::right, engine::Vectors::up, into);
-    return;
-  }
-  scratch_.clear();
-  AppendShape(mesh, instance, scratch_);
-  const auto base = std::uint32_t(into.vertices.size());
-  into.vertices.insert(into.vertices.end(), scratch_.vertices.begin(), scratch_.vertices.end());
-  for (std::size_t i = 0; i + 2 < scratch_.indices.size(); i += 3) {
-    const std::uint32_t a = base + scratch_.indices[i], b = base + scratch_.indices[i + 1],
-                        c = base + scratch_.indices[i + 2];
-    into.indices.insert(into.indices.end(), {a, b, b, c, c, a});
   }
 }
 

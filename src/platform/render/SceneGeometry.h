@@ -41,8 +41,9 @@ class SceneGeometry {
 
   bool IsClosed(int mesh) const { return meshes_[std::size_t(mesh)].closed; }
   void Append(int mesh, const MeshInstance& instance, SceneStream& into) const;
-  // The lines where the mesh's colour may step on screen, as pairs of indices: a box's or
-  // a quad's own edges and its tiles' borders, every triangle's edges on round shapes.
+  // The lines where a box's or a quad's colour may step on screen, as pairs of indices:
+  // its own edges and its tiles' borders, not the cells that only carry light. Round
+  // shapes have none: their triangles are small enough to mark whole.
   void AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const;
 
   static constexpr float kCellMetres = 1.0f;
@@ -66,7 +67,6 @@ class SceneGeometry {
                        engine::Vector3 up, SceneStream& into) const;
 
   std::array<MeshData, kMeshCount> meshes_;
-  mutable SceneStream scratch_;
 };
 
 }  // namespace platform

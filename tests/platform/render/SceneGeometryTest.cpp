@@ -145,7 +145,7 @@ TEST(SceneGeometryTest, EdgesFollowTheBoxAndItsTilesButNotItsLightCells) {
   EXPECT_EQ(floor.indices.size(), std::size_t(5 + 3) * 2) << "five lines across, three along";
   SceneStream ball;
   geometry.AppendEdges(int(MeshShape::Sphere), Scaled({1, 1, 1}), ball);
-  EXPECT_EQ(ball.indices.size(), BuildMesh(MeshShape::Sphere).indices.size() * 2) << "every triangle's three sides";
+  EXPECT_TRUE(ball.indices.empty()) << "round shapes are marked by their own triangles";
 }
 
 }  // namespace
