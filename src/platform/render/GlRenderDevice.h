@@ -54,7 +54,6 @@ class GlRenderDevice final : public engine::RenderDevice {
   // Without preferences the edges are smoothed.
   void ReadPreferencesFrom(const engine::PlayerPrefs* prefs) { prefs_ = prefs; }
   bool antiAliasing() const;
-  const LightBake& lightBake() const { return bake_; }
 
  private:
   void EnsureTarget(DrawableSize size);

@@ -34,13 +34,13 @@ class LightBake {
   // The mesh's light per vertex, or null when it is not baked where it stands now.
   const std::vector<engine::Vector3>* Find(const engine::MeshRenderer& mesh, const engine::Matrix4& model) const;
 
+ private:
   // How open a point is, from 0 (closed in) to 1 (nothing within reach), and whether a
   // light reaches it unblocked.
   static float Openness(engine::World& world, const engine::Vector3& position, const engine::Vector3& normal);
   static bool Reaches(engine::World& world, const SceneLight& light, const engine::Vector3& position,
                       const engine::Vector3& normal);
 
- private:
   struct Baked {
     engine::Matrix4 model;
     std::vector<engine::Vector3> light;
