@@ -79,6 +79,7 @@ void FrontEnd::PlugDevices(bool sound) {
   auto renderer =
       std::make_unique<platform::GlRenderDevice>([&window] { return window.drawableSize(); });
   if (!renderer->valid()) engine::Log::Error("The renderer could not be built: frames show only the background");
+  renderer->ReadPreferencesFrom(&session_.prefs());
   renderer_ = renderer.get();
   engine::RenderSystem::Of(world).SetDevice(std::move(renderer));
 }

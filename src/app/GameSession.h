@@ -42,8 +42,8 @@ class GameSession {
 
   engine::World& world() { return *world_; }
   engine::Console& console() { return console_; }
-  const Options& options() const { return options_; }
   engine::PlayerPrefs& prefs() { return *prefs_; }
+  const Options& options() const { return options_; }
   // Empty when there is none: nothing is kept after the run.
   const std::string& dataFolder() const { return dataFolder_; }
   // Ends the run in order and returns its exit code: `exitCode`, or 1 when it was 0 and

@@ -15,6 +15,9 @@ class Light : public Behaviour {
   float intensity = 1;
   float range = 10;
   float spotAngle = 30;
+  // A lamp that stays where it is and stays on: on static surfaces its light and shadows
+  // are worked out once, when the scene is built.
+  bool baked = false;
 
   void Describe(FieldVisitor& inspector) override;
 };

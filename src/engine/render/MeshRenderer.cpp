@@ -6,7 +6,7 @@ void MeshRenderer::Describe(FieldVisitor& inspector) {
   inspector.Field("shape", shape);
   inspector.Field("transparent", material.transparent);
   inspector.Field("tileMetres", material.tileMetres);
-  inspector.Field("texture", material.texture);
+  inspector.Field("picture", material.picture);
 }
 
 void SpriteRenderer::Describe(FieldVisitor& inspector) {

@@ -12,6 +12,11 @@ namespace engine {
 // disc of 1 x 1 facing +Z. The transform's scale sizes them.
 enum class MeshShape { Box, Cylinder, Sphere, Capsule, Quad, Disc };
 
+// The grain laid over a material's colour, generated when the renderer starts: each repeats
+// every Material::textureMetres along the surface.
+enum class Texture { Plain, FloorTiles, Wood, Steel, Brick, Plaster, Asphalt };
+inline constexpr int kTextureCount = 7;
+
 struct Material {
   Color color = Color::White();
   Color emission = Color::Black();  // light the surface gives off, added after shading
@@ -20,10 +25,18 @@ struct Material {
   // alternating color and tileColor like a checkerboard (a tiled floor, a gingham counter).
   Color tileColor = Color::White();
   float tileMetres = 0;
-  // A quad naming a texture shows the picture a camera draws into it (see
+  // A quad naming a picture shows what a camera draws into it (see
   // Camera::targetTexture), tinted by color and unlit, like a screen; plain color until
   // the first picture is there. Other shapes ignore it.
-  std::string texture;
+  std::string picture;
+  Texture texture = Texture::Plain;
+  float textureMetres = 1;
+  // Never moves: its light is worked out once, shadows and corners' shade included, and
+  // lamps marked Light::baked cost it nothing per frame.
+  bool isStatic = false;
+  // An emissive surface's soft glow: a halo this many metres across, drawn added to what
+  // lies behind it. 0 is none.
+  float haloMetres = 0;
 };
 
 // Draws one shape with one material at its object's transform.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -70,7 +71,7 @@ void GlRenderDevice::DrawPictures(engine::World& world, const engine::FrameView&
     const DrawableSize size{int(pixels.x), int(pixels.y)};
     pictures_.For(camera.targetTexture).BindForDrawing(size);
     ClearTarget();
-    SceneFrame scene = CollectScene(world, camera, {settings_.outlineWidthPixels, pixels.y});
+    SceneFrame scene = CollectScene(world, camera, {settings_.outlineWidthPixels, pixels.y}, &bake_);
     // The highlight of the aimed item is for the player's eye, not for a security camera's.
     scene.outlines.clear();
     DrawScene(scene, view, camera.targetTexture);
@@ -91,26 +92,41 @@ void GlRenderDevice::ClearTarget() const {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+bool GlRenderDevice::antiAliasing() const {
+  return !prefs_ || prefs_->GetInt(kAntiAliasingKey, 1) != 0;
+}
+
 void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
   const DrawableSize size = targetSize_();
   if (size.IsEmpty()) return;
+  bake_.Update(world, settings_.ambient);
   const OutlineStyle outline{settings_.outlineWidthPixels, float(size.height)};
   screenScenes_.clear();
   for (const engine::CameraView& view : frame.cameras) {
-    screenScenes_.push_back(CollectScene(world, *view.camera, outline));
+    screenScenes_.push_back(CollectScene(world, *view.camera, outline, &bake_));
   }
+  // The pictures are small and shown on screens: their edges are left as they are.
+  scene_.SetMarkEdges(false);
   DrawPictures(world, frame, ShownTextures(screenScenes_, frame));
   EnsureTarget(size);
+  const bool smooth = antiAliasing() && antiAliasing_.valid();
+  scene_.SetMarkEdges(smooth);
+  DrawCameras(frame, size, smooth ? antiAliasing_.SceneTarget(size) : framebuffer_);
+  if (smooth) antiAliasing_.Resolve(colorBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  DrawInterface(world, frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++framesDrawn_;
+}
+
+void GlRenderDevice::DrawCameras(const engine::FrameView& frame, DrawableSize size, unsigned target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, size.width, size.height);
   ClearTarget();
   for (std::size_t camera = 0; camera < frame.cameras.size(); ++camera) {
     if (camera > 0) glClear(GL_DEPTH_BUFFER_BIT);
     DrawScene(screenScenes_[camera], frame.cameras[camera]);
   }
-  DrawInterface(world, frame);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  ++framesDrawn_;
 }
 
 void GlRenderDevice::DrawInterface(engine::World& world, const engine::FrameView& frame) {

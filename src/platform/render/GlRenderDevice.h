@@ -10,16 +10,25 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Color.h"
 #include "platform/render/BuiltinFont.h"
+#include "platform/render/GlAntiAliasing.h"
 #include "platform/render/GlInterfaceRenderer.h"
 #include "platform/render/GlPictureSurfaces.h"
 #include "platform/render/GlRenderTarget.h"
 #include "platform/render/GlSceneRenderer.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/InterfaceBatch.h"
+#include "platform/render/LightBake.h"
 #include "platform/render/Picture.h"
 #include "platform/window/Window.h"
 
+namespace engine {
+class PlayerPrefs;
+}  // namespace engine
+
 namespace platform {
+
+// The preference that turns the smoothing of the scene's edges on (1, the default) or off (0).
+inline constexpr const char* kAntiAliasingKey = "AntiAliasing";
 
 struct RenderSettings {
   engine::Color background{0.025f, 0.035f, 0.07f, 1};  // the night where nothing is drawn
@@ -48,6 +57,10 @@ class GlRenderDevice final : public engine::RenderDevice {
   // without it, as a driver may queue whole frames.
   void Finish() const;
   int framesDrawn() const { return framesDrawn_; }
+  // Where the anti-aliasing preference is read, every frame, so a change shows at the next.
+  // Without preferences the edges are smoothed.
+  void ReadPreferencesFrom(const engine::PlayerPrefs* prefs) { prefs_ = prefs; }
+  bool antiAliasing() const;
 
  private:
   void EnsureTarget(DrawableSize size);
@@ -56,10 +69,14 @@ class GlRenderDevice final : public engine::RenderDevice {
   void DrawScene(const SceneFrame& scene, const engine::CameraView& view, std::string_view drawingInto = {});
   void ClearTarget() const;
   void DrawInterface(engine::World& world, const engine::FrameView& frame);
+  void DrawCameras(const engine::FrameView& frame, DrawableSize size, unsigned target);
 
   TargetSize targetSize_;
   RenderSettings settings_;
   GlSceneRenderer scene_;
+  GlAntiAliasing antiAliasing_;
+  LightBake bake_;
+  const engine::PlayerPrefs* prefs_ = nullptr;
   GlInterfaceRenderer interface_;
   GlPictureSurfaces surfaces_;
   GlRenderTargets pictures_;

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/LightBake.h"
 #include "platform/render/SceneFrame.h"
 #include "platform/render/SceneGeometry.h"
 
@@ -15,18 +16,14 @@ struct CameraView;
 
 namespace platform {
 
-// The light of the shop at night that no lamp gives: a cool sky from above, a warmer
-// bounce from the floor.
-struct AmbientLight {
-  engine::Color sky{0.20f, 0.22f, 0.32f, 1};
-  engine::Color ground{0.16f, 0.12f, 0.10f, 1};
-};
-
 // Draws one camera's SceneFrame: the procedural meshes placed in world space (see
-// SceneGeometry), with per-object colour and emission, lit at their vertices by the ambient
-// light and up to kMaxLights lights; then each outlined object's silhouette marked in the stencil buffer and
-// its grown shell drawn outside it; then transparent meshes and sprites, blended, farthest
-// first. Solids are drawn with back faces culled, flat shapes from both sides.
+// SceneGeometry), with per-object colour, texture and emission, lit at their vertices by
+// their baked light or the ambient light, and by up to kMaxLights lights (a baked mesh
+// leaves out the baked lamps, already in its light); hazed by a little fog far off; then
+// the night sky where nothing stands; then each outlined object's silhouette marked in
+// the stencil buffer and its grown shell drawn outside it; then transparent meshes and
+// sprites, blended, farthest first, and the halos added on top. Solids are drawn with
+// back faces culled, flat shapes from both sides.
 class GlSceneRenderer {
  public:
   GlSceneRenderer();
@@ -36,6 +33,8 @@ class GlSceneRenderer {
 
   bool valid() const { return program_.valid(); }
   void Draw(const SceneFrame& frame, const engine::CameraView& view, const AmbientLight& ambient);
+  // Whether the opaque meshes' edges are marked in the stencil for the smoothing pass.
+  void SetMarkEdges(bool mark) { markEdges_ = mark; }
 
  private:
   // A stream of solids and one of flat shapes, so culling can tell them apart.
@@ -47,9 +46,18 @@ class GlSceneRenderer {
 
   void Build(const SceneFrame& frame);
   void Add(int mesh, const MeshInstance& instance, Pass& pass) const;
-  void SetCamera(const engine::CameraView& view, const AmbientLight& ambient,
-                 const std::vector<SceneLight>& lights);
+  void SetCamera(const engine::CameraView& view, const AmbientLight& ambient, const SceneFrame& frame);
+  void UploadTextures();
+  void BuildSky();
+  void PlaceSky(const engine::Vector3& eye);
+  void BuildHalos(const SceneFrame& frame);
+  void DrawSky(const engine::Vector3& eye);
+  void DrawHalos(const SceneFrame& frame);
   void DrawStream(const SceneStream& stream, bool cull);
+  void MarkEdges();
+  void MarkRoundSolids();
+  static void BeginMarking();
+  static void EndMarking();
   void DrawPass(const Pass& pass);
   void DrawOutlines();
 
@@ -58,6 +66,17 @@ class GlSceneRenderer {
   unsigned vao_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
+  unsigned textures_ = 0;
+  SceneStream skyShape_;  // round the origin
+  SceneStream sky_;       // round the eye
+  SceneStream halos_;
+  SceneStream edges_;  // lines, not triangles
+  struct IndexRange {
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<IndexRange> roundSolids_;  // in opaque_.solids
+  bool markEdges_ = false;
   Pass opaque_;
   Pass transparent_;
   struct OutlinePasses {
@@ -68,7 +87,7 @@ class GlSceneRenderer {
   std::size_t outlineCount_ = 0;
   struct Uniforms {
     int viewProjection, skyAmbient, groundAmbient, lightCount, lightPosition,
-        lightColor, lightDirection, unlit;
+        lightColor, lightDirection, unlit, eye, fog, fogColor;
   } uniforms_{};
 };
 

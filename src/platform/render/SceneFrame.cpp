@@ -6,10 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Occlusion.h"
+#include "platform/render/LightBake.h"
 #include "platform/render/SpriteLook.h"
 
 namespace platform {
@@ -100,16 +102,21 @@ float BoundingRadius(const MeshInstance& instance) {
 void TileLike(const engine::Material& material, MeshInstance& instance) {
   instance.tileColor = material.tileColor;
   instance.tileMetres = material.tileMetres;
+  instance.texture = material.texture;
+  instance.textureMetres = material.textureMetres;
 }
 
 bool ShowsPicture(const engine::MeshRenderer& mesh) {
-  return mesh.shape == engine::MeshShape::Quad && !mesh.material.texture.empty();
+  return mesh.shape == engine::MeshShape::Quad && !mesh.material.picture.empty();
 }
 
 class Collector {
  public:
-  Collector(const engine::World& world, const engine::Camera& camera, const OutlineStyle& outline)
-      : frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
+  Collector(engine::World& world, const engine::Camera& camera, const OutlineStyle& outline,
+            const LightBake* bake)
+      : world_(world),
+        bake_(bake),
+        frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
         eye_(camera.transform().position()),
         rooms_(world, eye_),
         cameraRotation_(camera.transform().rotation()),
@@ -138,6 +145,8 @@ class Collector {
     std::stable_sort(frame_.transparent.begin(), frame_.transparent.end(),
                      [](const PlacedInstance& a, const PlacedInstance& b) { return a.depth > b.depth; });
     ChooseLights();
+    frame_.eye = eye_;
+    frame_.eyeRotation = cameraRotation_;
     return std::move(frame_);
   }
 
@@ -175,19 +184,30 @@ class Collector {
 
   void AddMesh(const engine::MeshRenderer& mesh) {
     if (!mesh.isActiveAndEnabled()) return;
-    MeshInstance instance = Place(mesh.transform(), mesh.shape, engine::Matrix4(1));
+    MeshInstance instance = PlaceMesh(mesh);
     if (!IsFinite(instance.model) || !InView(instance)) return;
     if (ShowsPicture(mesh)) {
-      frame_.pictures.push_back({instance.model, mesh.material.color, mesh.material.texture});
+      frame_.pictures.push_back({instance.model, mesh.material.color, mesh.material.picture});
       return;
     }
-    instance.color = mesh.material.color;
-    instance.emission = mesh.material.emission;
-    TileLike(mesh.material, instance);
+    if (bake_ && mesh.material.isStatic) instance.bakedLight = bake_->Find(mesh, instance.model);
     const float depth = DepthOf(mesh.transform());
     const int shape = int(mesh.shape);
     if (mesh.material.transparent) frame_.transparent.push_back({shape, instance, depth});
     else frame_.opaque.push_back({shape, instance, NearestDepthOf(instance)});
+    if (mesh.material.haloMetres > 0) AddHalo(mesh.material, engine::Vector3(instance.model[3]), depth);
+  }
+
+  // Halos are drawn over everything, so that the wall a sign hangs on does not cut its
+  // glow off in a hard line: one whose lamp the eye cannot see is left out instead.
+  void AddHalo(const engine::Material& material, const engine::Vector3& centre, float depth) {
+    constexpr float kLampClearance = 0.2f;
+    if (depth > kLampClearance &&
+        engine::Physics::Raycast(world_, eye_, centre - eye_, depth - kLampClearance,
+                                 engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+      return;
+    }
+    frame_.halos.push_back({centre, material.haloMetres / 2, material.emission});
   }
 
   // Unlit, turned to the camera, sized in metres by `size` times the object's scale.
@@ -211,20 +231,8 @@ class Collector {
   }
 
   void AddLight(const engine::Light& light) {
-    if (!light.isActiveAndEnabled() || !(light.intensity > 0)) return;
-    const engine::Transform& transform = light.transform();
-    const float type = light.type == engine::LightType::Point  ? 0
-                       : light.type == engine::LightType::Spot ? 1
-                                                               : 2;
-    const float halfAngle = std::clamp(light.spotAngle, 1.0f, 179.0f) * engine::Mathf::Deg2Rad / 2;
     SceneLight scene;
-    scene.position = engine::Vector4(transform.position(), type);
-    scene.color = engine::Vector4(light.color.r * light.intensity, light.color.g * light.intensity,
-                                  light.color.b * light.intensity, std::max(light.range, 0.01f));
-    scene.direction = engine::Vector4(transform.forward(), std::cos(halfAngle));
-    if (IsFinite(scene.position) && IsFinite(scene.direction) && IsFinite(scene.color)) {
-      lights_.push_back(scene);
-    }
+    if (SceneLightOf(light, scene)) lights_.push_back(scene);
   }
 
   void AddOutline(const engine::Outline& outline) {
@@ -267,6 +275,8 @@ class Collector {
     frame_.lights = std::move(lights_);
   }
 
+  engine::World& world_;
+  const LightBake* bake_;
   Frustum frustum_;
   engine::Vector3 eye_;
   engine::RoomVisibility rooms_;
@@ -289,9 +299,53 @@ engine::Color OutlineColor(int colorIndex) {
   return kColors[((colorIndex % count) + count) % count];
 }
 
+MeshInstance PlaceMesh(const engine::MeshRenderer& mesh) {
+  MeshInstance instance = Place(mesh.transform(), mesh.shape, engine::Matrix4(1));
+  instance.color = mesh.material.color;
+  instance.emission = mesh.material.emission;
+  TileLike(mesh.material, instance);
+  return instance;
+}
+
+bool SceneLightOf(const engine::Light& light, SceneLight& scene) {
+  if (!light.isActiveAndEnabled() || !(light.intensity > 0)) return false;
+  const engine::Transform& transform = light.transform();
+  const float type = light.type == engine::LightType::Point  ? 0
+                     : light.type == engine::LightType::Spot ? 1
+                                                             : 2;
+  const float halfAngle = std::clamp(light.spotAngle, 1.0f, 179.0f) * engine::Mathf::Deg2Rad / 2;
+  scene.position = engine::Vector4(transform.position(), type);
+  scene.color = engine::Vector4(light.color.r * light.intensity, light.color.g * light.intensity,
+                                light.color.b * light.intensity, std::max(light.range, 0.01f));
+  scene.direction = engine::Vector4(transform.forward(), std::cos(halfAngle));
+  scene.baked = light.baked;
+  return IsFinite(scene.position) && IsFinite(scene.direction) && IsFinite(scene.color);
+}
+
+engine::Vector3 LightAt(const SceneLight& light, const engine::Vector3& position, const engine::Vector3& normal) {
+  engine::Vector3 toLight;
+  float reach = 1;
+  if (light.position.w > 1.5f) {
+    toLight = -engine::Vector3(light.direction);
+  } else {
+    const engine::Vector3 offset = engine::Vector3(light.position) - position;
+    const float distance = glm::length(offset);
+    toLight = offset / std::max(distance, 1e-4f);
+    const float share = distance / light.color.w;
+    reach = std::clamp(1 - share * share, 0.0f, 1.0f);
+    reach *= reach;
+    if (light.position.w > 0.5f) {
+      const float cosine = glm::dot(-toLight, engine::Vector3(light.direction));
+      reach *= glm::smoothstep(light.direction.w, glm::mix(light.direction.w, 1.0f, 0.25f), cosine);
+    }
+  }
+  const float facing = std::clamp((glm::dot(normal, toLight) + 0.2f) / 1.2f, 0.0f, 1.0f);
+  return engine::Vector3(light.color) * facing * reach;
+}
+
 SceneFrame CollectScene(engine::World& world, const engine::Camera& camera,
-                        const OutlineStyle& outline) {
-  Collector collector(world, camera, outline);
+                        const OutlineStyle& outline, const LightBake* bake) {
+  Collector collector(world, camera, outline, bake);
   for (engine::GameObject* object : world.AllObjects()) {
     if (object->activeInHierarchy()) collector.Visit(*object);
   }

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
 class Camera;
+class Light;
 class World;
 }  // namespace engine
 
@@ -33,6 +35,11 @@ struct MeshInstance {
   // Boxes and quads only: a checker of color and tileColor in squares of tileMetres; 0 is plain.
   engine::Color tileColor;
   float tileMetres = 0;
+  engine::Texture texture = engine::Texture::Plain;
+  float textureMetres = 1;
+  // A static mesh's light, worked out once (see LightBake): one value per vertex in the
+  // order SceneGeometry lays them, or none for a mesh lit afresh every frame.
+  const std::vector<engine::Vector3>* bakedLight = nullptr;
 };
 
 struct PlacedInstance {
@@ -55,6 +62,7 @@ struct SceneLight {
   engine::Vector4 position;   // w: 0 point, 1 spot, 2 directional
   engine::Vector4 color;      // colour times intensity; w: range
   engine::Vector4 direction;  // where it shines; w: cosine of a spot's half angle
+  bool baked = false;         // already in the light of static meshes
 };
 
 // A quad whose material names a texture: it shows that picture, tinted, unlit.
@@ -68,12 +76,23 @@ struct PictureSurface {
 // drawing: opaque meshes nearest
 // first by their bounds (so hidden pixels fail the depth test early), transparent ones and
 // sprites farthest first by their centres.
+// The soft glow round an emissive surface: a disc turned to the camera, bright in the
+// middle and fading out to its rim, added to what lies behind it.
+struct Halo {
+  engine::Vector3 centre;
+  float radius;
+  engine::Color color;
+};
+
 struct SceneFrame {
+  engine::Vector3 eye{0, 0, 0};
+  engine::Quaternion eyeRotation{1, 0, 0, 0};
   std::vector<PlacedInstance> opaque;
   std::vector<PlacedInstance> transparent;
   std::vector<OutlineGroup> outlines;
   std::vector<SceneLight> lights;
   std::vector<PictureSurface> pictures;
+  std::vector<Halo> halos;
 };
 
 struct OutlineStyle {
@@ -85,7 +104,17 @@ struct OutlineStyle {
 // then green, cyan and red; other indices wrap around.
 engine::Color OutlineColor(int colorIndex);
 
+class LightBake;
+
 SceneFrame CollectScene(engine::World& world, const engine::Camera& camera,
-                        const OutlineStyle& outline);
+                        const OutlineStyle& outline, const LightBake* bake = nullptr);
+
+// A mesh renderer's shape placed in the world with its material, as the frame draws it.
+MeshInstance PlaceMesh(const engine::MeshRenderer& mesh);
+// The light as the shader takes it; false when it gives none or its values are not finite.
+bool SceneLightOf(const engine::Light& light, SceneLight& scene);
+// What a light gives a surface at `position` facing `normal`, shadows aside: the same
+// fall-off as the shader's.
+engine::Vector3 LightAt(const SceneLight& light, const engine::Vector3& position, const engine::Vector3& normal);
 
 }  // namespace platform

@@ -74,7 +74,7 @@ void SceneGeometry::AppendFace(const MeshInstance& instance, engine::Vector3 cen
     const engine::Vector3 local = centre + across * (float(column) / float(grid.columns) - 0.5f) +
                                   up * (float(row) / float(grid.rows) - 0.5f);
     into.vertices.push_back({engine::Vector3(instance.model * engine::Vector4(local, 1)),
-                             worldNormal, color, emission});
+                             worldNormal, color, emission, {}, 0, {}});
     return std::uint32_t(into.vertices.size() - 1);
   };
   // Outward faces wind so that (b - a) x (c - a) points along the normal.
@@ -107,6 +107,32 @@ void SceneGeometry::AppendFace(const MeshInstance& instance, engine::Vector3 cen
 }
 
 void SceneGeometry::Append(int mesh, const MeshInstance& instance, SceneStream& into) const {
+  const std::size_t first = into.vertices.size();
+  AppendShape(mesh, instance, into);
+  AddSurface(instance, first, into);
+}
+
+// Textures are laid in world space, across the two axes the surface faces least, so walls
+// of separate boxes run on without a seam; a baked mesh takes its light as worked out.
+void SceneGeometry::AddSurface(const MeshInstance& instance, std::size_t first, SceneStream& into) {
+  const float repeat = instance.textureMetres > 0 ? instance.textureMetres : 1;
+  const float texture = float(instance.texture);
+  const std::vector<engine::Vector3>* baked = instance.bakedLight;
+  const bool useBaked = baked && baked->size() == into.vertices.size() - first;
+  for (std::size_t i = first; i < into.vertices.size(); ++i) {
+    SceneVertex& vertex = into.vertices[i];
+    const engine::Vector3 facing = glm::abs(vertex.normal);
+    const engine::Vector3& at = vertex.position;
+    if (facing.y >= facing.x && facing.y >= facing.z) vertex.uv = {at.x, at.z};
+    else if (facing.x >= facing.z) vertex.uv = {at.z, -at.y};
+    else vertex.uv = {at.x, -at.y};
+    vertex.uv /= repeat;
+    vertex.texture = texture;
+    vertex.baked = useBaked ? engine::Vector4((*baked)[i - first], 1) : engine::Vector4(0);
+  }
+}
+
+void SceneGeometry::AppendShape(int mesh, const MeshInstance& instance, SceneStream& into) const {
   if (mesh == int(engine::MeshShape::Box)) {
     for (int axis = 0; axis < 3; ++axis) {
       for (const float side : {-1.0f, 1.0f}) {
@@ -133,9 +159,52 @@ void SceneGeometry::Append(int mesh, const MeshInstance& instance, SceneStream& 
     const engine::Vector3 local =
         vertex.position + engine::Vector3(0, vertex.capsuleHalf * stretch, 0);
     into.vertices.push_back({engine::Vector3(instance.model * engine::Vector4(local, 1)),
-                             Normalised(normalMatrix, vertex.normal), instance.color, emission});
+                             Normalised(normalMatrix, vertex.normal), instance.color, emission, {}, 0, {}});
   }
   for (const std::uint16_t index : data.indices) into.indices.push_back(base + index);
+}
+
+// The face's border and, on a tiled face, the lines between its tiles; the cells that
+// only carry light are left out.
+void SceneGeometry::AppendFaceEdges(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 across,
+                                    engine::Vector3 up, SceneStream& into) const {
+  const FaceGrid grid = GridOf(instance, across, up);
+  const bool tiled = grid.cellsPerTile > 0;
+  const int step = std::max(grid.cellsPerTile, 1);
+  const int columns = tiled ? grid.columns : 1, rows = tiled ? grid.rows : 1;
+  const auto point = [&](float column, float row) {
+    const engine::Vector3 local = centre + across * (column - 0.5f) + up * (row - 0.5f);
+    SceneVertex vertex{};
+    vertex.position = engine::Vector3(instance.model * engine::Vector4(local, 1));
+    into.vertices.push_back(vertex);
+    return std::uint32_t(into.vertices.size() - 1);
+  };
+  const auto line = [&](float c0, float r0, float c1, float r1) {
+    const std::uint32_t a = point(c0, r0), b = point(c1, r1);
+    into.indices.insert(into.indices.end(), {a, b});
+  };
+  for (int column = 0; column <= columns; column += tiled ? step : 1)
+    line(float(column) / float(columns), 0, float(column) / float(columns), 1);
+  for (int row = 0; row <= rows; row += tiled ? step : 1)
+    line(0, float(row) / float(rows), 1, float(row) / float(rows));
+}
+
+void SceneGeometry::AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const {
+  if (mesh == int(engine::MeshShape::Box)) {
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float side : {-1.0f, 1.0f}) {
+        engine::Vector3 normal(0), across(0), up(0);
+        normal[axis] = side;
+        across[(axis + 1) % 3] = 1;
+        up[(axis + 2) % 3] = 1;
+        AppendFaceEdges(instance, normal * 0.5f, across, up, into);
+      }
+    }
+    return;
+  }
+  if (mesh == int(engine::MeshShape::Quad)) {
+    AppendFaceEdges(instance, engine::Vector3(0), engine::Vectors::right, engine::Vectors::up, into);
+  }
 }
 
 }  // namespace platform

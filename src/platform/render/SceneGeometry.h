@@ -15,6 +15,11 @@ struct SceneVertex {
   engine::Vector3 normal;
   engine::Color color;
   engine::Vector3 emission;
+  // Texture coordinates in repeats of the material's texture, and the texture's layer.
+  engine::Vector2 uv;
+  float texture;
+  // Light worked out ahead (rgb) and 1 in w, or all 0 where the shader lights the vertex.
+  engine::Vector4 baked;
 };
 
 // Triangles ready to draw in one call.
@@ -36,6 +41,10 @@ class SceneGeometry {
 
   bool IsClosed(int mesh) const { return meshes_[std::size_t(mesh)].closed; }
   void Append(int mesh, const MeshInstance& instance, SceneStream& into) const;
+  // The lines where a box's or a quad's colour may step on screen, as pairs of indices:
+  // its own edges and its tiles' borders, not the cells that only carry light. Round
+  // shapes have none: their triangles are small enough to mark whole.
+  void AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const;
 
   static constexpr float kCellMetres = 1.0f;
   static constexpr int kMostCells = 24;  // along one side of a face
@@ -49,8 +58,13 @@ class SceneGeometry {
   };
   static FaceGrid GridOf(const MeshInstance& instance, const engine::Vector3& across,
                          const engine::Vector3& up);
+  void AppendShape(int mesh, const MeshInstance& instance, SceneStream& into) const;
+  static void AddSurface(const MeshInstance& instance, std::size_t first, SceneStream& into);
   void AppendFace(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 normal,
                   engine::Vector3 across, engine::Vector3 up, SceneStream& into) const;
+
+  void AppendFaceEdges(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 across,
+                       engine::Vector3 up, SceneStream& into) const;
 
   std::array<MeshData, kMeshCount> meshes_;
 };

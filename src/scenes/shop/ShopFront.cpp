@@ -38,6 +38,7 @@ constexpr Vector3 kShutterTop{0, 2.6f, 4.95f};
 constexpr Vector3 kShutterSize{4.0f, 2.6f, 0.05f};
 constexpr Vector3 kSwitchAt{-2.55f, 1.3f, 4.88f};
 constexpr Vector3 kSignAt{3.9f, 2.1f, 4.88f};
+constexpr Vector3 kSignSize{1.2f, 0.35f, 0.04f};
 
 // The counters stand in a row between the kitchen and the customers' side, with room to
 // walk between them.
@@ -72,11 +73,16 @@ const engine::Color kDoorColour = Rgb(0.50f, 0.16f, 0.10f);
 const engine::Color kShutterColour = Rgb(0.52f, 0.53f, 0.58f);
 const engine::Color kSwitchColour = Rgb(0.85f, 0.15f, 0.15f);
 const engine::Color kSignColour = Rgb(1.0f, 0.25f, 0.65f);
-// Red-and-white counters: a checked front under a white top.
-const engine::Color kCounterColour = Rgb(0.75f, 0.08f, 0.07f);
-const engine::Color kCounterCheckColour = Rgb(0.95f, 0.93f, 0.88f);
-constexpr float kCounterCheckMetres = 0.25f;
-const engine::Color kCounterTopColour = Rgb(0.96f, 0.95f, 0.92f);
+constexpr float kSignHalo = 1.8f;
+constexpr float kSignLightInside = 0.5f;
+// The shop's name in neon over the entrance, on the street side: it lights the pavement.
+const engine::Color kShopSignColour = Rgb(0.25f, 0.85f, 1.0f);
+constexpr Vector3 kShopSignAt{0, 2.92f, 5.24f};
+constexpr Vector3 kShopSignSize{2.6f, 0.32f, 0.05f};
+constexpr float kShopSignHalo = 2.4f;
+// Wooden counters under a pale stone top.
+const engine::Color kCounterColour = Rgb(0.56f, 0.33f, 0.18f);
+const engine::Color kCounterTopColour = Rgb(0.86f, 0.84f, 0.80f);
 // A faint green cast over the picture, as an old security screen has.
 const engine::Color kScreenTint = Rgb(0.85f, 1.0f, 0.88f);
 const engine::Color kCameraBodyColour = Rgb(0.15f, 0.15f, 0.17f);
@@ -104,7 +110,8 @@ class FrontBuilder {
     engine::GameObject& door = Spot(world_, std::string(kShopDoor), front_, kDoorHinge);
     const Vector3 leafCentre{0, kDoorLeaf.y / 2, kDoorLeaf.z / 2};
     SolidBox(door, kDoorLeaf, leafCentre);
-    Shape(world_, "ShopDoorLeaf", door.transform(), leafCentre, kDoorLeaf, engine::MeshShape::Box, kDoorColour);
+    Texture(Shape(world_, "ShopDoorLeaf", door.transform(), leafCentre, kDoorLeaf, engine::MeshShape::Box, kDoorColour),
+            engine::Texture::Wood, 1.0f);
     Shape(world_, "ShopDoorHandle", door.transform(), {0.05f, 1.0f, kDoorLeaf.z - 0.1f}, {0.05f, 0.04f, 0.12f},
           engine::MeshShape::Box, Rgb(0.8f, 0.7f, 0.3f));
     Item(door, game::ItemType::Door).openAngle = kDoorOpenAngle;
@@ -114,8 +121,9 @@ class FrontBuilder {
 
   void BuildShutter() {
     engine::GameObject& shutter = Spot(world_, "ShopShutter", front_, kShutterTop);
-    Shape(world_, "ShopShutterSlats", shutter.transform(), {0, -kShutterSize.y / 2, 0}, kShutterSize,
-          engine::MeshShape::Box, kShutterColour);
+    Texture(Shape(world_, "ShopShutterSlats", shutter.transform(), {0, -kShutterSize.y / 2, 0}, kShutterSize,
+                  engine::MeshShape::Box, kShutterColour),
+            engine::Texture::Steel, 0.8f);
     shutter.AddComponent<PortalCloser>().portal = parts_.entrance;
     engine::GameObject& barrier = Spot(world_, "ShutterBarrier", front_, kShutterTop - Vector3{0, kShutterSize.y / 2, 0});
     auto& wall = barrier.AddComponent<engine::BoxCollider>();
@@ -125,13 +133,18 @@ class FrontBuilder {
     keeper.barrier = wall;
 
     // Shown while the shop is open.
-    engine::GameObject& sign = Shape(world_, "OpenSign", front_, kSignAt, {1.2f, 0.35f, 0.04f},
-                                     engine::MeshShape::Box, kSignColour);
+    engine::GameObject& sign =
+        Shape(world_, "OpenSign", front_, kSignAt, kSignSize, engine::MeshShape::Box, kSignColour);
     Glow(sign, kSignColour);
-    auto& neon = sign.AddComponent<engine::Light>();
+    sign.GetComponent<engine::MeshRenderer>()->material.haloMetres = kSignHalo;
+    // Its light comes from a little way into the room, so none of it falls on the street
+    // side of the wall it hangs on.
+    engine::GameObject& glow = Spot(world_, "OpenSignLight", sign.transform(), {0, 0, -kSignLightInside / kSignSize.z});
+    auto& neon = glow.AddComponent<engine::Light>();
     neon.color = kSignColour;
     neon.range = 3;
     sign.SetActive(false);
+    BuildShopSign();
 
     engine::GameObject& button = Spot(world_, std::string(kShutterSwitch), front_, kSwitchAt);
     SolidBox(button, {0.16f, 0.22f, 0.06f});
@@ -145,6 +158,20 @@ class FrontBuilder {
     parts_.shutterSwitch = &button;
   }
 
+  // Always on, so its light on the street and the front is baked.
+  void BuildShopSign() {
+    engine::GameObject& sign =
+        Shape(world_, "ShopSign", front_, kShopSignAt, kShopSignSize, engine::MeshShape::Box, kShopSignColour);
+    sign.SetLayer(LightLayer());
+    Glow(sign, kShopSignColour);
+    sign.GetComponent<engine::MeshRenderer>()->material.haloMetres = kShopSignHalo;
+    auto& neon = sign.AddComponent<engine::Light>();
+    neon.color = kShopSignColour;
+    neon.intensity = 1.2f;
+    neon.range = 6;
+    neon.baked = true;
+  }
+
   // A counter is the spot on the desk where a box is put down; the desk under it is only
   // its look. It is scaled so that the kitchen's put-down scale leaves a box its own size,
   // and it stands so low that the first box, a stacking step up, lies on the desk.
@@ -153,10 +180,14 @@ class FrontBuilder {
     const float deskTop = kDeskSize.y;
     engine::GameObject& desk =
         Shape(world_, name + "Desk", front_, {x, deskTop / 2, kCounterZ}, kDeskSize, engine::MeshShape::Box, kCounterColour);
-    Tile(desk, kCounterCheckColour, kCounterCheckMetres);
+    Texture(desk, engine::Texture::Wood, 0.8f);
+    StandStill(desk);
     WalkAround(desk);
-    Shape(world_, name + "DeskTop", front_, {x, deskTop + 0.01f, kCounterZ}, {kDeskSize.x + 0.06f, 0.02f, kDeskSize.z + 0.06f},
-          engine::MeshShape::Box, kCounterTopColour);
+    engine::GameObject& top =
+        Shape(world_, name + "DeskTop", front_, {x, deskTop + 0.01f, kCounterZ},
+              {kDeskSize.x + 0.06f, 0.02f, kDeskSize.z + 0.06f}, engine::MeshShape::Box, kCounterTopColour);
+    Texture(top, engine::Texture::Plaster, 0.5f);
+    StandStill(top);
 
     const float surface = deskTop + 0.02f;
     const Vector3 scale = engine::Vector3(1) / kBoxOnCounterScale;
@@ -221,7 +252,7 @@ class FrontBuilder {
         Shape(world_, "CameraMonitorScreen", monitor.transform(), {kMonitorSize.x / 2 + kScreenProud, 0, 0},
               {kScreenSize.x, kScreenSize.y, 1}, engine::MeshShape::Quad, kScreenTint);
     screen.transform().SetLocalEulerAngles({0, 90, 0});
-    screen.GetComponent<engine::MeshRenderer>()->material.texture = kSecurityFeed;
+    screen.GetComponent<engine::MeshRenderer>()->material.picture = kSecurityFeed;
 
     auto& controller = monitor.AddComponent<game::CameraController>();
     controller.cameras.push_back(parts_.playerCamera);

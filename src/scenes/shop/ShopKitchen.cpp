@@ -128,7 +128,10 @@ class KitchenBuilder {
       : parts_(parts), world_(parts.world), kitchen_(kitchen) {}
 
   void Build() {
-    WalkAround(Block(world_, "Worktop", kitchen_, kWorktopCentre, kWorktopSize, kSteel));
+    engine::GameObject& worktop = Block(world_, "Worktop", kitchen_, kWorktopCentre, kWorktopSize, kSteel);
+    Texture(worktop, engine::Texture::Steel, 0.6f);
+    StandStill(worktop);
+    WalkAround(worktop);
     BuildOven();
     BuildDoughSupply();
     for (std::size_t i = 0; i < kMakingPans.size(); ++i) BuildMakingPan(int(i) + 1, kMakingPans[i]);

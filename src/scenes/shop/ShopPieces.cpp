@@ -65,6 +65,17 @@ void Tile(engine::GameObject& object, const engine::Color& second, float metres)
   }
 }
 
+void Texture(engine::GameObject& object, engine::Texture texture, float metres) {
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) {
+    renderer->material.texture = texture;
+    renderer->material.textureMetres = metres;
+  }
+}
+
+void StandStill(engine::GameObject& object) {
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) renderer->material.isStatic = true;
+}
+
 void WalkOn(engine::GameObject& shape) { shape.AddComponent<engine::NavMeshSurface>(); }
 
 void WalkAround(engine::GameObject& shape) { shape.AddComponent<engine::NavMeshObstacle>(); }

@@ -50,6 +50,12 @@ void Glow(engine::GameObject& object, const engine::Color& color);
 // a side: floor tiles, gingham counters.
 void Tile(engine::GameObject& object, const engine::Color& second, float metres);
 
+// Lays the shape's surfaces in `texture`, repeating every `metres`.
+void Texture(engine::GameObject& object, engine::Texture texture, float metres);
+
+// The shape never moves: its light, shadows included, is worked out once.
+void StandStill(engine::GameObject& object);
+
 // For the customers' navigation: a shape's top is floor to walk on, or the shape is in
 // everybody's way. Both take the shape's own unit box, so they follow its scale.
 void WalkOn(engine::GameObject& shape);

@@ -44,7 +44,7 @@ void SendFailure(int fd, const std::string& error) {
 }
 
 using MakeWorld = std::function<engine::World&()>;
-using BuildWorld = std::function<void(engine::World&)>;
+using BuildWorld = std::function<void(engine::World&, platform::GlRenderDevice&)>;
 
 [[noreturn]] void DrawInChild(int fd, const MakeWorld& make, const BuildWorld& build, int frames, int width,
                               int height) {
@@ -63,7 +63,7 @@ using BuildWorld = std::function<void(engine::World&)>;
   engine::UiSystem::Of(*world).SetFont(platform::LoadInterfaceFont());
   auto& device = static_cast<platform::GlRenderDevice&>(engine::RenderSystem::Of(*world).SetDevice(
       std::make_unique<platform::GlRenderDevice>([&window] { return window.drawableSize(); })));
-  build(*world);
+  build(*world, device);
   for (int frame = 0; frame < frames; ++frame) world->Step(1.0 / 60);
   const platform::Picture picture = device.ReadLastFrame();
   const std::int32_t header[2] = {picture.width, picture.height};
@@ -106,12 +106,17 @@ OffscreenFrame DrawInAChild(const MakeWorld& make, const BuildWorld& build, int 
 
 OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames, int width,
                                int height) {
+  return RenderOffscreenWith([&build](engine::World& world, platform::GlRenderDevice&) { build(world); }, frames,
+                             width, height);
+}
+
+OffscreenFrame RenderOffscreenWith(const BuildWorld& build, int frames, int width, int height) {
   return DrawInAChild([]() -> engine::World& { return *new engine::World(); }, build, frames, width, height);
 }
 
 OffscreenFrame RenderWorldOffscreen(const std::function<engine::World&()>& make, int frames, int width,
                                     int height) {
-  return DrawInAChild(make, [](engine::World&) {}, frames, width, height);
+  return DrawInAChild(make, [](engine::World&, platform::GlRenderDevice&) {}, frames, width, height);
 }
 
 void KeepPicture(const platform::Picture& picture, const std::string& name) {

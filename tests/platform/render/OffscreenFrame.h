@@ -6,6 +6,10 @@
 #include "engine/core/World.h"
 #include "platform/render/Picture.h"
 
+namespace platform {
+class GlRenderDevice;
+}  // namespace platform
+
 namespace test {
 
 struct OffscreenFrame {
@@ -20,6 +24,9 @@ struct OffscreenFrame {
 // test's door.
 OffscreenFrame RenderOffscreen(const std::function<void(engine::World&)>& build, int frames = 2,
                                int width = 1280, int height = 720);
+// The same, with the renderer at hand while the world is built.
+OffscreenFrame RenderOffscreenWith(const std::function<void(engine::World&, platform::GlRenderDevice&)>& build,
+                                   int frames = 2, int width = 1280, int height = 720);
 
 // The same for a world made in the child by `make` (which keeps it alive: the child never
 // tears down), such as a whole scene played to a moment; the renderer is plugged in after.

@@ -166,11 +166,11 @@ TEST_F(SceneFrameTest, DirectionalLightsFirstThenTheNearestUpToTheLimit) {
 // A quad that names a texture shows a picture instead of its colour; any other shape keeps
 // drawing as a mesh, and out of view it is left out like any mesh.
 TEST_F(SceneFrameTest, AQuadNamingATextureIsAPictureSurface) {
-  Mesh("Screen", {0, 0, 4}, MeshShape::Quad).material.texture = "Feed";
-  Mesh("BoxNamingIt", {1, 0, 4}).material.texture = "Feed";
-  Mesh("ScreenBehind", {0, 0, -4}, MeshShape::Quad).material.texture = "Feed";
+  Mesh("Screen", {0, 0, 4}, MeshShape::Quad).material.picture = "Feed";
+  Mesh("BoxNamingIt", {1, 0, 4}).material.picture = "Feed";
+  Mesh("ScreenBehind", {0, 0, -4}, MeshShape::Quad).material.picture = "Feed";
   MeshRenderer& tinted = Mesh("Tinted", {-1, 0, 4}, MeshShape::Quad);
-  tinted.material.texture = "Other";
+  tinted.material.picture = "Other";
   tinted.material.color = {0.5f, 1, 0.5f, 1};
   const SceneFrame frame = Collect();
   ASSERT_EQ(frame.pictures.size(), 2u);

@@ -126,4 +126,26 @@ TEST(SceneGeometryTest, RoundShapesKeepTheirMeshAndCapsulesStretch) {
   ExpectOutwardWinding(capsule);
 }
 
+// The smoothing pass works along these lines only: a wall's light cells must not add lines,
+// a tiled floor's borders must.
+TEST(SceneGeometryTest, EdgesFollowTheBoxAndItsTilesButNotItsLightCells) {
+  const SceneGeometry geometry;
+  SceneStream wall;
+  geometry.AppendEdges(int(MeshShape::Box), Scaled({4, 3, 3}), wall);
+  ASSERT_EQ(wall.indices.size(), 6u * 4 * 2) << "each face's four sides";
+  for (std::size_t i = 0; i < wall.indices.size(); i += 2) {
+    const Vector3 along = glm::abs(wall.vertices[wall.indices[i + 1]].position - wall.vertices[wall.indices[i]].position);
+    const int axes = (along.x > 1e-4f) + (along.y > 1e-4f) + (along.z > 1e-4f);
+    EXPECT_EQ(axes, 1) << "no diagonals across the face";
+  }
+  MeshInstance tiled = Scaled({2, 1, 1});
+  tiled.tileMetres = 0.5f;
+  SceneStream floor;
+  geometry.AppendEdges(int(MeshShape::Quad), tiled, floor);
+  EXPECT_EQ(floor.indices.size(), std::size_t(5 + 3) * 2) << "five lines across, three along";
+  SceneStream ball;
+  geometry.AppendEdges(int(MeshShape::Sphere), Scaled({1, 1, 1}), ball);
+  EXPECT_TRUE(ball.indices.empty()) << "round shapes are marked by their own triangles";
+}
+
 }  // namespace
