@@ -91,8 +91,6 @@ void main() {
 // rasteriser's filtered sampling would cost more than the rest of the frame. The grain is
 // stored around mid grey, so doubling it leaves the colour as it was on average.
 constexpr const char* kFragmentShader = R"(#version 330 core
-const float kSize = 64.0;  // kSurfaceTextureSize
-const float kLastLevel = 6.0;
 uniform sampler2DArray uTextures;
 in vec4 vLit;
 in vec3 vAdded;
@@ -100,12 +98,7 @@ in vec2 vUv;
 flat in float vTexture;
 out vec4 fragColor;
 void main() {
-  vec2 texels = vUv * kSize;
-  vec2 acrossX = dFdx(texels), acrossY = dFdy(texels);
-  float level = clamp(floor(0.5 * log2(max(dot(acrossX, acrossX), dot(acrossY, acrossY)))), 0.0, kLastLevel);
-  float side = kSize / exp2(level);
-  ivec3 texel = ivec3(ivec2(fract(vUv) * side), int(vTexture));
-  vec3 grain = texelFetch(uTextures, texel, int(level)).rgb * 2.0;
+  vec3 grain = texture(uTextures, vec3(vUv, vTexture)).rgb * 2.0;
   fragColor = vec4(vLit.rgb * grain + vAdded, vLit.a);
 }
 )";
