@@ -22,6 +22,7 @@
 #include "platform/net/HttplibClient.h"
 #include "sdk/analytics/AnalyticsJournal.h"
 #include "support/ChildProcess.h"
+#include "support/LoopbackServer.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -41,30 +42,10 @@ std::vector<std::string> LinesOf(const std::string& text) {
 // keeps each reply back until released, as a slow server does.
 class Collector {
  public:
-  explicit Collector(int port = 0) {
-    server_.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
-      std::unique_lock lock(mutex_);
-      if (down) {
-        response.status = 503;
-        ++refused_;
-        return;
-      }
-      for (const auto& line : nlohmann::json::parse(request.body)) received_.push_back(line);
-      arrived_.notify_all();
-      released_.wait_for(lock, 10s, [this] { return !held; });
-      response.set_content("{}", "application/json");
-    });
-    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~Collector() {
-    Release();
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/events"; }
-  int port() const { return port_; }
+  explicit Collector(int port = 0) : server_([this](httplib::Server& server) { Route(server); }, port) {}
+  ~Collector() { Release(); }
+  std::string Url() const { return server_.Url("/events"); }
+  int port() const { return server_.port(); }
 
   void SetDown(bool isDown) {
     const std::lock_guard lock(mutex_);
@@ -96,9 +77,21 @@ class Collector {
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  void Route(httplib::Server& server) {
+    server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      if (down) {
+        response.status = 503;
+        ++refused_;
+        return;
+      }
+      for (const auto& line : nlohmann::json::parse(request.body)) received_.push_back(line);
+      arrived_.notify_all();
+      released_.wait_for(lock, 10s, [this] { return !held; });
+      response.set_content("{}", "application/json");
+    });
+  }
+
   mutable std::mutex mutex_;
   std::condition_variable arrived_;
   std::condition_variable released_;
@@ -106,6 +99,8 @@ class Collector {
   int refused_ = 0;
   bool down = false;
   bool held = false;
+  // Last, so it stops before the state its handler reads goes.
+  test::LoopbackServer server_;
 };
 
 // How many times each event id arrived.

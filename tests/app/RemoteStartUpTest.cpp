@@ -18,6 +18,7 @@
 #include "scenes/ShopTestWorld.h"
 #include "sdk/remoteconfig/SandboxRemoteConfig.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackServer.h"
 
 namespace app {
 namespace {
@@ -31,34 +32,24 @@ constexpr double kFetchTimeoutSeconds = 0.5;
 
 // The remote document's server on loopback: the site's root for the probe, the document
 // itself, one that answers too late and two that answer wrong.
-class DocumentServer {
- public:
-  DocumentServer() {
-    server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("shop", "text/plain"); });
-    server.Get("/document", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"enableOven_InterstitialAd": true, "autoAd_Time_S1": 12.5})", "application/json");
-    });
-    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(int(kFetchTimeoutSeconds * 1000 * 4)));
-      res.set_content(R"({"enableOven_InterstitialAd": true})", "application/json");
-    });
-    server.Get("/failing", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
-    server.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"enableOven_InterstitialAd": tr)", "application/json");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~DocumentServer() {
-    server.stop();
-    thread.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+void DocumentRoutes(httplib::Server& server) {
+  server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("shop", "text/plain"); });
+  server.Get("/document", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"enableOven_InterstitialAd": true, "autoAd_Time_S1": 12.5})", "application/json");
+  });
+  server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(int(kFetchTimeoutSeconds * 1000 * 4)));
+    res.set_content(R"({"enableOven_InterstitialAd": true})", "application/json");
+  });
+  server.Get("/failing", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+  server.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"enableOven_InterstitialAd": tr)", "application/json");
+  });
+}
 
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
+class DocumentServer : public test::LoopbackServer {
+ public:
+  DocumentServer() : test::LoopbackServer(DocumentRoutes) {}
 };
 
 // Counts the interstitials asked for; it takes the ads slot from the scene's own manager.
@@ -149,7 +140,7 @@ TEST(RemoteStartUpTest, NoServerAtAllIsNoInternet) {
   int closedPort = 0;
   {
     DocumentServer gone;
-    closedPort = gone.port;
+    closedPort = gone.port();
   }
   DocumentServer server;
   RemoteShop remote(server, "http://127.0.0.1:" + std::to_string(closedPort) + "/document");

@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "platform/net/HttplibClient.h"
+#include "support/LoopbackServer.h"
 #include "support/TestFolder.h"
 
 namespace platform {
@@ -17,41 +18,31 @@ namespace {
 using engine::HttpRequest;
 using engine::HttpResponse;
 
-// A web server on loopback, in its own thread, for as long as the test runs.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    server.Get("/document", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"enableAutoAd": true})", "application/json");
+// The documents the tests ask for, each answering in its own way.
+void Routes(httplib::Server& server) {
+  server.Get("/document", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"enableAutoAd": true})", "application/json");
+  });
+  server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.body, "application/json");
+  });
+  server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+  server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(2 << 20, 'x'), "text/plain");
+  });
+  server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+  server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      return sink.write("x", 1);
     });
-    server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(req.body, "application/json");
-    });
-    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(2 << 20, 'x'), "text/plain");
-    });
-    server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-    server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return sink.write("x", 1);
-      });
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    // Stopping a server that has not begun to listen would leave it listening for good.
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~LoopbackServer() {
-    server.stop();
-    thread.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  });
+}
 
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
+// A web server on loopback with those documents, for as long as the test runs.
+class LoopbackServer : public test::LoopbackServer {
+ public:
+  LoopbackServer() : test::LoopbackServer(Routes) {}
 };
 
 HttpRequest Request(std::string method, std::string url) {
@@ -109,7 +100,7 @@ TEST(HttplibClientTest, SaysSoWhenNobodyAnswersOrTheAddressIsNotTheWebs) {
   int closedPort = 0;
   {
     LoopbackServer gone;
-    closedPort = gone.port;
+    closedPort = gone.port();
   }
   const HttpResponse refused = Exchange(Request("GET", "http://127.0.0.1:" + std::to_string(closedPort) + "/"));
   EXPECT_EQ(refused.error, "no connection");
