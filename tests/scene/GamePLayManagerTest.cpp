@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ads/AdsManager.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
@@ -40,6 +44,26 @@ class GamePLayManagerTest : public ::testing::Test {
   }
   void Seconds(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) world.Step(kFrame);
+  }
+
+  // Automatic ads switched on with the given waits, and a controller with its timer box.
+  struct AutoAds {
+    CountingAds& ads;
+    GamePLayManager& controller;
+    engine::GameObject& box;
+    engine::Text& label;
+  };
+  AutoAds SwitchOnAutoAds(const std::vector<std::pair<std::string, double>>& waits) {
+    auto& ads = *engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish().GetComponent<CountingAds>();
+    auto& remote = *engine::ObjectBuilder(world, "Remote").Add<FirebaseData>().Finish().GetComponent<FirebaseData>();
+    remote.SetValue("enableAutoAd", true);
+    for (const auto& [id, seconds] : waits) remote.SetValue(id, seconds);
+    GamePLayManager& controller = Controller("Controller");
+    engine::GameObject& box = world.CreateGameObject("TimerBox");
+    engine::Text& label = box.AddComponent<engine::Text>();
+    controller.timerParent = &box;
+    controller.timerText = label;
+    return {ads, controller, box, label};
   }
 
   engine::World world;
@@ -86,16 +110,7 @@ TEST_F(GamePLayManagerTest, WithAutomaticAdsSwitchedOffResettingStartsNoWait) {
 }
 
 TEST_F(GamePLayManagerTest, AResetStartsAFullWaitWithAFiveSecondCountdown) {
-  auto& ads = *engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish().GetComponent<CountingAds>();
-  auto& remote = *engine::ObjectBuilder(world, "Remote").Add<FirebaseData>().Finish()
-                      .GetComponent<FirebaseData>();
-  remote.SetValue("enableAutoAd", true);
-  remote.SetValue("autoAd_Time_S1", 20.0);
-  GamePLayManager& controller = Controller("Controller");
-  engine::GameObject& box = world.CreateGameObject("TimerBox");
-  engine::Text& label = box.AddComponent<engine::Text>();
-  controller.timerParent = &box;
-  controller.timerText = label;
+  auto [ads, controller, box, label] = SwitchOnAutoAds({{"autoAd_Time_S1", 20.0}});
 
   controller.ResetAutoAdTimer();
   Seconds(10);
@@ -121,18 +136,8 @@ TEST_F(GamePLayManagerTest, OnTheSecondLaunchTheSecondLaunchsWaitCountsDown) {
   PlayerPreferenceManager preferences(prefs, world.wallClock());
   Services::Install(preferences);
   engine::ObjectBuilder(world, "SessionTracker").Add<SessionTracker>().Finish();
-  auto& ads = *engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish().GetComponent<CountingAds>();
-  auto& remote = *engine::ObjectBuilder(world, "Remote").Add<FirebaseData>().Finish()
-                      .GetComponent<FirebaseData>();
-  remote.SetValue("enableAutoAd", true);
-  remote.SetValue("autoAd_Time_S1", 10.0);
-  remote.SetValue("autoAd_Time_S2", 60.0);
-  remote.SetValue("autoAd_Time_S3", 30.0);
-  GamePLayManager& controller = Controller("Controller");
-  engine::GameObject& box = world.CreateGameObject("TimerBox");
-  engine::Text& label = box.AddComponent<engine::Text>();
-  controller.timerParent = &box;
-  controller.timerText = label;
+  auto [ads, controller, box, label] =
+      SwitchOnAutoAds({{"autoAd_Time_S1", 10.0}, {"autoAd_Time_S2", 60.0}, {"autoAd_Time_S3", 30.0}});
 
   controller.ResetAutoAdTimer();
   Seconds(54.9);

@@ -34,10 +34,7 @@ void main() {
 
 GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFragmentShader) {
   glGenVertexArrays(1, &vao_);
-  glGenFramebuffers(1, &framebuffer_);
   glGenFramebuffers(1, &output_);
-  glGenTextures(1, &colorTexture_);
-  glGenRenderbuffers(1, &depthStencilBuffer_);
   if (program_.valid()) {
     program_.Use();
     glUniform1i(program_.Uniform("uFrame"), 0);
@@ -45,42 +42,26 @@ GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFra
 }
 
 GlAntiAliasing::~GlAntiAliasing() {
-  glDeleteRenderbuffers(1, &depthStencilBuffer_);
-  glDeleteTextures(1, &colorTexture_);
   glDeleteFramebuffers(1, &output_);
-  glDeleteFramebuffers(1, &framebuffer_);
   glDeleteVertexArrays(1, &vao_);
 }
 
 unsigned GlAntiAliasing::SceneTarget(DrawableSize size) {
-  if (size.width == size_.width && size.height == size_.height) return framebuffer_;
-  size_ = size;
-  glBindTexture(GL_TEXTURE_2D, colorTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
-  return framebuffer_;
+  scene_.BindForDrawing(size);
+  return scene_.framebuffer();
 }
 
 // The scene is copied over whole, then only the pixels by an edge, marked in the
 // stencil's edge bit as the scene was drawn, are worked out again smoothed: the stencil
 // test turns the rest away before any of the shader runs.
 void GlAntiAliasing::Resolve(unsigned outputColour) {
-  if (!program_.valid() || size_.IsEmpty()) return;
+  const DrawableSize size = scene_.size();
+  if (!program_.valid() || size.IsEmpty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, output_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, outputColour);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencilBuffer_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scene_.depthStencilBuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+  glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   program_.Use();
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_STENCIL_TEST);
@@ -89,7 +70,7 @@ void GlAntiAliasing::Resolve(unsigned outputColour) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, colorTexture_);
+  glBindTexture(GL_TEXTURE_2D, scene_.texture());
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/GlProgram.h"
+#include "platform/render/GlRenderTarget.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -30,11 +31,8 @@ class GlAntiAliasing {
  private:
   GlProgram program_;
   unsigned vao_ = 0;
-  unsigned framebuffer_ = 0;
+  GlRenderTarget scene_{GlRenderTarget::Sampling::Exact};
   unsigned output_ = 0;  // the output colour with the scene's depth and stencil
-  unsigned colorTexture_ = 0;
-  unsigned depthStencilBuffer_ = 0;
-  DrawableSize size_;
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-GlRenderTarget::GlRenderTarget() {
+GlRenderTarget::GlRenderTarget(Sampling sampling) : sampling_(sampling) {
   glGenFramebuffers(1, &framebuffer_);
   glGenTextures(1, &texture_);
   glGenRenderbuffers(1, &depthStencilBuffer_);
@@ -20,10 +20,11 @@ void GlRenderTarget::Resize(DrawableSize size) {
   size_ = size;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  // Shown larger and smaller than drawn: a linear blend keeps it from sparkling, and a
-  // picture redrawn ten times a second is not worth mipmaps.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // A picture shown larger and smaller than drawn is kept from sparkling by a linear blend;
+  // one redrawn ten times a second is not worth mipmaps.
+  const GLint filter = sampling_ == Sampling::Smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -9,11 +9,15 @@
 
 namespace platform {
 
-// A picture a camera draws into: a colour texture that the scene's screens and the
-// interface sample, with a depth and stencil buffer of its own. Needs a current context.
+// A picture drawn off screen: a colour texture that is sampled afterwards, with a depth and
+// stencil buffer of its own. Needs a current context.
 class GlRenderTarget {
  public:
-  GlRenderTarget();
+  // Smooth: blended when shown larger or smaller (a camera's picture on a screen). Exact:
+  // read texel for texel (a frame a later pass works on).
+  enum class Sampling { Smooth, Exact };
+
+  explicit GlRenderTarget(Sampling sampling = Sampling::Smooth);
   ~GlRenderTarget();
   GlRenderTarget(const GlRenderTarget&) = delete;
   GlRenderTarget& operator=(const GlRenderTarget&) = delete;
@@ -22,11 +26,14 @@ class GlRenderTarget {
   // viewport set.
   void BindForDrawing(DrawableSize size);
   unsigned texture() const { return texture_; }
+  unsigned framebuffer() const { return framebuffer_; }
+  unsigned depthStencilBuffer() const { return depthStencilBuffer_; }
   DrawableSize size() const { return size_; }
 
  private:
   void Resize(DrawableSize size);
 
+  Sampling sampling_;
   unsigned framebuffer_ = 0;
   unsigned texture_ = 0;
   unsigned depthStencilBuffer_ = 0;

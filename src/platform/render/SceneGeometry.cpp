@@ -45,6 +45,20 @@ int TilesAlong(float metres, float tileMetres, int mostTiles) {
   return int(std::min(tiles, float(mostTiles)));
 }
 
+// The unit box's six faces, each by its outward normal and the two axes that span it.
+template <class Visit>
+void ForEachBoxFace(Visit visit) {
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      engine::Vector3 normal(0), across(0), up(0);
+      normal[axis] = side;
+      across[(axis + 1) % 3] = 1;
+      up[(axis + 2) % 3] = 1;
+      visit(normal, across, up);
+    }
+  }
+}
+
 }  // namespace
 
 // Tiles larger than a cell are cut into cells too, so light still falls in pools on them.
@@ -134,15 +148,9 @@ void SceneGeometry::AddSurface(const MeshInstance& instance, std::size_t first, 
 
 void SceneGeometry::AppendShape(int mesh, const MeshInstance& instance, SceneStream& into) const {
   if (mesh == int(engine::MeshShape::Box)) {
-    for (int axis = 0; axis < 3; ++axis) {
-      for (const float side : {-1.0f, 1.0f}) {
-        engine::Vector3 normal(0), across(0), up(0);
-        normal[axis] = side;
-        across[(axis + 1) % 3] = 1;
-        up[(axis + 2) % 3] = 1;
-        AppendFace(instance, normal * 0.5f, normal, across, up, into);
-      }
-    }
+    ForEachBoxFace([&](const engine::Vector3& normal, const engine::Vector3& across, const engine::Vector3& up) {
+      AppendFace(instance, normal * 0.5f, normal, across, up, into);
+    });
     return;
   }
   if (mesh == int(engine::MeshShape::Quad)) {
@@ -191,15 +199,9 @@ void SceneGeometry::AppendFaceEdges(const MeshInstance& instance, engine::Vector
 
 void SceneGeometry::AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const {
   if (mesh == int(engine::MeshShape::Box)) {
-    for (int axis = 0; axis < 3; ++axis) {
-      for (const float side : {-1.0f, 1.0f}) {
-        engine::Vector3 normal(0), across(0), up(0);
-        normal[axis] = side;
-        across[(axis + 1) % 3] = 1;
-        up[(axis + 2) % 3] = 1;
-        AppendFaceEdges(instance, normal * 0.5f, across, up, into);
-      }
-    }
+    ForEachBoxFace([&](const engine::Vector3& normal, const engine::Vector3& across, const engine::Vector3& up) {
+      AppendFaceEdges(instance, normal * 0.5f, across, up, into);
+    });
     return;
   }
   if (mesh == int(engine::MeshShape::Quad)) {
