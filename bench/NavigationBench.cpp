@@ -68,12 +68,21 @@ void BM_BakeShopFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeShopFloor)->Unit(benchmark::kMillisecond);
 
+// Where the player stands: in a corner of the floor, the agents within kNearPlayer of it
+// steering every frame, those further away every other frame.
+constexpr Vector3 kPlayerPlace{-16, 0, -12};
+constexpr float kNearPlayer = 10;
+
 // One frame of a crowd of agents walking between random places of the shop.
 void BM_CrowdFrame(benchmark::State& state) {
   World world;
   BuildShop(world);
   Navigation& navigation = Navigation::Of(world);
   navigation.Bake();
+  GameObject& player = world.CreateGameObject("Player");
+  player.transform().SetPosition(kPlayerPlace);
+  navigation.focus = player.transform();
+  navigation.focusRadius = kNearPlayer;
   const std::vector<Vector3> places = FloorPlaces(navigation, 1000);
   Wanderer::places = &places;
   const int agents = int(state.range(0));

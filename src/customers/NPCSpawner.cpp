@@ -9,6 +9,7 @@
 #include "customers/OrderCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/navigation/Navigation.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,10 @@ void RemoveAt(std::vector<T>& list, std::size_t index) {
 }  // namespace
 
 // Route i leads to counter i, so the two lists must be as long as each other.
+// Customers far from the player steer around each other less often; near the counters,
+// where the player sees them, they move exactly as without a focus.
 void NPCSpawner::Start() {
+  if (player) engine::Navigation::Of(world()).focus = player;
   if (waypointGroups.size() == shopCounter.size()) return;
   engine::Log::Warning(fmt::format("NPCSpawner: {} routes but {} counters; route i leads to counter i",
                                    waypointGroups.size(), shopCounter.size()));

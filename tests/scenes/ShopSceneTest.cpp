@@ -247,6 +247,23 @@ TEST_F(ShopSceneTest, TheShopPlaysItsOwnSoundsAndTheTutorialSpeaksFirst) {
   EXPECT_FALSE(plays[0].positional());
 }
 
+// The recorded sounds of the headless game are only names and times: nothing is synthesised.
+TEST(ShopSoundsTest, UnderARecordingDeviceNoClipIsEverSynthesised) {
+  ShopWorld shop;
+  shop.Seconds(3);
+  EXPECT_FALSE(shop.device.plays().empty());
+  for (const game::SoundClip* clip :
+       {&game::GameSounds::mainMenuMusic, &game::GameSounds::gameplayMusic, &game::GameSounds::buttonClick,
+        &game::GameSounds::buttonBack, &game::GameSounds::doorOpen, &game::GameSounds::doorClosed,
+        &game::GameSounds::HorrerHit, &game::GameSounds::IWantPizza, &game::GameSounds::MicrowaveOpenClosed,
+        &game::GameSounds::MicrowaveSound, &game::GameSounds::MicrowaveTimerSound,
+        &game::GameSounds::startingCutScene, &game::GameSounds::notSelected, &game::GameSounds::shutter,
+        &game::GameSounds::task, &game::GameSounds::panel}) {
+    ASSERT_TRUE(*clip);
+    EXPECT_FALSE((*clip)->samplesMade()) << (*clip)->name();
+  }
+}
+
 TEST_F(ShopSceneTest, CustomersHaveAFloorFromTheStreetToEveryCounter) {
   const engine::NavMesh& mesh = engine::Navigation::Of(shop->world).navMesh();
   ASSERT_FALSE(mesh.empty());

@@ -15,16 +15,24 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 void Transform::SetLocalPosition(const Vector3& position) {
-  if (Mathf::IsFinite(position)) localPosition_ = position;
+  if (!Mathf::IsFinite(position) || position == localPosition_) return;
+  localPosition_ = position;
+  NoteWorldPoseChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
   const float length = glm::length(rotation);
-  if (std::isfinite(length) && length > 1e-9f) localRotation_ = rotation / length;
+  if (!std::isfinite(length) || !(length > 1e-9f)) return;
+  const Quaternion unit = rotation / length;
+  if (unit == localRotation_) return;
+  localRotation_ = unit;
+  NoteWorldPoseChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
-  if (Mathf::IsFinite(scale)) localScale_ = scale;
+  if (!Mathf::IsFinite(scale) || scale == localScale_) return;
+  localScale_ = scale;
+  NoteWorldPoseChanged();
 }
 
 Vector3 Transform::position() const {
@@ -128,6 +136,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                    safeDivide(worldScale.z, parentScale.z)};
   }
+  NoteWorldPoseChanged();
   world().objects().OnParentChanged(gameObject());
 }
 
@@ -170,10 +179,14 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::Describe(FieldVisitor& inspector) {
   Vector3 worldPosition = position();
   Vector3 localEuler = localEulerAngles();
+  const Vector3 positionBefore = localPosition_;
+  const Vector3 scaleBefore = localScale_;
   inspector.Field("position", worldPosition);
   inspector.Field("localPosition", localPosition_);
   inspector.Field("localEulerAngles", localEuler);
   inspector.Field("localScale", localScale_);
+  // A visitor may write the fields it is shown.
+  if (localPosition_ != positionBefore || localScale_ != scaleBefore) NoteWorldPoseChanged();
 }
 
 void Transform::Unlink() {
@@ -184,6 +197,12 @@ void Transform::Unlink() {
 void Transform::LinkUnder(Transform* parent) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  NoteWorldPoseChanged();
+}
+
+void Transform::NoteWorldPoseChanged() {
+  ++worldPoseVersion_;
+  for (Transform* child : children_) child->NoteWorldPoseChanged();
 }
 
 }  // namespace engine

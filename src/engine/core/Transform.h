@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,11 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   const std::vector<Transform*>& children() const { return children_; }
 
+  // Counts the changes to the world pose: a setter that changes the local pose, a move of
+  // an ancestor and a re-parenting each add one. Whoever kept the count from an earlier
+  // look knows, by one comparison, whether the pose may have changed since.
+  std::uint64_t worldPoseVersion() const { return worldPoseVersion_; }
+
   void Describe(FieldVisitor& inspector) override;
 
  private:
@@ -82,12 +88,15 @@ class Transform final : public Component {
   friend class ObjectModel;
   void Unlink();
   void LinkUnder(Transform* parent);
+  // Of this transform and everything below it.
+  void NoteWorldPoseChanged();
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t worldPoseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -69,24 +69,33 @@ void Crowd::SetParams(int slot, const dtCrowdAgentParams& params, int priority) 
   priorities_[std::size_t(slot)] = priority;
 }
 
-void Crowd::Update(float deltaTime) {
-  ChooseAvoidance();
+void Crowd::Update(float deltaTime, const std::optional<Focus>& focus) {
+  ChooseAvoidance(focus);
   crowd_->update(deltaTime, nullptr);
+  ++updates_;
 }
 
 // Only a walker steers around others: one standing, or held still, is a post they avoid.
-void Crowd::ChooseAvoidance() {
+void Crowd::ChooseAvoidance(const std::optional<Focus>& focus) {
   for (int slot = 0; slot < capacity(); ++slot) {
     const dtCrowdAgent& walker = agent(slot);
     if (!walker.active) continue;
     const bool walking =
         walker.targetState == DT_CROWDAGENT_TARGET_VALID && walker.params.maxSpeed > 0;
-    const bool avoids = walking && HasNeighbourAtLeastAsImportant(walker, slot);
+    const bool avoids = walking && SteersThisFrame(walker, slot, focus) &&
+                        HasNeighbourAtLeastAsImportant(walker, slot);
     if (avoids == bool(walker.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) continue;
     dtCrowdAgentParams params = walker.params;
     params.updateFlags ^= DT_CROWD_OBSTACLE_AVOIDANCE;
     crowd_->updateAgentParameters(slot, &params);
   }
+}
+
+bool Crowd::SteersThisFrame(const dtCrowdAgent& walker, int slot,
+                            const std::optional<Focus>& focus) const {
+  if (!focus || (std::uint64_t(slot) + updates_) % 2 == 0) return true;
+  const Vector2 offset(walker.npos[0] - focus->point.x, walker.npos[2] - focus->point.z);
+  return glm::dot(offset, offset) <= focus->radius * focus->radius;
 }
 
 bool Crowd::HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const {

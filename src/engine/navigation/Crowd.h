@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DetourCrowd.h"
@@ -17,7 +19,10 @@ namespace engine {
 // as important as itself and would otherwise come too close within the avoidance horizon.
 // With only less important agents about it keeps its line, and they, each seeing a more
 // important agent, step around it; equals both give way. Separation steering is off: in a
-// crowded aisle it only slows everyone down.
+// crowded aisle it only slows everyone down. Given a focus (where the player is), agents
+// beyond its radius make that choice, and so steer around others, every other frame only,
+// half of them on even frames and half on odd ones: a crowd far away costs less, and the
+// agents near the focus move exactly as without one.
 class Crowd {
  public:
   // Null when DetourCrowd cannot be set up on the mesh.
@@ -25,6 +30,12 @@ class Crowd {
   ~Crowd();
   Crowd(const Crowd&) = delete;
   Crowd& operator=(const Crowd&) = delete;
+
+  // Where agents steer around others every frame: within `radius` of `point`, across.
+  struct Focus {
+    Vector3 point;
+    float radius;
+  };
 
   int capacity() const { return int(priorities_.size()); }
 
@@ -36,7 +47,7 @@ class Crowd {
   // Priorities run 0..99; whether `params` avoids others is chosen by Update.
   void SetParams(int slot, const dtCrowdAgentParams& params, int priority);
   // Chooses who steers around whom, then moves every agent.
-  void Update(float deltaTime);
+  void Update(float deltaTime, const std::optional<Focus>& focus = std::nullopt);
 
   const dtCrowdAgent& agent(int slot) const { return *crowd_->getAgent(slot); }
   const NavMesh& mesh() const { return mesh_; }
@@ -49,13 +60,15 @@ class Crowd {
   };
 
   Crowd(const NavMesh& mesh, int capacity);
-  void ChooseAvoidance();
+  void ChooseAvoidance(const std::optional<Focus>& focus);
+  bool SteersThisFrame(const dtCrowdAgent& walker, int slot, const std::optional<Focus>& focus) const;
   bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const;
   static bool AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent& other);
 
   const NavMesh& mesh_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   std::vector<int> priorities_;
+  std::uint64_t updates_ = 0;  // frames so far, for taking turns
 };
 
 }  // namespace engine

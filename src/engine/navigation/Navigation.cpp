@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
@@ -73,7 +74,9 @@ void Navigation::Step() {
   const float deltaTime = world_.time().deltaTime();
   if (!crowd_ || !(deltaTime > 0)) return;
   for (auto& member : members_) member->BeforeStep();
-  crowd_->Update(deltaTime);
+  std::optional<Crowd::Focus> around;
+  if (focus) around = Crowd::Focus{focus->position(), focusRadius};
+  crowd_->Update(deltaTime, around);
   for (auto& member : members_) member->AfterStep(deltaTime);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameOrder.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/CrowdMember.h"
 #include "engine/navigation/NavMesh.h"
@@ -30,6 +31,11 @@ class Navigation {
 
   // Read by the next bake.
   NavMeshBuildSettings settings;
+  // Agents within focusRadius of the focus (the player, as a rule), measured across the
+  // floor, steer around each other every frame; those further away every other frame, which
+  // halves what a crowd out of the way costs. Without a focus every agent steers every frame.
+  Ref<Transform> focus;
+  float focusRadius = 50;
 
   // Bakes the mesh from the surfaces and obstacles of the active objects, after a scene is
   // built or whenever they change. Agents keep their places on the new mesh and have their

@@ -57,7 +57,7 @@ void PhysicsWorld::Add(Collider& collider) {
   proxy = Proxy{};
   proxy.collider = &collider;
   proxy.geometry = collider.geometry();
-  proxy.pose.Refresh(collider.transform());
+  proxy.poseVersion = collider.transform().worldPoseVersion();
   collider.proxy_ = id;
   ++colliderCount_;
   PlaceInTree(proxy, id);
@@ -82,8 +82,9 @@ void PhysicsWorld::Refresh(Collider& collider) {
 // ---- Reading moves ---------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+  lastSyncRefreshed_ = 0;
   for (int id = 0; id < int(proxies_.size()); ++id) {
-    if (proxies_[std::size_t(id)].collider) RefreshProxy(id);
+    if (proxies_[std::size_t(id)].collider && RefreshProxy(id)) ++lastSyncRefreshed_;
   }
   fresh_.clear();
   stale_ = false;
@@ -108,13 +109,15 @@ void PhysicsWorld::PrepareForQuery() {
   RebuildTreeAfterManyArrivals();
 }
 
-void PhysicsWorld::RefreshProxy(int id) {
+bool PhysicsWorld::RefreshProxy(int id) {
   Proxy& proxy = proxies_[std::size_t(id)];
   const ColliderGeometry declared = proxy.collider->geometry();
-  const bool moved = proxy.pose.Refresh(proxy.collider->transform());
-  if (!moved && declared == proxy.geometry) return;
+  const std::uint64_t poseVersion = proxy.collider->transform().worldPoseVersion();
+  if (poseVersion == proxy.poseVersion && declared == proxy.geometry) return false;
+  proxy.poseVersion = poseVersion;
   proxy.geometry = declared;
   PlaceInTree(proxy, id);
+  return true;
 }
 
 // Puts the proxy's solid into the tree where it now is, or takes it out while it has no volume.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,7 +8,6 @@
 #include "engine/core/FrameOrder.h"
 #include "engine/physics/AabbTree.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PoseRecord.h"
 
 namespace engine {
 
@@ -15,10 +15,10 @@ class World;
 
 // The colliders of one world and the queries against them.
 //
-// Moves are read in batches, since a transform does not say when it changes: every
-// collider's world solid is brought up to date at the first query of each frame and of
-// each fixed step, so later queries in the same frame or step see the scene as it stood
-// then. Three things are read sooner: a collider enabled since the last batch is read at
+// Moves are read in batches: at the first query of each frame and of each fixed step, the
+// colliders whose transforms count a change of world pose since the last read have their
+// world solids brought up to date, so later queries in the same frame or step see the
+// scene as it stood then. Three things are read sooner: a collider enabled since the last batch is read at
 // every query (one built and shaped in code is met at once), a character controller
 // updates its own capsule as it moves, and SyncTransforms reads everything at once. With
 // autoSyncTransforms every query reads every collider first: exact, but each query then
@@ -62,6 +62,8 @@ class PhysicsWorld {
   // Reads one collider again now: for a mover that knows it moved.
   void Refresh(Collider& collider);
   int colliderCount() const { return colliderCount_; }
+  // How many colliders the last read of every collider found moved or reshaped.
+  int lastSyncRefreshed() const { return lastSyncRefreshed_; }
 
   // Called by colliders as they start and stop taking part.
   void Add(Collider& collider);
@@ -71,7 +73,7 @@ class PhysicsWorld {
   struct Proxy {
     Collider* collider = nullptr;  // null for a free slot
     ColliderGeometry geometry;
-    PoseRecord pose;
+    std::uint64_t poseVersion = 0;  // the transform's world-pose count, as last read
     WorldShape shape;
     int leaf = AabbTree::kNull;  // none while the solid has no volume
   };
@@ -83,7 +85,8 @@ class PhysicsWorld {
 
   void PrepareForQuery();
   void RebuildTreeAfterManyArrivals();
-  void RefreshProxy(int id);
+  // Whether the proxy had moved or changed its shape.
+  bool RefreshProxy(int id);
   void PlaceInTree(Proxy& proxy, int id);
   void WarnNoVolume(Collider& collider);
   bool Accepts(const Proxy& proxy, int layerMask, bool hitTriggers) const;
@@ -97,6 +100,7 @@ class PhysicsWorld {
   std::vector<int> fresh_;  // enabled since the last full read
   AabbTree tree_;
   int colliderCount_ = 0;
+  int lastSyncRefreshed_ = 0;
   bool stale_ = true;
   FrameHook frameStartHook_;
   FrameHook fixedStepHook_;

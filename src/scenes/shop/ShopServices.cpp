@@ -53,7 +53,7 @@ void BuildSoundsLoader(ShopParts& parts) {
   if (game::SoundsLoader::isLoaded) return;
   engine::ObjectBuilder builder(parts.world, "SoundsLoader");
   builder.Add<game::SoundsLoader>(
-      [](game::SoundsLoader& loader) { GiveClipsTo(loader, SynthesiseGameClips()); });
+      [](game::SoundsLoader& loader) { GiveClipsTo(loader, MakeGameClips()); });
   parts.roots.push_back(&builder.object());
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/sounds/GameClips.h"
 
 #include "scenes/sounds/Recipes.h"
+#include "scenes/sounds/Synth.h"
 #include "shell/SoundsLoader.h"
 
 namespace scenes {
@@ -28,29 +29,45 @@ std::vector<std::pair<std::string_view, game::SoundClip>> GameClips::All() const
           {"lose", lose}};
 }
 
-GameClips SynthesiseGameClips() {
+namespace {
+
+using Recipe = game::SoundClip (*)(std::string name);
+
+// A clip that lasts `seconds` and is made by `recipe` the first time its samples are read.
+game::SoundClip Deferred(std::string name, double seconds, Recipe recipe) {
+  return engine::AudioClip::CreateDeferred(
+      name, 1, sounds::kSampleRate, sounds::FrameCount(seconds), [recipe, name] {
+        const game::SoundClip made = recipe(name);
+        const auto samples = made->int16Samples();
+        return std::vector<std::int16_t>(samples.begin(), samples.end());
+      });
+}
+
+}  // namespace
+
+GameClips MakeGameClips() {
   using namespace sounds;
   GameClips clips;
-  clips.mainMenuMusic = MenuLoop("mainMenuMusic");
-  clips.gameplayMusic = NightShiftLoop("gameplayMusic");
-  clips.buttonClick = ButtonClick("buttonClick");
-  clips.buttonBack = BackClick("buttonBack");
-  clips.doorOpen = DoorCreak("doorOpen");
-  clips.doorClosed = DoorThud("doorClosed");
-  clips.HorrerHit = HorrorHit("HorrerHit");
-  clips.IWantPizza = IWantPizzaVoice("IWantPizza");
-  clips.MicrowaveOpenClosed = OvenDoorClunk("MicrowaveOpenClosed");
-  clips.MicrowaveSound = OvenHum("MicrowaveSound");
-  clips.MicrowaveTimerSound = OvenTimerBeeps("MicrowaveTimerSound");
-  clips.startingCutScene = CutSceneSwell("startingCutScene");
-  clips.notSelected = RefusalBuzz("notSelected");
-  clips.shutter = ShutterRattle("shutter");
-  clips.task = TaskChime("task");
-  clips.panel = PanelWhoosh("panel");
-  clips.cutScene = CutSceneDrone("cutScene");
-  clips.startCutScene = CutSceneBong("startCutScene");
-  clips.win = WinFanfare("win");
-  clips.lose = LoseTones("lose");
+  clips.mainMenuMusic = Deferred("mainMenuMusic", kMenuLoopLength, MenuLoop);
+  clips.gameplayMusic = Deferred("gameplayMusic", kNightShiftLoopLength, NightShiftLoop);
+  clips.buttonClick = Deferred("buttonClick", kButtonClickLength, ButtonClick);
+  clips.buttonBack = Deferred("buttonBack", kBackClickLength, BackClick);
+  clips.doorOpen = Deferred("doorOpen", kDoorCreakLength, DoorCreak);
+  clips.doorClosed = Deferred("doorClosed", kDoorThudLength, DoorThud);
+  clips.HorrerHit = Deferred("HorrerHit", kHorrorHitLength, HorrorHit);
+  clips.IWantPizza = Deferred("IWantPizza", kIWantPizzaVoiceLength, IWantPizzaVoice);
+  clips.MicrowaveOpenClosed = Deferred("MicrowaveOpenClosed", kOvenDoorClunkLength, OvenDoorClunk);
+  clips.MicrowaveSound = Deferred("MicrowaveSound", kOvenHumLength, OvenHum);
+  clips.MicrowaveTimerSound = Deferred("MicrowaveTimerSound", kOvenTimerBeepsLength, OvenTimerBeeps);
+  clips.startingCutScene = Deferred("startingCutScene", kCutSceneSwellLength, CutSceneSwell);
+  clips.notSelected = Deferred("notSelected", kRefusalBuzzLength, RefusalBuzz);
+  clips.shutter = Deferred("shutter", kShutterRattleLength, ShutterRattle);
+  clips.task = Deferred("task", kTaskChimeLength, TaskChime);
+  clips.panel = Deferred("panel", kPanelWhooshLength, PanelWhoosh);
+  clips.cutScene = Deferred("cutScene", kCutSceneDroneLength, CutSceneDrone);
+  clips.startCutScene = Deferred("startCutScene", kCutSceneBongLength, CutSceneBong);
+  clips.win = Deferred("win", kWinFanfareLength, WinFanfare);
+  clips.lose = Deferred("lose", kLoseTonesLength, LoseTones);
   return clips;
 }
 

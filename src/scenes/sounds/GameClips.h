@@ -42,9 +42,11 @@ struct GameClips {
   std::vector<std::pair<std::string_view, game::SoundClip>> All() const;
 };
 
-// Synthesises every clip: mono, 16-bit, at 22,050 Hz, the same samples on every call.
-// Takes a few milliseconds; a scene builds them only for a loader that will publish them.
-GameClips SynthesiseGameClips();
+// Every clip, mono, 16-bit, at 22,050 Hz, with its length known at once; each is synthesised
+// the first time its samples are read (by a device that plays it), the same samples on
+// every run. A clip that is never played, or only played on a device that sounds nothing,
+// is never synthesised.
+GameClips MakeGameClips();
 
 // Hands each clip to the loader field of the same name.
 void GiveClipsTo(game::SoundsLoader& loader, const GameClips& clips);

@@ -12,7 +12,7 @@ constexpr int kRetuneEvery = 32;
 }  // namespace
 
 game::SoundClip ButtonClick(std::string name) {
-  constexpr double kLength = 0.05;
+  constexpr double kLength = kButtonClickLength;
   static constexpr Partial kTick[] = {{1, 1.0f}, {1.5f, 0.4f}};
   Samples samples = Silence(kLength);
   AddNote(samples, {0, kLength, 2400, 1}, {kTick, 0.0005, 0.006, 0.005});
@@ -24,7 +24,7 @@ game::SoundClip ButtonClick(std::string name) {
 }
 
 game::SoundClip BackClick(std::string name) {
-  constexpr double kLength = 0.08;
+  constexpr double kLength = kBackClickLength;
   static constexpr Partial kTock[] = {{1, 1.0f}, {2.1f, 0.2f}};
   Samples samples = Silence(kLength);
   AddNote(samples, {0, kLength, 1100, 1}, {kTock, 0.001, 0.012, 0.01});
@@ -37,7 +37,7 @@ game::SoundClip BackClick(std::string name) {
 }
 
 game::SoundClip RefusalBuzz(std::string name) {
-  constexpr double kLength = 0.32;
+  constexpr double kLength = kRefusalBuzzLength;
   // Two low saws a few hertz apart beat against each other: a rough, unhappy buzz.
   constexpr double kLow = 140;
   constexpr double kHigh = 149;
@@ -56,7 +56,7 @@ game::SoundClip RefusalBuzz(std::string name) {
 }
 
 game::SoundClip TaskChime(std::string name) {
-  constexpr double kLength = 1.0;
+  constexpr double kLength = kTaskChimeLength;
   constexpr double kSecondStrike = 0.13;
   static constexpr Partial kBell[] = {{1, 1.0f}, {2, 0.35f}, {3.01f, 0.15f}, {4.17f, 0.08f}};
   const Timbre bell{kBell, 0.002, 0.28, 0.05};
@@ -67,7 +67,7 @@ game::SoundClip TaskChime(std::string name) {
 }
 
 game::SoundClip PanelWhoosh(std::string name) {
-  constexpr double kLength = 0.45;
+  constexpr double kLength = kPanelWhooshLength;
   constexpr double kLowest = 400;
   constexpr double kHighest = 3200;
   Samples samples = Silence(kLength);

@@ -1,4 +1,5 @@
 #include <array>
+#include <iterator>
 #include <span>
 
 #include "scenes/sounds/Recipes.h"
@@ -24,8 +25,6 @@ constexpr Partial kBassSaw[] = {{1, 1.0f},  {2, 0.5f}, {3, 0.33f},
 constexpr Partial kPluck[] = {{1, 1.0f}, {2, 0.4f}, {3, 0.15f}};
 constexpr Partial kBell[] = {{1, 1.0f}, {2.76f, 0.2f}, {5.4f, 0.08f}};
 constexpr Partial kDark[] = {{1, 1.0f}, {2, 0.4f}, {3, 0.2f}, {4, 0.1f}};
-
-double LoopLength(std::span<const Chord> chords, double bar) { return double(chords.size()) * bar; }
 
 // Calm: Cmaj7, Am7, Fmaj7, G at 80 beats a minute, two beats a chord; a soft pad, a round
 // bass and a glassy arpeggio in eighths.
@@ -111,7 +110,8 @@ game::SoundClip MenuLoop(std::string name) {
                                {45, {60, 64, 67}},   // Am7
                                {41, {57, 60, 64}},   // Fmaj7
                                {43, {59, 62, 67}}};  // G
-  Samples samples = Silence(LoopLength(kChords, kBar));
+  static_assert(std::size(kChords) * kBar == kMenuLoopLength);
+  Samples samples = Silence(kMenuLoopLength);
   MenuBars(samples, kChords, kBar);
   return Finish(std::move(name), std::move(samples), kMusicPeak);
 }
@@ -123,7 +123,8 @@ game::SoundClip NightShiftLoop(std::string name) {
                                {48, {55, 60, 64}},   // C
                                {40, {56, 59, 64}}};  // E
   constexpr int kBell[] = {76, 77, 76, 80};          // E5 F5 E5 G#5
-  Samples samples = Silence(LoopLength(kChords, kBar));
+  static_assert(std::size(kChords) * kBar == kNightShiftLoopLength);
+  Samples samples = Silence(kNightShiftLoopLength);
   NightShiftBars(samples, kChords, kBar, kBell);
   Hats(samples, kBar / 4);
   return Finish(std::move(name), std::move(samples), kMusicPeak);
@@ -133,7 +134,8 @@ game::SoundClip CutSceneDrone(std::string name) {
   constexpr double kBar = 2.4;
   constexpr Chord kChords[] = {{45, {52, 57, 60}},   // Am
                                {41, {53, 57, 61}}};  // F augmented
-  Samples samples = Silence(LoopLength(kChords, kBar));
+  static_assert(std::size(kChords) * kBar == kCutSceneDroneLength);
+  Samples samples = Silence(kCutSceneDroneLength);
   DroneBars(samples, kChords, kBar);
   return Finish(std::move(name), std::move(samples), kMusicPeak);
 }

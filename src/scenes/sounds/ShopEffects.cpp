@@ -12,7 +12,7 @@ constexpr float kEffectPeak = 0.89f;
 }  // namespace
 
 game::SoundClip DoorCreak(std::string name) {
-  constexpr double kLength = 1.2;
+  constexpr double kLength = kDoorCreakLength;
   Samples samples = Silence(kLength);
   Noise noise(0xD00A);
   // The wood of the door rings at each slip of the hinge.
@@ -34,7 +34,7 @@ game::SoundClip DoorCreak(std::string name) {
 }
 
 game::SoundClip DoorThud(std::string name) {
-  constexpr double kLength = 0.6;
+  constexpr double kLength = kDoorThudLength;
   constexpr double kLatchAt = 0.035;
   Samples samples = Silence(kLength);
   Noise noise(0x7D0D);
@@ -54,7 +54,7 @@ game::SoundClip DoorThud(std::string name) {
 }
 
 game::SoundClip ShutterRattle(std::string name) {
-  constexpr double kLength = 1.4;
+  constexpr double kLength = kShutterRattleLength;
   constexpr double kStopAt = 1.22;  // the last slat hits the stop
   Samples samples = Silence(kLength);
   Noise noise(0x5A77);
@@ -81,7 +81,7 @@ game::SoundClip ShutterRattle(std::string name) {
 }
 
 game::SoundClip OvenHum(std::string name) {
-  constexpr double kLength = 1.6;
+  constexpr double kLength = kOvenHumLength;
   // Mains hum: the transformer buzzes at twice the mains frequency and its harmonics.
   static constexpr Partial kBuzz[] = {{1, 1.0f}, {2, 0.6f}, {3, 0.45f},
                                       {4, 0.3f}, {5, 0.2f}, {6, 0.12f}};
@@ -98,7 +98,7 @@ game::SoundClip OvenHum(std::string name) {
 }
 
 game::SoundClip OvenDoorClunk(std::string name) {
-  constexpr double kLength = 0.4;
+  constexpr double kLength = kOvenDoorClunkLength;
   constexpr double kDoorAt = 0.02;  // the door meets the frame just after the latch
   static constexpr Partial kPanel[] = {{1, 1.0f}, {1.9f, 0.5f}, {3.1f, 0.2f}};
   Samples samples = Silence(kLength);
@@ -119,7 +119,8 @@ game::SoundClip OvenTimerBeeps(std::string name) {
   constexpr double kBeep = 0.16;
   constexpr double kEvery = 0.45;
   static constexpr Partial kSquarish[] = {{1, 1.0f}, {3, 0.25f}, {5, 0.1f}};
-  Samples samples = Silence((kBeeps - 1) * kEvery + kBeep + 0.05);
+  static_assert((kBeeps - 1) * kEvery + kBeep + 0.05 == kOvenTimerBeepsLength);
+  Samples samples = Silence(kOvenTimerBeepsLength);
   for (int beep = 0; beep < kBeeps; ++beep) {
     AddNote(samples, {beep * kEvery, kBeep, 1900, 1}, {kSquarish, 0.004, 0, 0.01});
   }

@@ -17,7 +17,7 @@ constexpr Partial kPluck[] = {{1, 1.0f}, {2, 0.45f}, {3, 0.2f}, {4, 0.1f}};
 }  // namespace
 
 game::SoundClip HorrorHit(std::string name) {
-  constexpr double kLength = 1.8;
+  constexpr double kLength = kHorrorHitLength;
   static constexpr Partial kScreech[] = {{1, 1.0f}, {2, 0.3f}};
   Samples samples = Silence(kLength);
   // A cluster a semitone apart with a tritone above: nothing here resolves.
@@ -42,7 +42,7 @@ game::SoundClip HorrorHit(std::string name) {
 }
 
 game::SoundClip CutSceneSwell(std::string name) {
-  constexpr double kLength = 1.8;
+  constexpr double kLength = kCutSceneSwellLength;
   Samples drone = Silence(kLength);
   const Timbre rising{kSaw, 1.6, 0, 0.2};
   AddNote(drone, {0, kLength, MidiToHz(33), 0.5f}, rising);  // A1
@@ -65,7 +65,7 @@ game::SoundClip CutSceneSwell(std::string name) {
 }
 
 game::SoundClip CutSceneBong(std::string name) {
-  constexpr double kLength = 1.2;
+  constexpr double kLength = kCutSceneBongLength;
   static constexpr Partial kBigBell[] = {
       {1, 1.0f}, {2.0f, 0.6f}, {2.76f, 0.4f}, {5.4f, 0.25f}, {8.9f, 0.1f}};
   Samples samples = Silence(kLength);
@@ -74,7 +74,7 @@ game::SoundClip CutSceneBong(std::string name) {
 }
 
 game::SoundClip WinFanfare(std::string name) {
-  constexpr double kLength = 1.3;
+  constexpr double kLength = kWinFanfareLength;
   constexpr double kStep = 0.11;
   Samples samples = Silence(kLength);
   const Timbre quick{kPluck, 0.003, 0.18, 0.05};
@@ -91,7 +91,7 @@ game::SoundClip WinFanfare(std::string name) {
 }
 
 game::SoundClip LoseTones(std::string name) {
-  constexpr double kLength = 1.5;
+  constexpr double kLength = kLoseTonesLength;
   constexpr double kStep = 0.32;
   static constexpr Partial kMuted[] = {{1, 1.0f}, {2, 0.7f}, {3, 0.5f},
                                        {4, 0.3f}, {5, 0.2f}, {6, 0.1f}};

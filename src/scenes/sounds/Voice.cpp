@@ -11,7 +11,7 @@
 namespace scenes::sounds {
 namespace {
 
-constexpr double kLength = 1.25;
+constexpr double kLength = kIWantPizzaVoiceLength;
 constexpr int kRetuneEvery = 32;
 constexpr int kFormantCount = 3;
 

@@ -73,5 +73,65 @@ TEST(AudioClipTest, EmptyClipHasNoLength) {
   EXPECT_EQ(clip->length(), 0.0f);
 }
 
+// A deferred clip of four stereo frames that counts how often it was made.
+std::shared_ptr<const AudioClip> CountedClip(int& makings, std::vector<std::int16_t> made) {
+  return AudioClip::CreateDeferred("counted", 2, 8000, 4, [&makings, made] {
+    ++makings;
+    return made;
+  });
+}
+
+TEST(AudioClipTest, ADeferredClipKnowsItsLayoutAtOnceAndIsMadeAtItsFirstRead) {
+  int makings = 0;
+  auto clip = CountedClip(makings, {1, 2, 3, 4, 5, 6, 7, 8});
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), 4);
+  EXPECT_FLOAT_EQ(clip->length(), 0.0005f);
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->format(), AudioClip::SampleFormat::Int16);
+  EXPECT_FALSE(clip->samplesMade());
+  EXPECT_EQ(makings, 0);
+
+  EXPECT_FLOAT_EQ(clip->Sample(3, 1), 8 / 32768.0f);
+  EXPECT_TRUE(clip->samplesMade());
+  EXPECT_EQ(clip->int16Samples().size(), 8u);
+  EXPECT_TRUE(clip->floatSamples().empty());
+  EXPECT_EQ(makings, 1) << "made once, read three times";
+}
+
+TEST(AudioClipTest, ADeferredClipKeepsItsLengthWhateverComesOut) {
+  struct Case {
+    const char* what;
+    std::vector<std::int16_t> made;
+    std::vector<std::int16_t> kept;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"too few", {1, 2, 3}, {1, 2, 3, 0, 0, 0, 0, 0},
+       "Audio clip \"counted\" made 3 samples instead of 8: cut or padded to its length"},
+      {"too many", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8},
+       "Audio clip \"counted\" made 10 samples instead of 8: cut or padded to its length"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LogCapture log;
+    int makings = 0;
+    auto clip = CountedClip(makings, c.made);
+    const auto samples = clip->int16Samples();
+    EXPECT_EQ(std::vector<std::int16_t>(samples.begin(), samples.end()), c.kept);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+  }
+}
+
+TEST(AudioClipTest, ADeferredClipWithAnImpossibleLayoutOrNoMakerIsNotMade) {
+  test::LogCapture log;
+  auto silence = [] { return std::vector<std::int16_t>(); };
+  EXPECT_FALSE(AudioClip::CreateDeferred("three", 3, 8000, 4, silence));
+  EXPECT_FALSE(AudioClip::CreateDeferred("slow", 1, 0, 4, silence));
+  EXPECT_FALSE(AudioClip::CreateDeferred("backwards", 1, 8000, -1, silence));
+  EXPECT_FALSE(AudioClip::CreateDeferred("nothing", 1, 8000, 4, nullptr));
+  EXPECT_EQ(log.Lines().size(), 4u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -460,5 +460,62 @@ TEST_F(AudioSourceTest, DescribesItsSettingsAndState) {
   EXPECT_EQ(fields.values.count("time"), 1u);
 }
 
+// Sounds nothing but reads each clip it starts, as a real card uploads it.
+class ReadingDevice final : public AudioDevice {
+ public:
+  void BeginFrame(double) override {}
+  void SetListener(const ListenerPose&) override {}
+  void StartVoice(VoiceId, const std::shared_ptr<const AudioClip>& clip, const VoiceSettings&,
+                  double) override {
+    clip->int16Samples();
+  }
+  void UpdateVoice(VoiceId, const VoiceSettings&) override {}
+  void PauseVoice(VoiceId) override {}
+  void ResumeVoice(VoiceId) override {}
+  void StopVoice(VoiceId) override {}
+};
+
+// A deferred second of silence at 1 kHz that counts its makings.
+std::shared_ptr<const AudioClip> DeferredClip(const char* name, int& makings) {
+  return AudioClip::CreateDeferred(name, 1, 1000, 1000, [&makings] {
+    ++makings;
+    return std::vector<std::int16_t>(1000);
+  });
+}
+
+TEST_F(AudioSourceTest, ADeviceThatSoundsNothingNeverMakesADeferredClip) {
+  int makings = 0;
+  AudioSource& source = MakeSource("Oven");
+  source.clip = DeferredClip("hum", makings);
+  source.Play();
+  source.PlayOneShot(source.clip);
+  world.Step(kFrame);  // starts sounding here
+  EXPECT_EQ(FramesUntilSilent(source), 10) << "its length, 1 s, is known unmade";
+  EXPECT_EQ(device.PlaysOf("hum").size(), 2u);
+  EXPECT_EQ(makings, 0);
+}
+
+TEST(AudioDeferredClipTest, APlayingDeviceMakesAClipAtItsFirstPlayOnlyAndNeverAnUnplayedOne) {
+  World world;
+  AudioSystem::Of(world).SetDevice(std::make_unique<ReadingDevice>());
+  world.CreateGameObject("Camera").AddComponent<AudioListener>();
+  AudioSource& source = world.CreateGameObject("Door").AddComponent<AudioSource>();
+  int played = 0, unplayed = 0;
+  auto creak = DeferredClip("creak", played);
+  auto spare = DeferredClip("spare", unplayed);
+  world.Step(kFrame);
+  EXPECT_EQ(played, 0);
+  source.PlayOneShot(creak);
+  world.Step(kFrame);
+  EXPECT_EQ(played, 1);
+  source.PlayOneShot(creak);
+  source.clip = creak;
+  source.Play();
+  world.Step(kFrame);
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(unplayed, 0);
+  EXPECT_FALSE(spare->samplesMade());
+}
+
 }  // namespace
 }  // namespace engine

@@ -136,5 +136,75 @@ TEST_F(TransformTest, NonFiniteValuesAreIgnored) {
   EXPECT_EQ(t.localRotation(), kIdentity);
 }
 
+// The world-pose count of a parent, its child and a bystander, before and after one change.
+TEST_F(TransformTest, EveryChangeOfPoseCountsForTheTransformAndEverythingBelowIt) {
+  struct Case {
+    const char* change;
+    void (*apply)(Transform& parent, Transform& elsewhere);
+  };
+  const Case cases[] = {
+      {"local position", [](Transform& p, Transform&) { p.SetLocalPosition({1, 2, 3}); }},
+      {"world position", [](Transform& p, Transform&) { p.SetPosition({1, 2, 3}); }},
+      {"local rotation", [](Transform& p, Transform&) { p.SetLocalEulerAngles({0, 30, 0}); }},
+      {"world rotation", [](Transform& p, Transform&) { p.SetRotation(Rotations::Euler(10, 0, 0)); }},
+      {"local scale", [](Transform& p, Transform&) { p.SetLocalScale({2, 2, 2}); }},
+      {"translate", [](Transform& p, Transform&) { p.Translate({0, 0, 1}); }},
+      {"rotate", [](Transform& p, Transform&) { p.Rotate(Vectors::up, 45); }},
+      {"look at", [](Transform& p, Transform&) { p.LookAt(Vector3(5, 0, 0)); }},
+      {"re-parent keeping the world pose", [](Transform& p, Transform& e) { p.SetParent(&e); }},
+      {"re-parent keeping the local pose", [](Transform& p, Transform& e) { p.SetParent(&e, false); }},
+      {"to the top", [](Transform& p, Transform& e) {
+         p.SetParent(&e);
+         const std::uint64_t before = p.worldPoseVersion();
+         p.SetParent(nullptr);
+         EXPECT_GT(p.worldPoseVersion(), before);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Transform& parent = Make("Parent");
+    Transform& child = Make("Child", &parent);
+    Transform& grandchild = Make("Grandchild", &child);
+    Transform& elsewhere = Make("Elsewhere");
+    elsewhere.SetPosition({0, 0, 9});
+    const std::uint64_t parentBefore = parent.worldPoseVersion();
+    const std::uint64_t childBefore = child.worldPoseVersion();
+    const std::uint64_t grandchildBefore = grandchild.worldPoseVersion();
+    const std::uint64_t elsewhereBefore = elsewhere.worldPoseVersion();
+    c.apply(parent, elsewhere);
+    EXPECT_GT(parent.worldPoseVersion(), parentBefore);
+    EXPECT_GT(child.worldPoseVersion(), childBefore);
+    EXPECT_GT(grandchild.worldPoseVersion(), grandchildBefore);
+    EXPECT_EQ(elsewhere.worldPoseVersion(), elsewhereBefore) << "a parent-to-be has not moved";
+  }
+}
+
+TEST_F(TransformTest, WhatLeavesTheWorldPoseAsItWasCountsNothing) {
+  Transform& parent = Make("Parent");
+  parent.SetLocalPosition({1, 2, 3});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  Transform& child = Make("Child", &parent);
+  Make("Sibling", &parent);
+  const std::uint64_t parentBefore = parent.worldPoseVersion();
+  const std::uint64_t childBefore = child.worldPoseVersion();
+  parent.SetLocalPosition({1, 2, 3});
+  parent.SetLocalRotation(parent.localRotation());
+  parent.SetLocalScale({1, 1, 1});
+  parent.SetLocalPosition({NAN, 0, 0});
+  parent.SetLocalRotation(Quaternion(0, 0, 0, 0));
+  child.SetAsLastSibling();
+  child.SetParent(&parent);
+  EXPECT_EQ(parent.worldPoseVersion(), parentBefore);
+  EXPECT_EQ(child.worldPoseVersion(), childBefore);
+}
+
+TEST_F(TransformTest, ALeafMovingLeavesItsParentsCountAlone) {
+  Transform& parent = Make("Parent");
+  Transform& child = Make("Child", &parent);
+  const std::uint64_t parentBefore = parent.worldPoseVersion();
+  child.SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(parent.worldPoseVersion(), parentBefore);
+}
+
 }  // namespace
 }  // namespace engine

@@ -117,5 +117,48 @@ TEST(PhysicsWorldTest, OneWorldsCollidersAreNotAnothers) {
   EXPECT_EQ(&PhysicsWorld::Of(first), &PhysicsWorld::Of(first));
 }
 
+// Two shelves of two boxes each; only one shelf is carried away.
+TEST(PhysicsWorldTest, OnlyCollidersUnderAMovedTransformAreReadAgain) {
+  World world;
+  test::PhysicsTestScene scene(world);
+  Transform& carried = world.CreateGameObject("Carried").transform();
+  Transform& still = world.CreateGameObject("Still").transform();
+  still.SetPosition({0, 0, 10});
+  GameObject& holder = world.CreateGameObject("Holder", &carried);
+  scene.Box("carriedNear", {-1, 0, 3}, Vectors::one, kIdentity, &holder.transform());
+  scene.Box("carriedFar", {1, 0, 3}, Vectors::one, kIdentity, &holder.transform());
+  scene.Box("stillNear", {-1, 0, 10}, Vectors::one, kIdentity, &still);
+  scene.Box("stillFar", {1, 0, 10}, Vectors::one, kIdentity, &still);
+  world.Step(1.0 / 60);
+  scene.physics().SyncTransforms();
+  scene.physics().SyncTransforms();
+  EXPECT_EQ(scene.physics().lastSyncRefreshed(), 0) << "nothing moved since the last read";
+
+  carried.SetPosition({0, 5, 0});
+  scene.physics().SyncTransforms();
+  EXPECT_EQ(scene.physics().lastSyncRefreshed(), 2) << "the two boxes two levels down";
+  EXPECT_EQ(scene.FirstHit({-1, 5, 0}, Vectors::forward), "carriedNear");
+  EXPECT_EQ(scene.FirstHit({-1, 0, 0}, Vectors::forward), "stillNear");
+
+  still.SetLocalScale({1, 1, 1});  // no change at all
+  world.Step(1.0 / 60);
+  EXPECT_EQ(scene.FirstHit({1, 0, 0}, Vectors::forward), "stillFar");
+  EXPECT_EQ(scene.physics().lastSyncRefreshed(), 0);
+}
+
+TEST(PhysicsWorldTest, AColliderCarriedOffByANewParentIsReadAgain) {
+  World world;
+  test::PhysicsTestScene scene(world);
+  Transform& away = world.CreateGameObject("Away").transform();
+  away.SetPosition({0, 20, 0});
+  BoxCollider& box = scene.Box("box", {0, 0, 3}, Vectors::one);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(scene.FirstHit({0, 0, 0}, Vectors::forward), "box");
+  box.transform().SetParent(&away, false);
+  world.Step(1.0 / 60);
+  EXPECT_EQ(scene.FirstHit({0, 0, 0}, Vectors::forward), "");
+  EXPECT_EQ(scene.FirstHit({0, 20, 0}, Vectors::forward), "box");
+}
+
 }  // namespace
 }  // namespace engine

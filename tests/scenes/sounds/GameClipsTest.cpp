@@ -12,6 +12,7 @@
 #include "scenes/sounds/GameClips.h"
 #include "shell/GameSounds.h"
 #include "shell/SoundsLoader.h"
+#include "support/LogCapture.h"
 
 namespace scenes {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kFullScale = 32767;
 
 // Made once: every test reads the same clips.
 const GameClips& Clips() {
-  static const GameClips clips = SynthesiseGameClips();
+  static const GameClips clips = MakeGameClips();
   return clips;
 }
 
@@ -100,6 +101,19 @@ TEST(GameClipsTest, EveryClipOfTheLoaderIsMadeMono16BitAt22050HzAndNamedAfterIts
   }
 }
 
+TEST(GameClipsTest, EachClipIsSynthesisedAtItsFirstReadAtTheLengthItDeclared) {
+  ::test::LogCapture log;
+  const GameClips fresh = MakeGameClips();
+  for (const auto& [name, clip] : fresh.All()) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_FALSE(clip->samplesMade());
+    const int declared = clip->samples();
+    EXPECT_EQ(SamplesOf(clip).size(), std::size_t(declared));
+    EXPECT_TRUE(clip->samplesMade());
+  }
+  EXPECT_TRUE(log.Lines().empty()) << "a recipe came out longer or shorter than its length";
+}
+
 TEST(GameClipsTest, EachClipLastsAsLongAsItsKindShould) {
   for (const auto& [name, clip] : Clips().All()) {
     const auto range = kLengths.find(name);
@@ -140,7 +154,7 @@ TEST(GameClipsTest, TheLoopsJoinWithoutAJump) {
 }
 
 TEST(GameClipsTest, TheSameRecipesGiveTheSameSamples) {
-  const GameClips again = SynthesiseGameClips();
+  const GameClips again = MakeGameClips();
   const auto first = Clips().All();
   const auto second = again.All();
   for (std::size_t i = 0; i < first.size(); ++i) {
