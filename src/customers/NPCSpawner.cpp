@@ -22,9 +22,8 @@ void RemoveAt(std::vector<T>& list, std::size_t index) {
 }  // namespace
 
 // Route i leads to counter i, so the two lists must be as long as each other.
-// Customers far from the player steer around each other less often; near the counters,
-// where the player sees them, they move exactly as without a focus.
 void NPCSpawner::Start() {
+  // Customers far from the player steer around each other less often than those near it.
   if (player) engine::Navigation::Of(world()).focus = player;
   if (waypointGroups.size() == shopCounter.size()) return;
   engine::Log::Warning(fmt::format("NPCSpawner: {} routes but {} counters; route i leads to counter i",
