@@ -23,7 +23,7 @@ void RemoveAt(std::vector<T>& list, std::size_t index) {
 
 // Route i leads to counter i, so the two lists must be as long as each other.
 void NPCSpawner::Start() {
-  // Customers far from the player steer around each other less often than those near it.
+  // Customers far from the player move every other frame; those near it, every frame.
   if (player) engine::Navigation::Of(world()).focus = player;
   if (waypointGroups.size() == shopCounter.size()) return;
   engine::Log::Warning(fmt::format("NPCSpawner: {} routes but {} counters; route i leads to counter i",

@@ -12,6 +12,8 @@ namespace {
 // need no steering around.
 constexpr float kClearance = 0.3f;
 constexpr float kHorizon = 2.5f;
+// A walker far from the focus moves on one frame of this many.
+constexpr int kFarStride = 2;
 
 // DetourCrowd's "low" sampling: 11 velocities per agent and frame, enough for people passing
 // in a shop aisle and cheap enough for hundreds of them.
@@ -35,7 +37,10 @@ dtObstacleAvoidanceParams AvoidanceSampling() {
 void Crowd::CrowdDeleter::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
 
 Crowd::Crowd(const NavMesh& mesh, int capacity)
-    : mesh_(mesh), crowd_(dtAllocCrowd()), priorities_(std::size_t(capacity), kLeastImportant) {}
+    : mesh_(mesh),
+      crowd_(dtAllocCrowd()),
+      priorities_(std::size_t(capacity), kLeastImportant),
+      strides_(std::size_t(capacity), 1) {}
 
 Crowd::~Crowd() = default;
 
@@ -70,20 +75,22 @@ void Crowd::SetParams(int slot, const dtCrowdAgentParams& params, int priority) 
 }
 
 void Crowd::Update(float deltaTime, const std::optional<Focus>& focus) {
-  ChooseAvoidance(focus);
+  ChooseAvoidance();
+  std::fill(strides_.begin(), strides_.end(), 1);
+  if (focus) TakeTurns(*focus);
   crowd_->update(deltaTime, nullptr);
+  EndTurns();
   ++updates_;
 }
 
 // Only a walker steers around others: one standing, or held still, is a post they avoid.
-void Crowd::ChooseAvoidance(const std::optional<Focus>& focus) {
+void Crowd::ChooseAvoidance() {
   for (int slot = 0; slot < capacity(); ++slot) {
     const dtCrowdAgent& walker = agent(slot);
     if (!walker.active) continue;
     const bool walking =
         walker.targetState == DT_CROWDAGENT_TARGET_VALID && walker.params.maxSpeed > 0;
-    const bool avoids = walking && SteersThisFrame(walker, slot, focus) &&
-                        HasNeighbourAtLeastAsImportant(walker, slot);
+    const bool avoids = walking && HasNeighbourAtLeastAsImportant(walker, slot);
     if (avoids == bool(walker.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) continue;
     dtCrowdAgentParams params = walker.params;
     params.updateFlags ^= DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -91,11 +98,43 @@ void Crowd::ChooseAvoidance(const std::optional<Focus>& focus) {
   }
 }
 
-bool Crowd::SteersThisFrame(const dtCrowdAgent& walker, int slot,
-                            const std::optional<Focus>& focus) const {
-  if (!focus || (std::uint64_t(slot) + updates_) % 2 == 0) return true;
-  const Vector2 offset(walker.npos[0] - focus->point.x, walker.npos[2] - focus->point.z);
-  return glm::dot(offset, offset) <= focus->radius * focus->radius;
+// Only walkers with a path take turns: a path being planned, an off-mesh link or a standing
+// agent is left to DetourCrowd every frame. A hurrying walker covers two frames' ground and
+// gains two frames' speed in one, so its speed and acceleration are raised for the update
+// (its velocity reads twice as fast) and put back after it.
+void Crowd::TakeTurns(const Focus& focus) {
+  for (int slot = 0; slot < capacity(); ++slot) {
+    dtCrowdAgent& walker = *crowd_->getEditableAgent(slot);
+    if (!walker.active || walker.state != DT_CROWDAGENT_STATE_WALKING ||
+        walker.targetState != DT_CROWDAGENT_TARGET_VALID) {
+      continue;
+    }
+    const Vector2 offset(walker.npos[0] - focus.point.x, walker.npos[2] - focus.point.z);
+    if (glm::dot(offset, offset) <= focus.radius * focus.radius) continue;
+    strides_[std::size_t(slot)] = kFarStride;
+    if ((std::uint64_t(slot) + updates_) % kFarStride != 0) {
+      walker.state = DT_CROWDAGENT_STATE_INVALID;  // DetourCrowd's "skip me"
+      resting_.push_back(slot);
+      continue;
+    }
+    dtCrowdAgentParams params = walker.params;
+    params.maxSpeed *= kFarStride;
+    params.maxAcceleration *= kFarStride * kFarStride;
+    crowd_->updateAgentParameters(slot, &params);
+    hurrying_.push_back(slot);
+  }
+}
+
+void Crowd::EndTurns() {
+  for (int slot : resting_) crowd_->getEditableAgent(slot)->state = DT_CROWDAGENT_STATE_WALKING;
+  for (int slot : hurrying_) {
+    dtCrowdAgentParams params = agent(slot).params;
+    params.maxSpeed /= kFarStride;
+    params.maxAcceleration /= kFarStride * kFarStride;
+    crowd_->updateAgentParameters(slot, &params);
+  }
+  resting_.clear();
+  hurrying_.clear();
 }
 
 bool Crowd::HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const {

@@ -19,10 +19,13 @@ namespace engine {
 // as important as itself and would otherwise come too close within the avoidance horizon.
 // With only less important agents about it keeps its line, and they, each seeing a more
 // important agent, step around it; equals both give way. Separation steering is off: in a
-// crowded aisle it only slows everyone down. Given a focus (where the player is), agents
-// beyond its radius make that choice, and so steer around others, every other frame only,
-// half of them on even frames and half on odd ones: a crowd far away costs less, and the
-// agents near the focus move exactly as without one.
+// crowded aisle it only slows everyone down.
+//
+// Given a focus (where the player is), the walkers beyond its radius take turns, half of
+// them on even frames and half on odd ones: on one frame of two a walker rests, skipped by
+// DetourCrowd though still in the others' way; on the other it steers, avoids and moves at
+// twice its pace, so it keeps its speed over the two. A crowd far away costs about half, and
+// the agents near the focus move exactly as without one.
 class Crowd {
  public:
   // Null when DetourCrowd cannot be set up on the mesh.
@@ -46,8 +49,11 @@ class Crowd {
   void ResetTarget(int slot);
   // Priorities run 0..99; whether `params` avoids others is chosen by Update.
   void SetParams(int slot, const dtCrowdAgentParams& params, int priority);
-  // Chooses who steers around whom, then moves every agent.
+  // Chooses who steers around whom and, with a focus, who rests, then moves the others.
   void Update(float deltaTime, const std::optional<Focus>& focus = std::nullopt);
+  // How many frames the agent's last move stood for: 2 for a walker far from the focus,
+  // which moves on every other frame, else 1.
+  int stride(int slot) const { return strides_[std::size_t(slot)]; }
 
   const dtCrowdAgent& agent(int slot) const { return *crowd_->getAgent(slot); }
   const NavMesh& mesh() const { return mesh_; }
@@ -60,15 +66,19 @@ class Crowd {
   };
 
   Crowd(const NavMesh& mesh, int capacity);
-  void ChooseAvoidance(const std::optional<Focus>& focus);
-  bool SteersThisFrame(const dtCrowdAgent& walker, int slot, const std::optional<Focus>& focus) const;
+  void ChooseAvoidance();
+  void TakeTurns(const Focus& focus);
+  void EndTurns();
   bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const;
   static bool AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent& other);
 
   const NavMesh& mesh_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   std::vector<int> priorities_;
-  std::uint64_t updates_ = 0;  // frames so far, for taking turns
+  std::vector<int> strides_;
+  std::vector<int> resting_;    // skipped by this update
+  std::vector<int> hurrying_;   // at twice their pace for this update
+  std::uint64_t updates_ = 0;  // so far, for taking turns
 };
 
 }  // namespace engine

@@ -223,7 +223,7 @@ void CrowdMember::AfterStep(float deltaTime) {
   const dtCrowdAgent* walker = crowdAgent();
   if (!walker) return;
   position_ = FromDetour(walker->npos);
-  velocity_ = FromDetour(walker->vel);
+  velocity_ = FromDetour(walker->vel) / float(crowd_->stride(slot_));
   remaining_.reset();
   arrived_ = hasPath() && IsWithinStoppingDistance();
   WriteTransform(deltaTime);

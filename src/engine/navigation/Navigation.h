@@ -32,8 +32,9 @@ class Navigation {
   // Read by the next bake.
   NavMeshBuildSettings settings;
   // Agents within focusRadius of the focus (the player, as a rule), measured across the
-  // floor, steer around each other every frame; those further away every other frame, which
-  // halves what a crowd out of the way costs. Without a focus every agent steers every frame.
+  // floor, move every frame; walkers further away move every other frame, twice as far,
+  // which halves what a crowd out of the way costs. Without a focus every agent moves every
+  // frame.
   Ref<Transform> focus;
   float focusRadius = 50;
 
