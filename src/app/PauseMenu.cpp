@@ -1,8 +1,10 @@
 #include "app/PauseMenu.h"
 
+#include <string>
+
+#include "app/ControlSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "app/ControlSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -28,7 +30,18 @@ const engine::Color kWarm{1, 0.62f, 0.2f, 1};
 const engine::Color kHint{0.75f, 0.73f, 0.8f, 1};
 const engine::Color kSwitchOn{0.2f, 0.62f, 0.35f, 1};
 const engine::Color kSwitchOff{0.3f, 0.29f, 0.35f, 1};
-constexpr Vector2 kSwitchSize{120, 44};
+constexpr Vector2 kSwitchSize{120, 40};
+// Two columns: the settings on the left, the keys on the right, Resume and Quit under both.
+constexpr Vector2 kPanelSize{900, 660};
+constexpr float kSettingsColumn = -220;
+constexpr float kKeysColumn = 230;
+constexpr float kFirstRow = 200;
+constexpr float kRowStep = 52;
+constexpr float kKeyRowStep = 44;
+const engine::Color kKeyCap{0.2f, 0.2f, 0.26f, 1};
+const engine::Color kKeyListening{0.85f, 0.5f, 0.15f, 1};
+
+float RowY(int row) { return kFirstRow - kRowStep * float(row); }
 
 GameObject& Element(engine::World& world, const char* name, Transform& parent, Vector2 position, Vector2 size) {
   GameObject& object = world.CreateGameObject(name, &parent);
@@ -72,14 +85,14 @@ engine::Button& MenuButton(engine::World& world, const char* name, const char* t
 }
 
 void RowLabel(engine::World& world, const char* text, Transform& parent, float y) {
-  Label(Element(world, "Label", parent, {-160, y}, {160, 40}), text, 22);
+  Label(Element(world, "Label", parent, {kSettingsColumn - 140, y}, {160, 40}), text, 22);
 }
 
 // A labelled slider, 0..1 unless told: a track, a fill from its left end and a round handle.
 engine::Slider& SettingSlider(engine::World& world, const char* name, const char* text, Transform& parent,
                               float y) {
   RowLabel(world, text, parent, y);
-  GameObject& object = Element(world, name, parent, {60, y}, {280, 16});
+  GameObject& object = Element(world, name, parent, {kSettingsColumn + 80, y}, {260, 16});
   Paint(object, kTrack);
   GameObject& fill = Stretched(world, "Fill", object.transform());
   Paint(fill, kWarm).raycastTarget = false;
@@ -95,9 +108,10 @@ engine::Slider& SettingSlider(engine::World& world, const char* name, const char
 
 }  // namespace
 
-PauseMenu::PauseMenu(engine::World& world, engine::PlayerPrefs* prefs)
+PauseMenu::PauseMenu(engine::World& world, engine::PlayerPrefs* prefs, ControlKeys* keys)
     : world_(world),
       prefs_(prefs),
+      keys_(keys),
       invertY_{kInvertYKey, kDefaultInvertY, false, nullptr},
       antiAliasing_{kAntiAliasingKey, kDefaultAntiAliasing, false, nullptr},
       token_(world.phase(engine::FramePhase::Input).Subscribe([this] { OnInput(); })) {}
@@ -111,9 +125,37 @@ void PauseMenu::OnInput() {
     world_.Quit();
     return;
   }
-  if (!engine::Input::Of(world_).GetKeyDown(engine::Key::Escape)) return;
+  const engine::Input& input = engine::Input::Of(world_);
+  if (listeningFor_ >= 0 && isOpen()) {
+    BindPressedKey();
+    return;
+  }
+  if (!input.GetKeyDown(PauseKey()) && !input.GetKeyDown(engine::Key::PadStart)) return;
   if (isOpen()) Close();
   else Open();
+}
+
+engine::Key PauseMenu::PauseKey() const {
+  return keys_ ? keys_->bindings().KeyOf(KeyAction::Pause) : KeyBindings().KeyOf(KeyAction::Pause);
+}
+
+// The first keyboard key pressed is the one asked for; a controller button ends the wait.
+void PauseMenu::BindPressedKey() {
+  const engine::Input& input = engine::Input::Of(world_);
+  if (input.GetKeyDown(engine::Key::PadStart) || input.GetKeyDown(engine::Key::PadB)) {
+    listeningFor_ = -1;
+    Say("");
+    ShowKeys();
+    return;
+  }
+  for (int key = 0; key < int(engine::kFirstPadButton); ++key) {
+    if (!input.GetKeyDown(engine::Key(key))) continue;
+    const KeyAction action = KeyAction(listeningFor_);
+    listeningFor_ = -1;
+    Say(keys_->Bind(action, engine::Key(key)));
+    ShowKeys();
+    return;
+  }
 }
 
 void PauseMenu::Open() {
@@ -128,6 +170,8 @@ void PauseMenu::Open() {
 
 void PauseMenu::Close() {
   if (!isOpen()) return;
+  listeningFor_ = -1;
+  Say("");
   root_->SetActive(false);
   world_.time().SetTimeScale(timeScaleBefore_);
   LetGoOfTheSticks();
@@ -159,35 +203,105 @@ GameObject& PauseMenu::Build() {
   canvas.matchWidthOrHeight = 1;
   // The backdrop dims the game and takes every pointer meant for it.
   Paint(Stretched(world_, "Backdrop", root.transform()), {0, 0, 0, 0.55f});
-  GameObject& panel = Element(world_, "Panel", root.transform(), {0, 0}, {480, 640});
+  GameObject& panel = Element(world_, "Panel", root.transform(), {0, 0}, kPanelSize);
   Paint(panel, kPanel);
-  Label(Element(world_, "Title", panel.transform(), {0, 270}, {400, 60}), "Paused", 40);
+  Label(Element(world_, "Title", panel.transform(), {kSettingsColumn, 268}, {400, 60}), "Paused", 40);
+  BuildComfortRows(panel);
+  if (keys_) BuildKeyRows(panel);
+  MenuButton(world_, "ResumeButton", "Resume", panel.transform(), {-170, -240}, {0.18f, 0.5f, 0.9f, 1})
+      .onClick.AddListener([this] { Close(); });
+  MenuButton(world_, "QuitButton", "Quit", panel.transform(), {170, -240}, {0.75f, 0.15f, 0.15f, 1})
+      .onClick.AddListener([this] { quitAsked_ = true; });
+  engine::Text& hint = Label(Element(world_, "MouseHint", panel.transform(), {0, -300}, {800, 36}),
+                             "Click the game to look with the mouse; right-click frees the cursor.", 18);
+  hint.color = kHint;
+  root_ = root;
+  return root;
+}
+
+void PauseMenu::BuildComfortRows(GameObject& panel) {
   auto& settings = panel.AddComponent<game::SettingsPanel>();
-  settings.musicSlider = SettingSlider(world_, "MusicSlider", "Music", panel.transform(), 195);
-  settings.soundSlider = SettingSlider(world_, "SoundSlider", "Sound", panel.transform(), 139);
-  engine::Slider& look = SettingSlider(world_, "LookSensitivitySlider", "Look speed", panel.transform(), 83);
+  settings.musicSlider = SettingSlider(world_, "MusicSlider", "Music", panel.transform(), RowY(0));
+  settings.soundSlider = SettingSlider(world_, "SoundSlider", "Sound", panel.transform(), RowY(1));
+  settings.voiceSlider = SettingSlider(world_, "VoiceSlider", "Voice", panel.transform(), RowY(2));
+  engine::Slider& look = SettingSlider(world_, "LookSensitivitySlider", "Look speed", panel.transform(), RowY(3));
   look.SetMinValue(kLowestLookSensitivity);
   look.SetMaxValue(kHighestLookSensitivity);
   look.onValueChanged.AddListener([this](float value) {
     if (prefs_) prefs_->SetFloat(kLookSensitivityKey, value);
   });
   lookSlider_ = look;
-  BuildSwitch(invertY_, "InvertYSwitch", "Invert Y", panel, 27);
-  BuildSwitch(antiAliasing_, "AntiAliasingSwitch", "Anti-aliasing", panel, -29);
-  MenuButton(world_, "ResumeButton", "Resume", panel.transform(), {0, -115}, {0.18f, 0.5f, 0.9f, 1})
-      .onClick.AddListener([this] { Close(); });
-  MenuButton(world_, "QuitButton", "Quit", panel.transform(), {0, -191}, {0.75f, 0.15f, 0.15f, 1})
-      .onClick.AddListener([this] { quitAsked_ = true; });
-  engine::Text& hint = Label(Element(world_, "MouseHint", panel.transform(), {0, -265}, {440, 50}),
-                             "Click the game to look with the mouse;\nright-click frees the cursor.", 18);
-  hint.color = kHint;
-  root_ = root;
-  return root;
+  BuildSwitch(invertY_, "InvertYSwitch", "Invert Y", panel, RowY(4));
+  BuildSwitch(antiAliasing_, "AntiAliasingSwitch", "Anti-aliasing", panel, RowY(5));
+  // The settings panel keeps these two itself.
+  const auto settingSwitch = [&](const char* name, const char* text, float y, engine::Ref<engine::Text>& caption) {
+    RowLabel(world_, text, panel.transform(), y);
+    GameObject& object = Element(world_, name, panel.transform(), {kSettingsColumn + 20, y}, kSwitchSize);
+    Paint(object, kSwitchOff);
+    caption = Label(Stretched(world_, "Label", object.transform()), "", 22);
+    return engine::Ref<engine::Button>(object.AddComponent<engine::Button>());
+  };
+  settings.subtitlesSwitch = settingSwitch("SubtitlesSwitch", "Subtitles", RowY(6), settings.subtitlesCaption);
+  settings.textSizeSwitch = settingSwitch("TextSizeSwitch", "Text size", RowY(7), settings.textSizeCaption);
+}
+
+void PauseMenu::BuildKeyRows(GameObject& panel) {
+  Label(Element(world_, "KeysTitle", panel.transform(), {kKeysColumn, kFirstRow}, {300, 40}), "Keys", 26);
+  for (int action = 0; action < kKeyActions; ++action) {
+    const float y = kFirstRow - kKeyRowStep * float(action + 1);
+    const std::string label(ActionLabel(KeyAction(action)));
+    Label(Element(world_, "Label", panel.transform(), {kKeysColumn - 80, y}, {170, 36}), label.c_str(), 20);
+    // "KeyForWalkForward", "KeyForTask"...
+    std::string name = "KeyFor" + label;
+    std::erase(name, ' ');
+    GameObject& key = Element(world_, name.c_str(), panel.transform(), {kKeysColumn + 100, y}, {150, 36});
+    Paint(key, kKeyCap);
+    keyCaptions_[std::size_t(action)] = Label(Stretched(world_, "Label", key.transform()), "", 20);
+    key.AddComponent<engine::Button>().onClick.AddListener([this, action] { StartListening(KeyAction(action)); });
+  }
+  const float resetY = kFirstRow - kKeyRowStep * float(kKeyActions + 1) - 6;
+  GameObject& reset = Element(world_, "ResetKeysButton", panel.transform(), {kKeysColumn, resetY}, {220, 40});
+  Paint(reset, kSwitchOff);
+  Label(Stretched(world_, "Label", reset.transform()), "Reset keys", 20);
+  reset.AddComponent<engine::Button>().onClick.AddListener([this] {
+    listeningFor_ = -1;
+    keys_->Reset();
+    Say("The keys are back to their defaults");
+    ShowKeys();
+  });
+  keyMessage_ = Label(Element(world_, "KeyMessage", panel.transform(), {kKeysColumn, resetY - 42}, {400, 30}), "", 18);
+  keyMessage_->color = kWarm;
+  ShowKeys();
+}
+
+// Clicking the row that waits already gives up the wait.
+void PauseMenu::StartListening(KeyAction action) {
+  listeningFor_ = listeningFor_ == int(action) ? -1 : int(action);
+  Say(listeningFor_ >= 0 ? "Press the new key" : "");
+  ShowKeys();
+}
+
+void PauseMenu::ShowKeys() {
+  if (!keys_) return;
+  for (int action = 0; action < kKeyActions; ++action) {
+    engine::Text* caption = keyCaptions_[std::size_t(action)].Get();
+    if (!caption) continue;
+    const bool listening = listeningFor_ == action;
+    caption->text = listening ? "..." : std::string(engine::KeyName(keys_->bindings().KeyOf(KeyAction(action))));
+    Transform* key = caption->transform().parent();
+    if (auto* image = key ? key->gameObject().GetComponent<engine::Image>() : nullptr) {
+      image->color = listening ? kKeyListening : kKeyCap;
+    }
+  }
+}
+
+void PauseMenu::Say(const std::string& message) {
+  if (keyMessage_) keyMessage_->text = message;
 }
 
 void PauseMenu::BuildSwitch(Switch& row, const char* name, const char* text, GameObject& panel, float y) {
   RowLabel(world_, text, panel.transform(), y);
-  GameObject& object = Element(world_, name, panel.transform(), {-20, y}, kSwitchSize);
+  GameObject& object = Element(world_, name, panel.transform(), {kSettingsColumn + 20, y}, kSwitchSize);
   Paint(object, kSwitchOff);
   row.caption = Label(Stretched(world_, "Label", object.transform()), "", 22);
   object.AddComponent<engine::Button>().onClick.AddListener([this, &row] { Flip(row); });
@@ -197,6 +311,7 @@ void PauseMenu::BuildSwitch(Switch& row, const char* name, const char* text, Gam
 void PauseMenu::ShowStoredSettings() {
   const float sensitivity = prefs_ ? ReadLookSettings(*prefs_).sensitivity : kDefaultLookSensitivity;
   if (lookSlider_) lookSlider_->SetValueWithoutNotify(sensitivity);
+  ShowKeys();
   for (Switch* row : {&invertY_, &antiAliasing_}) {
     ShowSwitch(*row, (prefs_ ? prefs_->GetInt(row->key, row->defaultValue) : row->defaultValue) != 0);
   }

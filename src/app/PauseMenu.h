@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
+#include "app/ControlSettings.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 class GameObject;
@@ -17,16 +20,21 @@ class World;
 
 namespace app {
 
-// The desktop's pause menu: Esc opens it over the game, stopping game time, with the music
-// and sound sliders of the settings (stored as the game stores them), the mouse's look
-// sensitivity, inverted looking and anti-aliasing (stored in `prefs`, when given), Resume
-// and Quit; Esc or Resume closes it and gives back the time scale the game had. It covers
+// The desktop's pause menu: Esc (or the key bound to pause, or a controller's Start) opens
+// it over the game, stopping game time, with the settings panel's rows (the music, sound
+// and voice sliders, subtitles and the text size, stored as the game stores them), the
+// mouse's look sensitivity, inverted looking and anti-aliasing (stored in `prefs`, when
+// given), a row per keyboard action when `keys` are given (click its key, then press the
+// new one; a key already taken is refused with the reason; "Reset keys" brings back the
+// defaults), Resume and Quit; the pause key or Resume closes it and gives back the time
+// scale the game had. It covers
 // the whole screen and takes every pointer while open, and holds the on-screen sticks at
 // rest, so the walking keys do not reach them either. It is built on first opening and
 // outlives scene loads.
 class PauseMenu {
  public:
-  explicit PauseMenu(engine::World& world, engine::PlayerPrefs* prefs = nullptr);
+  // `keys` must outlive the menu.
+  explicit PauseMenu(engine::World& world, engine::PlayerPrefs* prefs = nullptr, ControlKeys* keys = nullptr);
   ~PauseMenu();
   PauseMenu(const PauseMenu&) = delete;
   PauseMenu& operator=(const PauseMenu&) = delete;
@@ -45,7 +53,14 @@ class PauseMenu {
   };
 
   void OnInput();
+  engine::Key PauseKey() const;
   engine::GameObject& Build();
+  void BuildComfortRows(engine::GameObject& panel);
+  void BuildKeyRows(engine::GameObject& panel);
+  void StartListening(KeyAction action);
+  void BindPressedKey();
+  void ShowKeys();
+  void Say(const std::string& message);
   void BuildSwitch(Switch& row, const char* name, const char* text, engine::GameObject& panel, float y);
   void ShowStoredSettings();
   void HoldTheSticks();
@@ -55,6 +70,11 @@ class PauseMenu {
 
   engine::World& world_;
   engine::PlayerPrefs* prefs_;
+  ControlKeys* keys_;
+  std::array<engine::Ref<engine::Text>, kKeyActions> keyCaptions_{};
+  engine::Ref<engine::Text> keyMessage_;
+  // The action waiting for its new key, if any.
+  int listeningFor_ = -1;
   engine::Ref<engine::Slider> lookSlider_;
   std::vector<engine::Ref<engine::Joystick>> heldSticks_;
   Switch invertY_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/PauseMenu.h"
 
 #include "DesktopTestScene.h"
@@ -70,6 +72,70 @@ TEST_F(PauseMenuTest, TheMenuOutlivesSceneLoads) {
   world.Step(1.0 / 60);
   menu.Open();
   EXPECT_TRUE(menu.isOpen());
+}
+
+// The keys' rows, with keys that last the test.
+class PauseMenuKeysTest : public ::testing::Test {
+ protected:
+  void Tap(Key key) {
+    engine::Input::Of(world).KeyChanged(key, true);
+    world.Step(1.0 / 60);
+    engine::Input::Of(world).KeyChanged(key, false);
+    world.Step(1.0 / 60);
+  }
+  engine::Button& MenuButton(const char* name) { return *world.Find(name)->GetComponent<engine::Button>(); }
+  std::string Caption(const char* name) {
+    return world.Find(name)->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text;
+  }
+  std::string Message() { return world.Find("KeyMessage")->GetComponent<engine::Text>()->text; }
+
+  test::LogCapture log;
+  engine::World world;
+  app::ControlKeys keys{engine::Input::Of(world), ""};
+  app::PauseMenu keyMenu{world, nullptr, &keys};
+};
+
+TEST_F(PauseMenuKeysTest, ARowTakesTheNextKeyRefusesOneInUseAndResetBringsBackTheDefaults) {
+  keyMenu.Open();
+  EXPECT_EQ(Caption("KeyForTask"), "E");
+  EXPECT_EQ(Caption("KeyForWalkForward"), "W");
+  MenuButton("KeyForTask").Press();
+  EXPECT_EQ(Caption("KeyForTask"), "...");
+  Tap(Key::F);
+  EXPECT_EQ(Message(), "F already does Pick");
+  EXPECT_EQ(Caption("KeyForTask"), "E");
+  EXPECT_TRUE(keyMenu.isOpen());
+  MenuButton("KeyForTask").Press();
+  Tap(Key::Escape);
+  EXPECT_EQ(Message(), "Escape already does Pause") << "Esc while waiting is a key like any other";
+  EXPECT_TRUE(keyMenu.isOpen());
+  MenuButton("KeyForPause").Press();
+  Tap(Key::P);
+  EXPECT_EQ(keys.bindings().KeyOf(app::KeyAction::Pause), Key::P);
+  MenuButton("KeyForWalkLeft").Press();
+  Tap(Key::J);
+  EXPECT_EQ(engine::Input::Of(world).walkKeys().left, Key::J);
+  Tap(Key::Escape);
+  EXPECT_TRUE(keyMenu.isOpen()) << "Esc no longer pauses";
+  Tap(Key::P);
+  EXPECT_FALSE(keyMenu.isOpen());
+  keyMenu.Open();
+  MenuButton("ResetKeysButton").Press();
+  EXPECT_EQ(keys.bindings(), app::KeyBindings());
+  EXPECT_EQ(Caption("KeyForPause"), "Escape");
+  Tap(Key::Escape);
+  EXPECT_FALSE(keyMenu.isOpen());
+}
+
+TEST_F(PauseMenuKeysTest, TheControllersStartPausesAndEndsAWaitForAKey) {
+  Tap(Key::PadStart);
+  ASSERT_TRUE(keyMenu.isOpen());
+  MenuButton("KeyForDrop").Press();
+  Tap(Key::PadStart);
+  EXPECT_TRUE(keyMenu.isOpen()) << "it ends the wait first";
+  EXPECT_EQ(Caption("KeyForDrop"), "Space");
+  Tap(Key::PadStart);
+  EXPECT_FALSE(keyMenu.isOpen());
 }
 
 class PauseMenuOverTheGameTest : public ::testing::Test, public test::DesktopTestScene {

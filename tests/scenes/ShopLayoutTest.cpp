@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "customers/orderdata.h"
@@ -14,6 +15,7 @@
 #include "guidance/ClearOfPanels.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
+#include "shell/ComfortSettings.h"
 
 namespace scenes::test {
 namespace {
@@ -46,14 +48,18 @@ struct Panel {
 
 // The shop's whole screen at once: every panel that can show while the player works the
 // kitchen, or while they watch the security cameras. One shop serves every window.
-class ShopLayoutTest : public ::testing::TestWithParam<Window> {
+//
+// At each text size: a larger one leaves a smaller canvas, which the arrangement lays out
+// as it would a smaller window.
+class ShopLayoutTest : public ::testing::TestWithParam<std::tuple<Window, int>> {
  protected:
   static void SetUpTestSuite() {
     shop = new ShopWorld();
     ShowFourOrders();
     SetActive({"DoubleRewardButton", "SkipOvenButton", "AdCountdown", "TaskButton", "PickButton", "DropButton",
-               "AdIcon", "HeldItem", "MyPan"},
+               "AdIcon", "HeldItem", "MyPan", "SubtitleBox"},
               true);
+    shop->world.Find("SubtitleText", true)->GetComponent<engine::Text>()->text = "I want pizza!";
   }
   static void TearDownTestSuite() {
     delete shop;
@@ -83,10 +89,11 @@ class ShopLayoutTest : public ::testing::TestWithParam<Window> {
   }
 
   // Lays the screen out as a window of that size shows it, the frame after the resize.
-  static engine::UiSystem& LayOut(const Window& window) {
+  static engine::UiSystem& LayOut(const Window& window, int textSizeStep) {
     engine::UiSystem& ui = engine::UiSystem::Of(shop->world);
     ui.SetScreenSize(window.width, window.height);
-    shop->Frames(1);
+    game::StoreTextSizeStep(shop->preferences.prefs(), textSizeStep);
+    shop->Frames(2);
     ui.LayoutNow();
     return ui;
   }
@@ -146,10 +153,11 @@ class ShopLayoutTest : public ::testing::TestWithParam<Window> {
   }
 
   void ExpectEverythingApartAndReadable(const char* view) {
-    const Window& window = GetParam();
-    const engine::UiSystem& ui = LayOut(window);
+    const auto& [window, step] = GetParam();
+    const engine::UiSystem& ui = LayOut(window, step);
     const std::vector<Panel> panels = VisiblePanels();
-    const std::string where = std::string(view) + " of a " + window.name + " window";
+    const std::string where = std::string(view) + " of a " + window.name + " window at text size " +
+                              std::to_string(game::kTextScales[std::size_t(step)]);
     EXPECT_EQ(Overlapping(panels), "") << where << " overlaps:";
     EXPECT_EQ(OffScreen(panels, ui.screen()), "") << where << " leaves the window with";
     EXPECT_EQ(TooSmallToRead(), "") << where << " has text under 12 px in";
@@ -167,9 +175,11 @@ TEST_P(ShopLayoutTest, TheCameraViewKeepsEveryPanelApartInTheWindow) {
   ExpectEverythingApartAndReadable("the camera view");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Range(0, 3)),
+                         [](const ::testing::TestParamInfo<std::tuple<Window, int>>& info) {
+                           const Window& window = std::get<0>(info.param);
+                           return std::to_string(window.width) + "x" + std::to_string(window.height) + "_TextSize" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 // The helper's arrow is a copy made when the helper wakes: its guard must watch the copy.

@@ -17,6 +17,8 @@
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/StepChime.h"
+#include "shell/Subtitles.h"
+#include "shell/TextSize.h"
 
 namespace scenes::shop {
 namespace {
@@ -85,6 +87,12 @@ constexpr Placement kPickSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + kAction
 constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kActionButtonStep}, kActionButtonSize};
 // What the hands hold: at the bottom, just left of the column.
 constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
+
+// The spoken lines' words at the bottom centre: above the held item and the camera's
+// controls, under the ad countdown, between the stick and the action buttons. In a narrow
+// window they go up over the held item's tall place.
+constexpr Placement kSubtitleSlot{kBottomCentre, {0, 186}, {600, 48}};
+constexpr Placement kTallSubtitleSlot{kBottomCentre, {0, 400}, {560, 48}};
 
 // How many "+N" labels can rise at once.
 constexpr int kPaymentLabels = 3;
@@ -175,6 +183,7 @@ class InterfaceBuilder {
     canvas.referenceResolution = kReferenceScreen;
     canvas.matchWidthOrHeight = kWidthOrHeight;
     parts_.canvas = &canvasObject;
+    canvasObject.AddComponent<game::TextSize>().canvas = canvas;
     auto& arrangement = canvasObject.AddComponent<InterfaceArrangement>();
     arrangement.canvas = &canvas;
     arrangement.narrowestWide = kNarrowestWideScreen;
@@ -186,6 +195,7 @@ class InterfaceBuilder {
     BuildCameraPanel(screen);
     BuildStatusBar(screen);
     BuildTutorialBox(screen);
+    BuildSubtitles(screen);
     parts_.roots.push_back(&canvasObject);
   }
 
@@ -357,6 +367,21 @@ class InterfaceBuilder {
     parts_.tutorialHint = &hint;
     InTallWindow(hint, RectPlacement::AcrossTop(30, 30, 80));
     Panel(hint);
+  }
+
+  // Over both views: a customer may speak while the player watches the cameras.
+  void BuildSubtitles(engine::Transform& screen) {
+    engine::GameObject& holder = Stretch("Subtitles", screen);
+    engine::GameObject& box = Area("SubtitleBox", holder.transform(), kSubtitleSlot);
+    Picture(box, kPanel, "message_box");
+    engine::GameObject& text = Stretch("SubtitleText", box.transform());
+    engine::RectTransformOf(text).sizeDelta = {-24, 0};
+    auto& subtitles = holder.AddComponent<game::Subtitles>();
+    subtitles.box = box;
+    subtitles.line = Label(text, "", 22, engine::TextAnchor::MiddleCenter);
+    parts_.subtitles = &subtitles;
+    InTallWindow(box, RectPlacement::At(kTallSubtitleSlot.anchor, kTallSubtitleSlot.offset, kTallSubtitleSlot.size));
+    Panel(box);
   }
 
   void BuildCameraPanel(engine::Transform& screen) {

@@ -13,6 +13,7 @@
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/TutorialClips.h"
 #include "scenes/shop/TutorialWording.h"
+#include "shell/Subtitles.h"
 
 namespace scenes::shop {
 namespace {
@@ -80,6 +81,19 @@ std::vector<engine::Ref<engine::Transform>> StepTargets(const ShopParts& parts) 
           at(parts.salePan),   at(parts.counters.front())};
 }
 
+// Each step's prompt says the step's message, as the message box shows it at the time.
+void SubtitleTheSteps(const ShopParts& parts, game::TutorialArrow& arrow) {
+  if (!parts.subtitles) return;
+  const engine::Ref<game::TutorialArrow> speaker(arrow);
+  for (std::size_t step = 0; step < arrow.audioClips.size(); ++step) {
+    game::SoundClip clip = arrow.audioClips[step];
+    parts.subtitles->lines.push_back({[clip] { return clip; }, [speaker, step]() -> std::string {
+                                        if (!speaker || step >= speaker->tutorialMessages.size()) return {};
+                                        return speaker->tutorialMessages[step];
+                                      }});
+  }
+}
+
 }  // namespace
 
 void BuildTutorial(ShopParts& parts) {
@@ -106,6 +120,7 @@ void BuildTutorial(ShopParts& parts) {
   wording.touchMessages = kMessages;
   wording.desktopMessages = DesktopMessages();
   parts.tutorialArrow = &arrow;
+  SubtitleTheSteps(parts, arrow);
   parts.roots.push_back(&arrowObject);
   // The helpers take over from the tutorial once it is done.
   BuildGuidance(parts);
