@@ -16,6 +16,12 @@ using app::KeyAction;
 using app::KeyBindings;
 using engine::Key;
 
+int LinesAbout(const test::LogCapture& log, std::string_view words) {
+  int lines = 0;
+  for (const engine::LogLine& line : log.Lines()) lines += line.text.find(words) != std::string::npos;
+  return lines;
+}
+
 TEST(KeyBindingsTest, AKeyAlreadyUsedOrNotTheGamesToGiveIsRefusedWithItsReason) {
   struct Case {
     KeyAction action;
@@ -99,7 +105,7 @@ TEST_F(ControlKeysTest, ChosenKeysAreKeptInTheFileAndWalkAtOnce) {
   EXPECT_EQ(again.bindings(), KeyBindings());
   EXPECT_EQ(input.walkKeys().left, Key::A);
   EXPECT_EQ(ReadFile(), KeyBindings().Write());
-  EXPECT_EQ(log.Count("key bindings"), 0);
+  EXPECT_EQ(LinesAbout(log, "key bindings"), 0);
 }
 
 TEST_F(ControlKeysTest, AFileThatDoesNotParseGivesOneWarningAndTheDefaultsUntilAKeyIsChosen) {
@@ -107,8 +113,8 @@ TEST_F(ControlKeysTest, AFileThatDoesNotParseGivesOneWarningAndTheDefaultsUntilA
   test::LogCapture log;
   app::ControlKeys keys(input, file);
   EXPECT_EQ(keys.bindings(), KeyBindings());
-  EXPECT_EQ(log.Count("key bindings"), 1);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "line 2 is not ACTION = KEY"));
+  EXPECT_EQ(LinesAbout(log, "key bindings"), 1);
+  EXPECT_EQ(LinesAbout(log, "(line 2 is not ACTION = KEY); the keys are the defaults"), 1);
   EXPECT_NE(ReadFile().find("not a binding"), std::string::npos) << "left as it was";
   keys.Bind(KeyAction::Drop, Key::R);
   EXPECT_EQ(ReadFile(), keys.bindings().Write());
@@ -119,7 +125,7 @@ TEST_F(ControlKeysTest, AKeyFileThatCannotBeWrittenSaysSoAndTheKeysStillHold) {
   app::ControlKeys keys(input, (folder / "missing" / "keys.txt").string());
   EXPECT_EQ(keys.Bind(KeyAction::WalkForward, Key::I), "");
   EXPECT_EQ(input.walkKeys().forward, Key::I);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The key bindings were not kept"));
+  EXPECT_EQ(LinesAbout(log, "The key bindings were not kept: cannot write"), 1);
 }
 
 }  // namespace

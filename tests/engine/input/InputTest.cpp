@@ -125,11 +125,11 @@ TEST_F(InputTest, AKeyThatWaitsHoldsNoOtherKeyBack) {
 
 TEST_F(InputTest, TheRightStickTurnsTheViewByGameTimeAndStopsWhenTimeStands) {
   input.stickLookSpeed = 600;
-  input.StickMoved(Stick::Right, {0.5f, -1});
+  input.StickMoved(Stick::Right, {0.5f, -0.5f});
   input.LookMoved({3, 4});
   Frame();
   EXPECT_NEAR(input.lookMotion().x, 3 + 0.5f * 600 / 60, 1e-3f) << "the mouse's motion and the stick's add up";
-  EXPECT_NEAR(input.lookMotion().y, 4 - 600.0f / 60, 1e-3f);
+  EXPECT_NEAR(input.lookMotion().y, 4 - 0.5f * 600 / 60, 1e-3f);
   EXPECT_EQ(input.GetStick(Stick::Left), Vector2(0, 0));
   world.time().SetTimeScale(0);
   Frame();
@@ -154,7 +154,7 @@ TEST_F(InputTest, AnUnpluggedControllerLetsGoOfEverythingItHeld) {
   input.StickMoved(Stick::Left, {NAN, 0});
   Frame();
   EXPECT_EQ(input.GetStick(Stick::Left), Vector2(0, 0)) << "not a number: ignored";
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a number"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "A stick position that is not a number was ignored."));
 }
 
 TEST(KeyNameTest, NamesAreReadInAnyLetterCase) {
