@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "app/GameSession.h"
@@ -34,7 +33,7 @@ constexpr double kMinimisedWait = 0.05;
 // The player's keys live beside the preferences; a run without a data folder keeps none.
 std::string KeyFile(const GameSession& session) {
   if (session.dataFolder().empty()) return {};
-  return (std::filesystem::path(session.dataFolder()) / ControlKeys::kFileName).string();
+  return session.dataFolder() + "/" + ControlKeys::kFileName;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "shell/SettingsPanel.h"
+#include "shell/TextSize.h"
 
 namespace app {
 namespace {
@@ -30,16 +31,26 @@ const engine::Color kWarm{1, 0.62f, 0.2f, 1};
 const engine::Color kHint{0.75f, 0.73f, 0.8f, 1};
 const engine::Color kSwitchOn{0.2f, 0.62f, 0.35f, 1};
 const engine::Color kSwitchOff{0.3f, 0.29f, 0.35f, 1};
-constexpr Vector2 kSwitchSize{120, 40};
-// Two columns: the settings on the left, the keys on the right, Resume and Quit under both.
-constexpr Vector2 kPanelSize{900, 660};
-constexpr float kSettingsColumn = -220;
-constexpr float kKeysColumn = 230;
-constexpr float kFirstRow = 200;
-constexpr float kRowStep = 52;
+constexpr Vector2 kSwitchSize{120, 34};
+// Two pages on one small panel, so that it fits a 640 x 480 canvas, which is what a 4:3
+// window leaves at the largest text size: the settings, and the keys with the mouse's hint.
+constexpr Vector2 kPanelSize{620, 460};
+constexpr float kTitleY = 196;
+constexpr float kFirstRow = 140;
+constexpr float kRowStep = 40;
+constexpr float kLabelX = -160;
+constexpr float kControlX = 110;
+constexpr float kButtonRowY = -190;
+constexpr Vector2 kPageButtonSize{180, 56};
+// The keys' page: the walking keys on the left, the others on the right.
+constexpr int kKeysPerColumn = 4;
+constexpr float kKeyColumnX[] = {-150, 150};
 constexpr float kKeyRowStep = 44;
 const engine::Color kKeyCap{0.2f, 0.2f, 0.26f, 1};
 const engine::Color kKeyListening{0.85f, 0.5f, 0.15f, 1};
+const engine::Color kResumeColour{0.18f, 0.5f, 0.9f, 1};
+const engine::Color kQuitColour{0.75f, 0.15f, 0.15f, 1};
+const engine::Color kPageColour{0.3f, 0.29f, 0.35f, 1};
 
 float RowY(int row) { return kFirstRow - kRowStep * float(row); }
 
@@ -77,27 +88,27 @@ engine::Text& Label(GameObject& object, const char* text, int size) {
 }
 
 engine::Button& MenuButton(engine::World& world, const char* name, const char* text, Transform& parent,
-                           Vector2 position, engine::Color color) {
-  GameObject& object = Element(world, name, parent, position, {300, 64});
+                           float x, engine::Color color) {
+  GameObject& object = Element(world, name, parent, {x, kButtonRowY}, kPageButtonSize);
   Paint(object, color);
-  Label(Stretched(world, "Label", object.transform()), text, 26);
+  Label(Stretched(world, "Label", object.transform()), text, 24);
   return object.AddComponent<engine::Button>();
 }
 
 void RowLabel(engine::World& world, const char* text, Transform& parent, float y) {
-  Label(Element(world, "Label", parent, {kSettingsColumn - 140, y}, {160, 40}), text, 22);
+  Label(Element(world, "Label", parent, {kLabelX, y}, {200, 34}), text, 20);
 }
 
 // A labelled slider, 0..1 unless told: a track, a fill from its left end and a round handle.
 engine::Slider& SettingSlider(engine::World& world, const char* name, const char* text, Transform& parent,
                               float y) {
   RowLabel(world, text, parent, y);
-  GameObject& object = Element(world, name, parent, {kSettingsColumn + 80, y}, {260, 16});
+  GameObject& object = Element(world, name, parent, {kControlX, y}, {260, 16});
   Paint(object, kTrack);
   GameObject& fill = Stretched(world, "Fill", object.transform());
   Paint(fill, kWarm).raycastTarget = false;
   GameObject& handleArea = Stretched(world, "HandleArea", object.transform());
-  GameObject& handle = Element(world, "Handle", handleArea.transform(), {0, 0}, {34, 34});
+  GameObject& handle = Element(world, "Handle", handleArea.transform(), {0, 0}, {30, 30});
   engine::RectTransformOf(handle).anchorMin = engine::RectTransformOf(handle).anchorMax = {0, 0.5f};
   Paint(handle, {1, 1, 1, 1}, "circle").raycastTarget = false;
   auto& slider = object.AddComponent<engine::Slider>();
@@ -161,6 +172,7 @@ void PauseMenu::BindPressedKey() {
 void PauseMenu::Open() {
   if (isOpen() || world_.hasQuit()) return;
   GameObject& root = root_ ? *root_ : Build();
+  ShowPage(Page::Settings);
   ShowStoredSettings();
   timeScaleBefore_ = world_.time().timeScale();
   world_.time().SetTimeScale(0);
@@ -198,69 +210,100 @@ GameObject& PauseMenu::Build() {
   root.SetActive(false);
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.sortingOrder = kSortingOrder;
-  // The panel is nearly as tall as the reference screen: it scales with the window's height
-  // so that it fits whatever the window's shape.
+  // The panel scales with the window's height, so that it fits whatever the window's shape,
+  // and grows with the text size.
   canvas.matchWidthOrHeight = 1;
+  root.AddComponent<game::TextSize>().canvas = canvas;
   // The backdrop dims the game and takes every pointer meant for it.
   Paint(Stretched(world_, "Backdrop", root.transform()), {0, 0, 0, 0.55f});
   GameObject& panel = Element(world_, "Panel", root.transform(), {0, 0}, kPanelSize);
   Paint(panel, kPanel);
-  Label(Element(world_, "Title", panel.transform(), {kSettingsColumn, 268}, {400, 60}), "Paused", 40);
-  BuildComfortRows(panel);
-  if (keys_) BuildKeyRows(panel);
-  MenuButton(world_, "ResumeButton", "Resume", panel.transform(), {-170, -240}, {0.18f, 0.5f, 0.9f, 1})
+  settingsPage_ = Stretched(world_, "SettingsPage", panel.transform());
+  Label(Element(world_, "Title", settingsPage_->transform(), {0, kTitleY}, {400, 50}), "Paused", 36);
+  BuildComfortRows(panel, settingsPage_->transform());
+  const float sideX = kPanelSize.x / 2 - kPageButtonSize.x / 2 - 20;
+  MenuButton(world_, "ResumeButton", "Resume", settingsPage_->transform(), -sideX, kResumeColour)
       .onClick.AddListener([this] { Close(); });
-  MenuButton(world_, "QuitButton", "Quit", panel.transform(), {170, -240}, {0.75f, 0.15f, 0.15f, 1})
+  MenuButton(world_, "QuitButton", "Quit", settingsPage_->transform(), sideX, kQuitColour)
       .onClick.AddListener([this] { quitAsked_ = true; });
-  engine::Text& hint = Label(Element(world_, "MouseHint", panel.transform(), {0, -300}, {800, 36}),
-                             "Click the game to look with the mouse; right-click frees the cursor.", 18);
-  hint.color = kHint;
+  if (keys_) {
+    MenuButton(world_, "KeysButton", "Keys", settingsPage_->transform(), 0, kPageColour)
+        .onClick.AddListener([this] { ShowPage(Page::Keys); });
+    BuildKeysPage(panel);
+  }
   root_ = root;
   return root;
 }
 
-void PauseMenu::BuildComfortRows(GameObject& panel) {
+void PauseMenu::BuildComfortRows(GameObject& panel, Transform& page) {
   auto& settings = panel.AddComponent<game::SettingsPanel>();
-  settings.musicSlider = SettingSlider(world_, "MusicSlider", "Music", panel.transform(), RowY(0));
-  settings.soundSlider = SettingSlider(world_, "SoundSlider", "Sound", panel.transform(), RowY(1));
-  settings.voiceSlider = SettingSlider(world_, "VoiceSlider", "Voice", panel.transform(), RowY(2));
-  engine::Slider& look = SettingSlider(world_, "LookSensitivitySlider", "Look speed", panel.transform(), RowY(3));
+  settings.musicSlider = SettingSlider(world_, "MusicSlider", "Music", page, RowY(0));
+  settings.soundSlider = SettingSlider(world_, "SoundSlider", "Sound", page, RowY(1));
+  settings.voiceSlider = SettingSlider(world_, "VoiceSlider", "Voice", page, RowY(2));
+  engine::Slider& look = SettingSlider(world_, "LookSensitivitySlider", "Look speed", page, RowY(3));
   look.SetMinValue(kLowestLookSensitivity);
   look.SetMaxValue(kHighestLookSensitivity);
   look.onValueChanged.AddListener([this](float value) {
     if (prefs_) prefs_->SetFloat(kLookSensitivityKey, value);
   });
   lookSlider_ = look;
-  BuildSwitch(invertY_, "InvertYSwitch", "Invert Y", panel, RowY(4));
-  BuildSwitch(antiAliasing_, "AntiAliasingSwitch", "Anti-aliasing", panel, RowY(5));
+  BuildSwitch(invertY_, "InvertYSwitch", "Invert Y", page, RowY(4));
+  BuildSwitch(antiAliasing_, "AntiAliasingSwitch", "Anti-aliasing", page, RowY(5));
   // The settings panel keeps these two itself.
   const auto settingSwitch = [&](const char* name, const char* text, float y, engine::Ref<engine::Text>& caption) {
-    RowLabel(world_, text, panel.transform(), y);
-    GameObject& object = Element(world_, name, panel.transform(), {kSettingsColumn + 20, y}, kSwitchSize);
-    Paint(object, kSwitchOff);
-    caption = Label(Stretched(world_, "Label", object.transform()), "", 22);
+    RowLabel(world_, text, page, y);
+    GameObject& object = SwitchElement(name, page, y);
+    caption = Label(Stretched(world_, "Label", object.transform()), "", 20);
     return engine::Ref<engine::Button>(object.AddComponent<engine::Button>());
   };
   settings.subtitlesSwitch = settingSwitch("SubtitlesSwitch", "Subtitles", RowY(6), settings.subtitlesCaption);
   settings.textSizeSwitch = settingSwitch("TextSizeSwitch", "Text size", RowY(7), settings.textSizeCaption);
 }
 
-void PauseMenu::BuildKeyRows(GameObject& panel) {
-  Label(Element(world_, "KeysTitle", panel.transform(), {kKeysColumn, kFirstRow}, {300, 40}), "Keys", 26);
+// The switches' left ends line up with the sliders'.
+GameObject& PauseMenu::SwitchElement(const char* name, Transform& page, float y) {
+  GameObject& object = Element(world_, name, page, {kControlX - 130 + kSwitchSize.x / 2, y}, kSwitchSize);
+  Paint(object, kSwitchOff);
+  return object;
+}
+
+void PauseMenu::BuildKeysPage(GameObject& panel) {
+  keysPage_ = Stretched(world_, "KeysPage", panel.transform());
+  Transform& page = keysPage_->transform();
+  Label(Element(world_, "Title", page, {0, kTitleY}, {400, 50}), "Keys", 36);
+  BuildKeyRows(page);
+  engine::Text& hint = Label(Element(world_, "MouseHint", page, {0, -122}, {560, 50}),
+                             "Click the game to look with the mouse;\nright-click frees the cursor.", 18);
+  hint.color = kHint;
+  MenuButton(world_, "KeysBackButton", "Back", page, 0, kPageColour).onClick.AddListener([this] {
+    ShowPage(Page::Settings);
+  });
+  keysPage_->SetActive(false);
+}
+
+void PauseMenu::ShowPage(Page page) {
+  listeningFor_ = -1;
+  Say("");
+  ShowKeys();
+  if (settingsPage_) settingsPage_->SetActive(page == Page::Settings);
+  if (keysPage_) keysPage_->SetActive(page == Page::Keys);
+}
+
+void PauseMenu::BuildKeyRows(Transform& page) {
   for (int action = 0; action < kKeyActions; ++action) {
-    const float y = kFirstRow - kKeyRowStep * float(action + 1);
+    const float x = kKeyColumnX[action / kKeysPerColumn];
+    const float y = kFirstRow - kKeyRowStep * float(action % kKeysPerColumn);
     const std::string label(ActionLabel(KeyAction(action)));
-    Label(Element(world_, "Label", panel.transform(), {kKeysColumn - 80, y}, {170, 36}), label.c_str(), 20);
+    Label(Element(world_, "Label", page, {x - 60, y}, {150, 36}), label.c_str(), 20);
     // "KeyForWalkForward", "KeyForTask"...
-    std::string name = "KeyFor" + label;
-    std::erase(name, ' ');
-    GameObject& key = Element(world_, name.c_str(), panel.transform(), {kKeysColumn + 100, y}, {150, 36});
+    const std::string name = "KeyFor" + std::string(game::ActionWord(KeyAction(action)));
+    GameObject& key = Element(world_, name.c_str(), page, {x + 75, y}, {110, 36});
     Paint(key, kKeyCap);
     keyCaptions_[std::size_t(action)] = Label(Stretched(world_, "Label", key.transform()), "", 20);
     key.AddComponent<engine::Button>().onClick.AddListener([this, action] { StartListening(KeyAction(action)); });
   }
-  const float resetY = kFirstRow - kKeyRowStep * float(kKeyActions + 1) - 6;
-  GameObject& reset = Element(world_, "ResetKeysButton", panel.transform(), {kKeysColumn, resetY}, {220, 40});
+  const float resetY = kFirstRow - kKeyRowStep * float(kKeysPerColumn) - 4;
+  GameObject& reset = Element(world_, "ResetKeysButton", page, {0, resetY}, {220, 40});
   Paint(reset, kSwitchOff);
   Label(Stretched(world_, "Label", reset.transform()), "Reset keys", 20);
   reset.AddComponent<engine::Button>().onClick.AddListener([this] {
@@ -269,7 +312,7 @@ void PauseMenu::BuildKeyRows(GameObject& panel) {
     Say("The keys are back to their defaults");
     ShowKeys();
   });
-  keyMessage_ = Label(Element(world_, "KeyMessage", panel.transform(), {kKeysColumn, resetY - 42}, {400, 30}), "", 18);
+  keyMessage_ = Label(Element(world_, "KeyMessage", page, {0, resetY - 40}, {560, 30}), "", 18);
   keyMessage_->color = kWarm;
   ShowKeys();
 }
@@ -299,11 +342,10 @@ void PauseMenu::Say(const std::string& message) {
   if (keyMessage_) keyMessage_->text = message;
 }
 
-void PauseMenu::BuildSwitch(Switch& row, const char* name, const char* text, GameObject& panel, float y) {
-  RowLabel(world_, text, panel.transform(), y);
-  GameObject& object = Element(world_, name, panel.transform(), {kSettingsColumn + 20, y}, kSwitchSize);
-  Paint(object, kSwitchOff);
-  row.caption = Label(Stretched(world_, "Label", object.transform()), "", 22);
+void PauseMenu::BuildSwitch(Switch& row, const char* name, const char* text, Transform& page, float y) {
+  RowLabel(world_, text, page, y);
+  GameObject& object = SwitchElement(name, page, y);
+  row.caption = Label(Stretched(world_, "Label", object.transform()), "", 20);
   object.AddComponent<engine::Button>().onClick.AddListener([this, &row] { Flip(row); });
 }
 

@@ -15,6 +15,7 @@ class Joystick;
 class PlayerPrefs;
 class Slider;
 class Text;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -24,13 +25,13 @@ namespace app {
 // it over the game, stopping game time, with the settings panel's rows (the music, sound
 // and voice sliders, subtitles and the text size, stored as the game stores them), the
 // mouse's look sensitivity, inverted looking and anti-aliasing (stored in `prefs`, when
-// given), a row per keyboard action when `keys` are given (click its key, then press the
-// new one; a key already taken is refused with the reason; "Reset keys" brings back the
-// defaults), Resume and Quit; the pause key or Resume closes it and gives back the time
-// scale the game had. It covers
-// the whole screen and takes every pointer while open, and holds the on-screen sticks at
-// rest, so the walking keys do not reach them either. It is built on first opening and
-// outlives scene loads.
+// given), Resume and Quit; the pause key or Resume closes it and gives back the time scale
+// the game had. When `keys` are given, its Keys button turns to a page with a row per
+// keyboard action (click its key, then press the new one; a key already taken is refused
+// with the reason; "Reset keys" brings back the defaults; the mouse's hint is there too).
+// It grows with the text size. It covers the whole screen and takes every pointer while
+// open, and holds the on-screen sticks at rest, so the walking keys do not reach them
+// either. It is built on first opening and outlives scene loads.
 class PauseMenu {
  public:
   // `keys` must outlive the menu.
@@ -52,16 +53,21 @@ class PauseMenu {
     engine::Ref<engine::Text> caption;
   };
 
+  enum class Page { Settings, Keys };
+
   void OnInput();
   engine::Key PauseKey() const;
   engine::GameObject& Build();
-  void BuildComfortRows(engine::GameObject& panel);
-  void BuildKeyRows(engine::GameObject& panel);
+  void BuildComfortRows(engine::GameObject& panel, engine::Transform& page);
+  engine::GameObject& SwitchElement(const char* name, engine::Transform& page, float y);
+  void BuildKeysPage(engine::GameObject& panel);
+  void BuildKeyRows(engine::Transform& page);
+  void ShowPage(Page page);
   void StartListening(KeyAction action);
   void BindPressedKey();
   void ShowKeys();
   void Say(const std::string& message);
-  void BuildSwitch(Switch& row, const char* name, const char* text, engine::GameObject& panel, float y);
+  void BuildSwitch(Switch& row, const char* name, const char* text, engine::Transform& page, float y);
   void ShowStoredSettings();
   void HoldTheSticks();
   void LetGoOfTheSticks();
@@ -81,6 +87,8 @@ class PauseMenu {
   Switch antiAliasing_;
   engine::SubscriptionToken token_;
   engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> settingsPage_;
+  engine::Ref<engine::GameObject> keysPage_;
   float timeScaleBefore_ = 1;
   // Quit ends the game at the next frame, never inside the click that destroys the button.
   bool quitAsked_ = false;

@@ -25,6 +25,11 @@ FileText ReadFileText(const std::string& path) {
   return {bytes.str(), {}};
 }
 
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
 namespace {
 
 std::string WriteAndFlush(const std::string& path, const std::string& text) {

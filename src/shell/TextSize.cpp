@@ -12,7 +12,11 @@ void TextSize::Awake() {
   if (canvas) referenceResolution_ = canvas->referenceResolution;
 }
 
-void TextSize::Update() {
+void TextSize::OnEnable() { Apply(); }
+
+void TextSize::Update() { Apply(); }
+
+void TextSize::Apply() {
   const PlayerPreferenceManager* preferences = Services::Preferences();
   if (!canvas || !preferences) return;
   const engine::Vector2 wanted = referenceResolution_ / StoredTextScale(preferences->prefs());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "customers/orderdata.h"
@@ -15,7 +14,6 @@
 #include "guidance/ClearOfPanels.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
-#include "shell/ComfortSettings.h"
 
 namespace scenes::test {
 namespace {
@@ -48,10 +46,7 @@ struct Panel {
 
 // The shop's whole screen at once: every panel that can show while the player works the
 // kitchen, or while they watch the security cameras. One shop serves every window.
-//
-// At each text size: a larger one leaves a smaller canvas, which the arrangement lays out
-// as it would a smaller window.
-class ShopLayoutTest : public ::testing::TestWithParam<std::tuple<Window, int>> {
+class ShopLayoutTest : public ::testing::TestWithParam<Window> {
  protected:
   static void SetUpTestSuite() {
     shop = new ShopWorld();
@@ -89,11 +84,10 @@ class ShopLayoutTest : public ::testing::TestWithParam<std::tuple<Window, int>> 
   }
 
   // Lays the screen out as a window of that size shows it, the frame after the resize.
-  static engine::UiSystem& LayOut(const Window& window, int textSizeStep) {
+  static engine::UiSystem& LayOut(const Window& window) {
     engine::UiSystem& ui = engine::UiSystem::Of(shop->world);
     ui.SetScreenSize(window.width, window.height);
-    game::StoreTextSizeStep(shop->preferences.prefs(), textSizeStep);
-    shop->Frames(2);
+    shop->Frames(1);
     ui.LayoutNow();
     return ui;
   }
@@ -153,11 +147,10 @@ class ShopLayoutTest : public ::testing::TestWithParam<std::tuple<Window, int>> 
   }
 
   void ExpectEverythingApartAndReadable(const char* view) {
-    const auto& [window, step] = GetParam();
-    const engine::UiSystem& ui = LayOut(window, step);
+    const Window& window = GetParam();
+    const engine::UiSystem& ui = LayOut(window);
     const std::vector<Panel> panels = VisiblePanels();
-    const std::string where = std::string(view) + " of a " + window.name + " window at text size " +
-                              std::to_string(game::kTextScales[std::size_t(step)]);
+    const std::string where = std::string(view) + " of a " + window.name + " window";
     EXPECT_EQ(Overlapping(panels), "") << where << " overlaps:";
     EXPECT_EQ(OffScreen(panels, ui.screen()), "") << where << " leaves the window with";
     EXPECT_EQ(TooSmallToRead(), "") << where << " has text under 12 px in";
@@ -175,11 +168,9 @@ TEST_P(ShopLayoutTest, TheCameraViewKeepsEveryPanelApartInTheWindow) {
   ExpectEverythingApartAndReadable("the camera view");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Range(0, 3)),
-                         [](const ::testing::TestParamInfo<std::tuple<Window, int>>& info) {
-                           const Window& window = std::get<0>(info.param);
-                           return std::to_string(window.width) + "x" + std::to_string(window.height) + "_TextSize" +
-                                  std::to_string(std::get<1>(info.param));
+INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 // The helper's arrow is a copy made when the helper wakes: its guard must watch the copy.

@@ -18,7 +18,6 @@
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/StepChime.h"
 #include "shell/Subtitles.h"
-#include "shell/TextSize.h"
 
 namespace scenes::shop {
 namespace {
@@ -88,11 +87,11 @@ constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kAc
 // What the hands hold: at the bottom, just left of the column.
 constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
 
-// The spoken lines' words at the bottom centre: above the held item and the camera's
-// controls, under the ad countdown, between the stick and the action buttons. In a narrow
-// window they go up over the held item's tall place.
-constexpr Placement kSubtitleSlot{kBottomCentre, {0, 186}, {600, 48}};
-constexpr Placement kTallSubtitleSlot{kBottomCentre, {0, 400}, {560, 48}};
+// The spoken lines' words: just under the crosshair, above the ad countdown (which hangs
+// 65 to 115 units under the centre), between the stick and the action buttons. In a
+// window too narrow for that they hang under the top band, clear of the reward button.
+constexpr Placement kSubtitleSlot{kCentre, {0, -37}, {600, 44}};
+constexpr Placement kTallSubtitleSlot{kTopCentre, {0, -372}, {560, 48}};
 
 // How many "+N" labels can rise at once.
 constexpr int kPaymentLabels = 3;
@@ -183,7 +182,6 @@ class InterfaceBuilder {
     canvas.referenceResolution = kReferenceScreen;
     canvas.matchWidthOrHeight = kWidthOrHeight;
     parts_.canvas = &canvasObject;
-    canvasObject.AddComponent<game::TextSize>().canvas = canvas;
     auto& arrangement = canvasObject.AddComponent<InterfaceArrangement>();
     arrangement.canvas = &canvas;
     arrangement.narrowestWide = kNarrowestWideScreen;

@@ -41,17 +41,18 @@ const std::vector<std::string> kMessages = {
 };
 
 // The prompts that read differently for keys and mouse, by step: a click or a key instead
-// of a tap. The first also says how the mouse starts looking.
+// of a tap, the keys named by their actions. The first also says how the mouse starts
+// looking.
 const std::vector<std::pair<int, std::string>> kDesktopWording = {
     {0, "Night shift! Click to look around.\nCheck the back door: open it,\nthen shut it tight."},
     {2, "Check the shop on the security\nmonitor. Flip through the cameras,\nthen click EXIT."},
-    {6, "Spread the sauce: click the pan\nor press E."},
-    {8, "Sprinkle it on: click the pan\nor press E."},
-    {10, "Top the pizza: click the pan\nor press E."},
-    {16, "Click the sale pan or press Space:\nthe cutter slices the pizza\nright into your box."},
+    {6, "Spread the sauce: click the pan\nor press {Task}."},
+    {8, "Sprinkle it on: click the pan\nor press {Task}."},
+    {10, "Top the pizza: click the pan\nor press {Task}."},
+    {16, "Click the sale pan or press {Drop}:\nthe cutter slices the pizza\nright into your box."},
 };
 
-std::vector<std::string> DesktopMessages() {
+std::vector<std::string> DesktopWording() {
   std::vector<std::string> messages = kMessages;
   for (const auto& [step, text] : kDesktopWording) messages[std::size_t(step)] = text;
   return messages;
@@ -118,7 +119,10 @@ void BuildTutorial(ShopParts& parts) {
   auto& wording = arrowObject.AddComponent<TutorialWording>();
   wording.arrow = arrow;
   wording.touchMessages = kMessages;
-  wording.desktopMessages = DesktopMessages();
+  wording.desktopWording = DesktopWording();
+  for (const std::string& words : wording.desktopWording) {
+    wording.desktopMessages.push_back(game::NamingTheKeys(words, game::BoundKeys()));
+  }
   parts.tutorialArrow = &arrow;
   SubtitleTheSteps(parts, arrow);
   parts.roots.push_back(&arrowObject);
