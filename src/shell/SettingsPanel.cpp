@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
+#include "shell/BoundKeys.h"
 #include "shell/ComfortSettings.h"
 #include "shell/SoundManager.h"
 
@@ -19,6 +20,9 @@ void SettingsPanel::OnEnable() {
     if (soundSlider) soundSlider->SetValue(preferences->SoundVolume());
     if (voiceSlider) voiceSlider->SetValue(StoredVoiceVolume(preferences->prefs()));
     ShowSwitches(*preferences);
+  }
+  if (keysHint) {
+    keysHint->text = fmt::format("Keys: press {} for the pause menu", engine::KeyName(BoundKeys().KeyOf(KeyAction::Pause)));
   }
   if (musicSlider)
     musicSlider->onValueChanged.AddListener(*this, &SettingsPanel::OnMusicVolumeChanged);
@@ -97,6 +101,7 @@ void SettingsPanel::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("subtitlesCaption", subtitlesCaption);
   inspector.Field("textSizeSwitch", textSizeSwitch);
   inspector.Field("textSizeCaption", textSizeCaption);
+  inspector.Field("keysHint", keysHint);
 }
 
 }  // namespace game

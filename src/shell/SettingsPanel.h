@@ -18,6 +18,9 @@ class PlayerPreferenceManager;
 // Beside the music and sound sliders: a voice slider (the lines spoken aloud), a subtitles
 // switch whose caption reads "On" or "Off", and a text size switch that steps through the
 // three sizes, its caption reading "100%", "125%" or "150%". Any of them may be left out.
+//
+// The keys are bound in the desktop's pause menu, which every scene opens; `keysHint`, when
+// given, says so, naming the key that pauses.
 class SettingsPanel final : public engine::Behaviour {
  public:
   engine::Ref<engine::Slider> musicSlider;  // 0..1
@@ -27,6 +30,7 @@ class SettingsPanel final : public engine::Behaviour {
   engine::Ref<engine::Text> subtitlesCaption;
   engine::Ref<engine::Button> textSizeSwitch;
   engine::Ref<engine::Text> textSizeCaption;
+  engine::Ref<engine::Text> keysHint;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "shell/BoundKeys.h"
 #include "shell/ComfortSettings.h"
 #include "shell/SettingsPanel.h"
 #include "shell/Subtitles.h"
@@ -34,12 +35,14 @@ class ComfortsTest : public ::testing::Test, protected test::SoundTestWorld {
     auto& subtitlesCaption = world.CreateGameObject("SubtitlesCaption", &parent).AddComponent<engine::Text>();
     auto& size = world.CreateGameObject("TextSizeSwitch", &parent).AddComponent<engine::Button>();
     auto& sizeCaption = world.CreateGameObject("TextSizeCaption", &parent).AddComponent<engine::Text>();
+    auto& keysHint = world.CreateGameObject("KeysHint", &parent).AddComponent<engine::Text>();
     builder.Add<SettingsPanel>([&](SettingsPanel& panel) {
       panel.voiceSlider = voice;
       panel.subtitlesSwitch = subtitles;
       panel.subtitlesCaption = subtitlesCaption;
       panel.textSizeSwitch = size;
       panel.textSizeCaption = sizeCaption;
+      panel.keysHint = keysHint;
     });
     return *builder.Finish().GetComponent<SettingsPanel>();
   }
@@ -142,6 +145,24 @@ TEST_F(ComfortsTest, TheTextSizeSwitchStepsThroughTheThreeSizesAndRoundsBackToTh
   }
   prefs.SetInt(TEXT_SIZE_KEY, 9);
   EXPECT_FLOAT_EQ(StoredTextScale(prefs), 1.5f) << "a stored step out of range reads at the nearer end";
+}
+
+TEST_F(ComfortsTest, WordsAboutKeysNameTheBoundOnesAndTheSettingsSayWhereToBindThem) {
+  KeyBindings keys;
+  ASSERT_EQ(keys.Bind(KeyAction::Task, engine::Key::Q), "");
+  ASSERT_EQ(keys.Bind(KeyAction::Pause, engine::Key::P), "");
+  const std::pair<const char*, const char*> cases[] = {
+      {"press {Task}.", "press Q."},
+      {"{Drop} or {Drop}", "Space or Space"},
+      {"{WalkForward}{Pause}", "WP"},
+      {"{Jump} {task}", "{Jump} {task}"},  // no such action: left as written
+  };
+  for (const auto& [text, named] : cases) EXPECT_EQ(NamingTheKeys(text, keys), named) << text;
+  InstallBoundKeys(&keys);
+  SettingsPanel& panel = OpenPanel();
+  EXPECT_EQ(panel.keysHint->text, "Keys: press P for the pause menu");
+  InstallBoundKeys(nullptr);
+  EXPECT_EQ(BoundKeys(), KeyBindings());
 }
 
 }  // namespace

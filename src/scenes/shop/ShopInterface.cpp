@@ -88,10 +88,11 @@ constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kAc
 constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
 
 // The spoken lines' words: just under the crosshair, above the ad countdown (which hangs
-// 65 to 115 units under the centre), between the stick and the action buttons. In a
-// window too narrow for that they hang under the top band, clear of the reward button.
+// 65 to 115 units under the centre), between the stick and the action buttons; the bottom
+// of a short window is the countdown's and the cameras' controls'. In a window too narrow
+// for the wide layout the box is narrower, clear of the reward button on the right.
 constexpr Placement kSubtitleSlot{kCentre, {0, -37}, {600, 44}};
-constexpr Placement kTallSubtitleSlot{kTopCentre, {0, -372}, {560, 48}};
+constexpr Placement kTallSubtitleSlot{kCentre, {0, -37}, {400, 44}};
 
 // How many "+N" labels can rise at once.
 constexpr int kPaymentLabels = 3;
