@@ -137,6 +137,7 @@ void PauseMenu::OnInput() {
     return;
   }
   const engine::Input& input = engine::Input::Of(world_);
+  if (isOpen()) PaintSubtitlesSwitch();
   if (listeningFor_ >= 0 && isOpen()) {
     BindPressedKey();
     return;
@@ -257,6 +258,7 @@ void PauseMenu::BuildComfortRows(GameObject& panel, Transform& page) {
     return engine::Ref<engine::Button>(object.AddComponent<engine::Button>());
   };
   settings.subtitlesSwitch = settingSwitch("SubtitlesSwitch", "Subtitles", RowY(6), settings.subtitlesCaption);
+  subtitlesCaption_ = settings.subtitlesCaption;
   settings.textSizeSwitch = settingSwitch("TextSizeSwitch", "Text size", RowY(7), settings.textSizeCaption);
 }
 
@@ -365,14 +367,24 @@ void PauseMenu::Flip(Switch& row) {
   ShowSwitch(row, on);
 }
 
+// The settings panel writes the switch's caption; its colour follows, as the other switches'.
+void PauseMenu::PaintSubtitlesSwitch() {
+  if (!subtitlesCaption_) return;
+  PaintSwitch(*subtitlesCaption_, subtitlesCaption_->text == "On");
+}
+
+void PauseMenu::PaintSwitch(engine::Text& caption, bool on) {
+  Transform* button = caption.transform().parent();
+  if (auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr) {
+    image->color = on ? kSwitchOn : kSwitchOff;
+  }
+}
+
 void PauseMenu::ShowSwitch(Switch& row, bool on) {
   row.on = on;
   if (!row.caption) return;
   row.caption->text = on ? "On" : "Off";
-  Transform* button = row.caption->transform().parent();
-  if (auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr) {
-    image->color = on ? kSwitchOn : kSwitchOff;
-  }
+  PaintSwitch(*row.caption, on);
 }
 
 }  // namespace app

@@ -73,12 +73,15 @@ class PauseMenu {
   void LetGoOfTheSticks();
   void Flip(Switch& row);
   static void ShowSwitch(Switch& row, bool on);
+  static void PaintSwitch(engine::Text& caption, bool on);
+  void PaintSubtitlesSwitch();
 
   engine::World& world_;
   engine::PlayerPrefs* prefs_;
   ControlKeys* keys_;
   std::array<engine::Ref<engine::Text>, kKeyActions> keyCaptions_{};
   engine::Ref<engine::Text> keyMessage_;
+  engine::Ref<engine::Text> subtitlesCaption_;
   // The action waiting for its new key, if any.
   int listeningFor_ = -1;
   engine::Ref<engine::Slider> lookSlider_;

@@ -305,4 +305,16 @@ TEST_F(PauseMenuTextSizeTest, TheTextSizeSwitchRegrowsTheOpenMenuAtOnce) {
   EXPECT_EQ(SwitchCaption("TextSizeSwitch"), "125%");
 }
 
+TEST_F(PauseMenuTextSizeTest, TheSubtitlesSwitchIsColouredAsTheOthersAre) {
+  const auto colour = [this](const char* name) { return scene.world.Find(name)->GetComponent<engine::Image>()->color; };
+  keyMenu.Open();
+  Frame();
+  ASSERT_EQ(SwitchCaption("SubtitlesSwitch"), "On");
+  EXPECT_EQ(colour("SubtitlesSwitch"), colour("AntiAliasingSwitch")) << "both on";
+  scene.world.Find("SubtitlesSwitch")->GetComponent<engine::Button>()->Press();
+  Frame();
+  EXPECT_EQ(SwitchCaption("SubtitlesSwitch"), "Off");
+  EXPECT_EQ(colour("SubtitlesSwitch"), colour("InvertYSwitch")) << "both off";
+}
+
 }  // namespace
