@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/GameSession.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +30,12 @@ constexpr double kLongestFrame = 0.25;
 constexpr double kFrameWithoutVsync = 1.0 / 60;
 constexpr double kMinimisedWait = 0.05;
 
+// The player's keys live beside the preferences; a run without a data folder keeps none.
+std::string KeyFile(const GameSession& session) {
+  if (session.dataFolder().empty()) return {};
+  return session.dataFolder() + "/" + ControlKeys::kFileName;
+}
+
 }  // namespace
 
 FrontEnd::Opened FrontEnd::Open(GameSession& session, bool offscreen) {
@@ -52,14 +59,16 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<platform::Window> windo
     overlay_ = std::make_unique<platform::DeveloperOverlay>(*window_);
     events_->SetFilter(overlay_->EventFilter());
     session_.SetConsoleListener([this](std::string_view text) { overlay_->AddConsoleLine(text); });
-    pauseMenu_ = std::make_unique<PauseMenu>(session_.world(), &session_.prefs());
+    controlKeys_ = std::make_unique<ControlKeys>(engine::Input::Of(session_.world()), KeyFile(session_));
+    pauseMenu_ = std::make_unique<PauseMenu>(session_.world(), &session_.prefs(), controlKeys_.get());
     // The developer overlay, like the menu, needs the cursor.
     pointerCapture_ = std::make_unique<PointerCapture>(
         session_.world(), events_->mouse(), [this] { return pauseMenu_->isOpen() || overlay_->visible(); },
         &session_.prefs());
     // A desktop window is worked with keys and mouse until a finger touches it.
     engine::Input::Of(session_.world()).DeviceUsed(engine::InputDevice::KeyboardMouse);
-    actionKeys_ = std::make_unique<ActionKeys>(session_.world(), [this] { return pauseMenu_->isOpen(); });
+    actionKeys_ = std::make_unique<ActionKeys>(session_.world(), [this] { return pauseMenu_->isOpen(); },
+                                               &controlKeys_->bindings());
   }
 }
 

@@ -58,6 +58,7 @@ class FrontEnd {
   platform::GlRenderDevice* renderer_ = nullptr;  // owned by the world's render system
   std::unique_ptr<platform::DeveloperOverlay> overlay_;
   std::unique_ptr<platform::EventPump> events_;
+  std::unique_ptr<ControlKeys> controlKeys_;  // the menu and the action keys read it
   std::unique_ptr<PauseMenu> pauseMenu_;
   std::unique_ptr<PointerCapture> pointerCapture_;  // asks the pause menu, so it goes first
   std::unique_ptr<ActionKeys> actionKeys_;  // asks the pause menu, so it goes first

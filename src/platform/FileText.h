@@ -15,4 +15,12 @@ struct FileText {
 // refused with the reason.
 FileText ReadFileText(const std::string& path);
 
+// Whether anything (a file, a folder) is at `path`.
+bool FileExists(const std::string& path);
+
+// Replaces the file with `text` all at once: written beside it, flushed to the disk and
+// renamed over it, so a crash leaves the old file or the new one, never half of one.
+// Empty when done, else why not (the old file is then untouched).
+std::string WriteFileAtomically(const std::string& path, const std::string& text);
+
 }  // namespace platform

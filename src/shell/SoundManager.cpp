@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
+#include "shell/ComfortSettings.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,7 @@ void SoundManager::LoadStoredVolumes() {
   if (const auto* preferences = Services::Preferences()) {
     storedMusic = preferences->MusicVolume();
     storedSound = preferences->SoundVolume();
+    voiceVolume = StoredVoiceVolume(preferences->prefs());
   } else {
     engine::Log::Warning(
         "SoundManager: no player preferences; playing at the first-launch volumes");
@@ -88,7 +90,8 @@ void SoundManager::PlaySFX(SoundClip clip) {
   if (!clip || !sfxSourcePrefab) return;
   // The template's own volume is the effect volume, brought up to date for each effect.
   sfxSourcePrefab->volume = sfxVolume;
-  sfxSourcePrefab->PlayOneShot(std::move(clip));
+  const float voice = VoiceScale(clip);
+  sfxSourcePrefab->PlayOneShot(std::move(clip), voice);
 }
 
 void SoundManager::PlaySFXAtPosition(SoundClip clip, engine::Vector3 position) {
@@ -96,8 +99,8 @@ void SoundManager::PlaySFXAtPosition(SoundClip clip, engine::Vector3 position) {
   engine::World& world = this->world();
   auto& effect = world.Instantiate(*sfxSourcePrefab);
   effect.transform().SetPositionAndRotation(position, engine::kIdentity);
+  effect.volume = sfxVolume * VoiceScale(clip);
   effect.clip = std::move(clip);
-  effect.volume = sfxVolume;
   effect.spatialBlend = kFullyPositional;
   effect.minDistance = sfxMinDistance;
   effect.maxDistance = sfxMaxDistance;
@@ -108,7 +111,8 @@ void SoundManager::PlaySFXAtPosition(SoundClip clip, engine::Vector3 position) {
 void SoundManager::PlayButtonSound(SoundClip clip) {
   if (!clip || !uiSfxSource) return;
   // The interface source keeps the level the scene gave it; the effect volume scales it.
-  uiSfxSource->PlayOneShot(std::move(clip), sfxVolume);
+  const float volume = sfxVolume * VoiceScale(clip);
+  uiSfxSource->PlayOneShot(std::move(clip), volume);
 }
 
 void SoundManager::SetMusicVolume(float value) {
@@ -127,6 +131,26 @@ void SoundManager::SetSFXRange(float min, float max) {
   sfxMaxDistance = max;
 }
 
+void SoundManager::SetVoiceVolume(float value) {
+  if (RefusedAsNotANumber(value, "voice volume")) return;
+  voiceVolume = engine::Mathf::Clamp01(value);
+}
+
+void SoundManager::AddVoiceLine(SoundClip clip, std::function<std::string()> words) {
+  if (!clip || !words) return;
+  std::erase_if(voiceLines_, [&clip](const VoiceLine& line) { return line.clip == clip; });
+  voiceLines_.push_back({std::move(clip), std::move(words)});
+}
+
+float SoundManager::VoiceScale(const SoundClip& clip) {
+  for (const VoiceLine& line : voiceLines_) {
+    if (line.clip != clip) continue;
+    lineSpoken.Raise(line.words(), clip->length());
+    return voiceVolume;
+  }
+  return 1;
+}
+
 void SoundManager::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("musicSource", musicSource);
   inspector.Field("uiSfxSource", uiSfxSource);
@@ -136,6 +160,7 @@ void SoundManager::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("sfxMinDistance", sfxMinDistance);
   inspector.Field("sfxMaxDistance", sfxMaxDistance);
   inspector.Field("maxMusicVolume", maxMusicVolume);
+  inspector.Field("voiceVolume", voiceVolume);
 }
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -8,7 +13,7 @@
 
 namespace game {
 
-// Plays the background music and every sound effect at the two volumes the player chose.
+// Plays the background music and every sound effect at the volumes the player chose.
 // One per run: the first installs itself in the services door and keeps itself across scene loads;
 // a copy in a later scene destroys itself and leaves the first one as it was.
 //
@@ -34,6 +39,11 @@ class SoundManager final : public engine::Behaviour {
   float sfxMaxDistance = 30;
   // Music Volume Limit: the music never plays louder than this.
   float maxMusicVolume = 0.6f;
+  // Scales the lines spoken aloud (the clips given words), over the effect volume.
+  float voiceVolume = 1;  // 0..1
+
+  // Raised as a spoken line starts, with its words and how long it lasts in seconds.
+  engine::Event<const std::string&, float> lineSpoken;
 
   void Awake() override;
   void Start() override;
@@ -58,6 +68,11 @@ class SoundManager final : public engine::Behaviour {
   // Clamped to 0..1; the next effect uses it.
   void SetSFXVolume(float value);
   void SetSFXRange(float min, float max);
+  // Clamped to 0..1; the next line uses it.
+  void SetVoiceVolume(float value);
+  // Marks `clip` as a line spoken aloud, whose words `words` gives as it is played (the same
+  // clip may say different words as the wording changes).
+  void AddVoiceLine(SoundClip clip, std::function<std::string()> words);
 
   void Describe(engine::FieldVisitor& inspector) override;
 
@@ -66,6 +81,14 @@ class SoundManager final : public engine::Behaviour {
   void LoadStoredVolumes();
   void WarnIfTemplateSharesThisObject() const;
   float ClampMusicVolume(float value) const;
+  // The voice volume for a spoken line, which it announces; 1 for any other clip.
+  float VoiceScale(const SoundClip& clip);
+
+  struct VoiceLine {
+    SoundClip clip;
+    std::function<std::string()> words;
+  };
+  std::vector<VoiceLine> voiceLines_;
 };
 
 }  // namespace game

@@ -52,8 +52,9 @@ class ShopLayoutTest : public ::testing::TestWithParam<Window> {
     shop = new ShopWorld();
     ShowFourOrders();
     SetActive({"DoubleRewardButton", "SkipOvenButton", "AdCountdown", "TaskButton", "PickButton", "DropButton",
-               "AdIcon", "HeldItem", "MyPan"},
+               "AdIcon", "HeldItem", "MyPan", "SubtitleBox"},
               true);
+    shop->world.Find("SubtitleText", true)->GetComponent<engine::Text>()->text = "I want pizza!";
   }
   static void TearDownTestSuite() {
     delete shop;

@@ -7,6 +7,7 @@
 #include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
 #include "scenes/shop/TutorialWording.h"
+#include "shell/BoundKeys.h"
 
 namespace scenes::test {
 namespace {
@@ -60,6 +61,23 @@ TEST_F(ShopTutorialWordingTest, ThePromptOnScreenFollowsTheDeviceUsedLast) {
   EXPECT_EQ(Shown(), "Check the shop on the security\nmonitor. Flip through the cameras,\nthen click EXIT.");
   Use(InputDevice::Touch);
   EXPECT_EQ(Shown(), "Check the shop on the security\nmonitor. Flip through the cameras,\nthen tap EXIT.");
+}
+
+TEST_F(ShopTutorialWordingTest, TheDesktopPromptsNameTheKeysBoundToTheirActions) {
+  Use(InputDevice::KeyboardMouse);
+  EXPECT_EQ(Arrow().tutorialMessages[6], "Spread the sauce: click the pan\nor press E.");
+  game::KeyBindings keys;
+  ASSERT_EQ(keys.Bind(game::KeyAction::Task, engine::Key::Q), "");
+  ASSERT_EQ(keys.Bind(game::KeyAction::Drop, engine::Key::R), "");
+  game::InstallBoundKeys(&keys);
+  shop.Frames(1);
+  EXPECT_EQ(Arrow().tutorialMessages[6], "Spread the sauce: click the pan\nor press Q.");
+  EXPECT_EQ(Arrow().tutorialMessages[16], "Click the sale pan or press R:\nthe cutter slices the pizza\nright into your box.");
+  game::InstallBoundKeys(nullptr);
+  shop.Frames(1);
+  EXPECT_EQ(Arrow().tutorialMessages[6], "Spread the sauce: click the pan\nor press E.") << "back to the defaults";
+  Use(InputDevice::Touch);
+  EXPECT_EQ(Arrow().tutorialMessages[6], "Spread the sauce: tap the pan.");
 }
 
 }  // namespace

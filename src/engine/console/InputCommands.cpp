@@ -125,6 +125,24 @@ Outcome StickCommand(World& world, const CommandArgs& args) {
   return Outcome::Done();
 }
 
+// The game controller as a player works it: a stick pushed (and left where it is until told
+// again), or the controller unplugged.
+Outcome PadCommand(World& world, const CommandArgs& args) {
+  Input& input = Input::Of(world);
+  if (args.count() == 1 && args[0] == "unplug") {
+    input.PadUnplugged();
+    return Outcome::Done();
+  }
+  if (args.count() != 3 || (args[0] != "left" && args[0] != "right")) {
+    return Outcome::Fail("usage: pad left|right X Y, or pad unplug");
+  }
+  const Numbers position = ReadNumbers(args, 1, 2);
+  if (!position.ok()) return Outcome::Fail("pad needs two numbers, not " + Quote(position.bad));
+  input.DeviceUsed(InputDevice::Gamepad);
+  input.StickMoved(args[0] == "left" ? Stick::Left : Stick::Right, {position.values[0], position.values[1]});
+  return Outcome::Done();
+}
+
 bool IsInSubtree(const GameObject& object, const GameObject& root) {
   for (const Transform* at = &object.transform(); at; at = at->parent()) {
     if (&at->gameObject() == &root) return true;
@@ -187,6 +205,7 @@ void RegisterInputCommands(Console& console, World& world) {
   console.Register("stick", "H V [SECONDS]", bind(StickCommand));
   console.Register("click", "PATH", bind(ClickCommand));
   console.Register("key", "NAME down|up", bind(KeyCommand));
+  console.Register("pad", "left|right X Y | unplug", bind(PadCommand));
 }
 
 }  // namespace engine

@@ -112,6 +112,21 @@ void Input::LookMoved(Vector2 pixels) {
 
 void Input::AimClick() { ++aimClicksReported_; }
 
+void Input::StickMoved(Stick stick, Vector2 position) {
+  if (!IsFinite(position)) {
+    Log::Warning("A stick position that is not a number was ignored.");
+    return;
+  }
+  const Vector2 kept(std::clamp(position.x, -1.0f, 1.0f), std::clamp(position.y, -1.0f, 1.0f));
+  const float length = glm::length(kept);
+  sticksReported_[std::size_t(stick)] = length > 1 ? kept / length : kept;
+}
+
+void Input::PadUnplugged() {
+  sticksReported_ = {};
+  for (int key = int(kFirstPadButton); key < int(Key::kCount); ++key) KeyChanged(Key(key), false);
+}
+
 void Input::RunInputPhase() {
   beforeFrame_.Raise();
   BeginFrame();
@@ -174,9 +189,14 @@ void Input::ApplyKeyReports() {
   keyReports_ = std::move(waiting);
 }
 
-// The motion is summed over the frame; clicks count one a frame, as key presses do.
+// The motion is summed over the frame, the right stick's turn included; clicks count one a
+// frame, as key presses do.
 void Input::ApplyPointerLookReports() {
-  lookMotion_ = lookMotionReported_;
+  for (std::size_t stick = 0; stick < sticks_.size(); ++stick) {
+    const Vector2 reported = sticksReported_[stick];
+    sticks_[stick] = glm::length(reported) > kStickDeadZone ? reported : Vector2(0, 0);
+  }
+  lookMotion_ = lookMotionReported_ + GetStick(Stick::Right) * stickLookSpeed * world_.time().deltaTime();
   lookMotionReported_ = {0, 0};
   aimClicked_ = aimClicksReported_ > 0;
   if (aimClicked_) --aimClicksReported_;

@@ -16,7 +16,18 @@ class World;
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // What the player last worked the game with, so prompts can speak of taps or of keys.
-enum class InputDevice { Touch, KeyboardMouse };
+enum class InputDevice { Touch, KeyboardMouse, Gamepad };
+
+// The game controller's two sticks.
+enum class Stick { Left, Right };
+
+// The keys that walk. The arrows always walk as well.
+struct WalkKeys {
+  Key forward = Key::W;
+  Key back = Key::S;
+  Key left = Key::A;
+  Key right = Key::D;
+};
 
 struct Touch {
   int fingerId = 0;
@@ -59,6 +70,16 @@ class Input {
   Vector2 lookMotion() const { return lookMotion_; }
   bool aimClicked() const { return aimClicked_; }
   InputDevice lastDevice() const { return lastDevice_; }
+  // Where the controller's stick stands this frame, inside the unit circle, y up; a stick
+  // within the dead zone reads 0 (a resting stick is never quite centred).
+  Vector2 GetStick(Stick stick) const { return sticks_[std::size_t(stick)]; }
+  const WalkKeys& walkKeys() const { return walkKeys_; }
+  void SetWalkKeys(const WalkKeys& keys) { walkKeys_ = keys; }
+
+  static constexpr float kStickDeadZone = 0.2f;
+  // Screen pixels a right stick pushed all the way turns the view in a second of game time,
+  // so it stands still while time does.
+  float stickLookSpeed = 900;
 
   // Whether the finger is down once the reports still waiting have been read.
   bool IsFingerReportedDown(int fingerId) const;
@@ -74,6 +95,10 @@ class Input {
   void KeyChanged(Key key, bool down);
   void LookMoved(Vector2 pixels);
   void AimClick();
+  // A stick's position, x right and y up, each -1..1; the latest report of a frame counts.
+  void StickMoved(Stick stick, Vector2 position);
+  // The controller went away: its sticks centre and its buttons lift, as if let go.
+  void PadUnplugged();
   // Takes effect at once; touches are the device until told otherwise.
   void DeviceUsed(InputDevice device) { lastDevice_ = device; }
 
@@ -126,6 +151,9 @@ class Input {
   Vector2 lookMotionReported_{0, 0};
   bool aimClicked_ = false;
   int aimClicksReported_ = 0;
+  std::array<Vector2, 2> sticks_{};
+  std::array<Vector2, 2> sticksReported_{};
+  WalkKeys walkKeys_;
   InputDevice lastDevice_ = InputDevice::Touch;
 };
 

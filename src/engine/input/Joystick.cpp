@@ -38,13 +38,16 @@ Vector2 Joystick::RawDeflection() const {
   return KeyboardDeflection();
 }
 
-// A stick that is hidden (the player's controls put away for a camera's view) takes no keys.
+// A stick that is hidden (the player's controls put away for a camera's view) takes no keys
+// and no controller. Keys held win over the controller's left stick.
 Vector2 Joystick::KeyboardDeflection() const {
   const Input* input = world().GetService<Input>();
   if (!input || !isActiveAndEnabled()) return {0, 0};
+  const WalkKeys& walk = input->walkKeys();
   auto held = [input](Key a, Key b) { return input->GetKey(a) || input->GetKey(b); };
-  const Vector2 keys(Axis(held(Key::A, Key::Left), held(Key::D, Key::Right)),
-                     Axis(held(Key::S, Key::Down), held(Key::W, Key::Up)));
+  const Vector2 keys(Axis(held(walk.left, Key::Left), held(walk.right, Key::Right)),
+                     Axis(held(walk.back, Key::Down), held(walk.forward, Key::Up)));
+  if (keys == Vector2(0, 0)) return input->GetStick(Stick::Left);
   return keys.x != 0 && keys.y != 0 ? glm::normalize(keys) : keys;
 }
 

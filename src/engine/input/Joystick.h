@@ -14,7 +14,9 @@ class RectTransform;
 // released; a second finger meanwhile is ignored. The deflection is the finger's offset
 // from the base's centre divided by the handle's reach, kept inside the unit circle, and
 // reads 0 within the dead zone. Without a finger, the keyboard drives it while it is shown:
-// W A S D or the arrow keys give -1, 0 or 1 per axis, a diagonal shortened to length 1. The console can
+// the walking keys (W A S D unless rebound) or the arrow keys give -1, 0 or 1 per axis, a
+// diagonal shortened to length 1, and with no key held the game controller's left stick
+// deflects it as far as it is pushed. The console can
 // hold it at a deflection, which counts as the owning finger.
 class Joystick final : public UiBehaviour,
                        public IPointerDownHandler,

@@ -9,6 +9,10 @@ namespace {
 constexpr std::array<std::string_view, std::size_t(Key::kCount)> kNames = {
     "W", "A", "S", "D", "E", "F", "Up", "Down", "Left", "Right",
     "Space", "Escape", "Return", "F1", "F11", "F12",
+    "B", "C", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "T", "U", "V", "X", "Y", "Z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "Tab", "Shift", "Ctrl", "Alt",
+    "PadA", "PadB", "PadX", "PadStart",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

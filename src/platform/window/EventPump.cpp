@@ -29,9 +29,21 @@ EventPump::EventPump(Window& window, engine::World& world)
       world_(world),
       input_(engine::Input::Of(world)),
       fingers_([this](int id) { return input_.IsFingerReportedDown(id); }),
-      mouse_(input_) {
+      mouse_(input_),
+      gamepad_(input_) {
   mouse_.OnCaptureChanged([this](bool captured) { SetRelativeMouse(captured); });
   SyncScreenSize();
+  // Controllers already plugged in are announced as added by the first poll.
+  controllersReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!controllersReady_) {
+    engine::Log::Warning(std::string("Game controllers cannot be used: ") + SDL_GetError());
+  }
+}
+
+EventPump::~EventPump() {
+  if (!controllersReady_) return;
+  if (controller_) SDL_GameControllerClose(controller_);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 // The hidden cursor stays where it was, and the window reports how far the mouse moved.
@@ -66,7 +78,8 @@ bool EventPump::IsFrontEndKey(const SDL_Event& event) {
 
 void EventPump::Handle(const SDL_Event& event, WindowRequests& requests) {
   // Releases always reach the game, so nothing it saw pressed stays held.
-  const bool release = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+  const bool release = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
+                       event.type == SDL_CONTROLLERBUTTONUP || event.type == SDL_CONTROLLERDEVICEREMOVED;
   const bool always = event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT || release || IsFrontEndKey(event);
   if (filter_ && filter_(event) && !always) return;
   switch (event.type) {
@@ -80,6 +93,11 @@ void EventPump::Handle(const SDL_Event& event, WindowRequests& requests) {
     case SDL_FINGERUP: HandleTouch(event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event, requests); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: HandleController(event); break;
     default: break;
   }
 }
@@ -151,6 +169,53 @@ void EventPump::HandleKey(const SDL_Event& event, WindowRequests& requests) {
   if (*key == engine::Key::F11) requests.toggleFullscreen = true;
   if (*key == engine::Key::F12) requests.screenshot = true;
   if (*key == engine::Key::F1) requests.toggleOverlay = true;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// Events of a controller other than the one playing are not the game's.
+void EventPump::HandleController(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (!controller_) OpenController(event.cdevice.which);
+    return;
+  }
+  if (!controller_) return;
+  const SDL_JoystickID playing = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (event.cdevice.which == playing) CloseController();
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.which == playing) gamepad_.AxisMoved(event.caxis.axis, event.caxis.value);
+      break;
+    default:
+      if (event.cbutton.which == playing) {
+        gamepad_.ButtonChanged(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+      }
+      break;
+  }
+}
+
+void EventPump::OpenController(int deviceIndex) {
+  controller_ = SDL_GameControllerOpen(deviceIndex);
+  if (!controller_) {
+    engine::Log::Warning(std::string("A game controller could not be opened: ") + SDL_GetError());
+    return;
+  }
+  const char* name = SDL_GameControllerName(controller_);
+  gamepad_.Plugged(name ? name : "unnamed");
+}
+
+// Another controller still plugged in takes over at once.
+void EventPump::CloseController() {
+  SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  gamepad_.Unplugged();
+  for (int index = 0; index < SDL_NumJoysticks() && !controller_; ++index) {
+    if (SDL_IsGameController(index)) OpenController(index);
+  }
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "platform/window/GamepadRouter.h"
 #include "platform/window/MouseRouter.h"
 #include "platform/window/TouchFingers.h"
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace engine {
 class Input;
@@ -28,11 +30,16 @@ struct WindowRequests {
 // the captured pointer's look and clicks), each finger on a touch screen becomes a finger of
 // its own, keys the game reads become key reports, and the window's minimise, restore, focus
 // and size changes reach the world (application pause and focus, the interface's screen
-// size). Losing focus ends the capture. Each event also tells the game which device the
-// player last used.
+// size). Losing focus ends the capture. A game controller is opened when it is plugged in
+// (or was at the start) and goes through the gamepad router; one unplugged mid-game lets go
+// of everything it held and the game goes on. Each event also tells the game which device
+// the player last used.
 class EventPump {
  public:
   EventPump(Window& window, engine::World& world);
+  ~EventPump();
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
 
   WindowRequests Poll();
   // Events the filter takes (the developer overlay's, say) never reach the game; window
@@ -50,6 +57,9 @@ class EventPump {
   void HandleMouse(const SDL_Event& event);
   void HandleTouch(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, WindowRequests& requests);
+  void HandleController(const SDL_Event& event);
+  void OpenController(int deviceIndex);
+  void CloseController();
   void SetPaused(bool paused);
   void SetRelativeMouse(bool captured);
 
@@ -58,6 +68,9 @@ class EventPump {
   engine::Input& input_;
   TouchFingers fingers_;
   MouseRouter mouse_;
+  GamepadRouter gamepad_;
+  _SDL_GameController* controller_ = nullptr;
+  bool controllersReady_ = false;
   std::function<bool(const SDL_Event&)> filter_;
   bool paused_ = false;
 };

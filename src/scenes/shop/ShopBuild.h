@@ -24,6 +24,7 @@ class NPCSpawner;
 class orderdata;
 class PizzaHolder;
 class SelectableItem;
+class Subtitles;
 class TutorialArrow;
 }  // namespace game
 
@@ -53,6 +54,7 @@ struct ShopParts {
   engine::Text* cameraText = nullptr;
   engine::Text* ovenTimerText = nullptr;
   engine::Text* tutorialText = nullptr;
+  game::Subtitles* subtitles = nullptr;
   engine::Text* adCountdownText = nullptr;
   engine::GameObject* myPan = nullptr;
   engine::GameObject* adIcon = nullptr;

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "customers/CustomerNPC.h"
 #include "customers/NPCSpawner.h"
@@ -15,9 +16,13 @@
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopOrderPanels.h"
 #include "scenes/shop/ShopPieces.h"
+#include "shell/Subtitles.h"
 
 namespace scenes::shop {
 namespace {
+
+// What every customer says as they reach the counter.
+constexpr std::string_view kCustomerLine = "I want pizza!";
 
 using engine::Vector3;
 
@@ -266,6 +271,9 @@ void MakeCustomer(engine::GameObject& figure, int number) {
 
 void BuildCustomers(ShopParts& parts) {
   engine::World& world = parts.world;
+  if (parts.subtitles) {
+    parts.subtitles->lines.push_back({[] { return game::GameSounds::IWantPizza; }, [] { return std::string(kCustomerLine); }});
+  }
   // Templates sleep under a parent that never wakes; copies of them walk the shop.
   engine::ObjectBuilder templates(world, "CustomerTemplates");
   std::vector<engine::Ref<engine::GameObject>> figures;

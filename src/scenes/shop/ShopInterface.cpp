@@ -17,6 +17,7 @@
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/StepChime.h"
+#include "shell/Subtitles.h"
 
 namespace scenes::shop {
 namespace {
@@ -85,6 +86,13 @@ constexpr Placement kPickSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + kAction
 constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kActionButtonStep}, kActionButtonSize};
 // What the hands hold: at the bottom, just left of the column.
 constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
+
+// The spoken lines' words: just under the crosshair, above the ad countdown (which hangs
+// 65 to 115 units under the centre), between the stick and the action buttons; the bottom
+// of a short window is the countdown's and the cameras' controls'. In a window too narrow
+// for the wide layout the box is narrower, clear of the reward button on the right.
+constexpr Placement kSubtitleSlot{kCentre, {0, -37}, {600, 44}};
+constexpr Placement kTallSubtitleSlot{kCentre, {0, -37}, {400, 44}};
 
 // How many "+N" labels can rise at once.
 constexpr int kPaymentLabels = 3;
@@ -186,6 +194,7 @@ class InterfaceBuilder {
     BuildCameraPanel(screen);
     BuildStatusBar(screen);
     BuildTutorialBox(screen);
+    BuildSubtitles(screen);
     parts_.roots.push_back(&canvasObject);
   }
 
@@ -357,6 +366,21 @@ class InterfaceBuilder {
     parts_.tutorialHint = &hint;
     InTallWindow(hint, RectPlacement::AcrossTop(30, 30, 80));
     Panel(hint);
+  }
+
+  // Over both views: a customer may speak while the player watches the cameras.
+  void BuildSubtitles(engine::Transform& screen) {
+    engine::GameObject& holder = Stretch("Subtitles", screen);
+    engine::GameObject& box = Area("SubtitleBox", holder.transform(), kSubtitleSlot);
+    Picture(box, kPanel, "message_box");
+    engine::GameObject& text = Stretch("SubtitleText", box.transform());
+    engine::RectTransformOf(text).sizeDelta = {-24, 0};
+    auto& subtitles = holder.AddComponent<game::Subtitles>();
+    subtitles.box = box;
+    subtitles.line = Label(text, "", 22, engine::TextAnchor::MiddleCenter);
+    parts_.subtitles = &subtitles;
+    InTallWindow(box, RectPlacement::At(kTallSubtitleSlot.anchor, kTallSubtitleSlot.offset, kTallSubtitleSlot.size));
+    Panel(box);
   }
 
   void BuildCameraPanel(engine::Transform& screen) {

@@ -13,6 +13,7 @@
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/TutorialClips.h"
 #include "scenes/shop/TutorialWording.h"
+#include "shell/Subtitles.h"
 
 namespace scenes::shop {
 namespace {
@@ -40,17 +41,18 @@ const std::vector<std::string> kMessages = {
 };
 
 // The prompts that read differently for keys and mouse, by step: a click or a key instead
-// of a tap. The first also says how the mouse starts looking.
+// of a tap, the keys named by their actions. The first also says how the mouse starts
+// looking.
 const std::vector<std::pair<int, std::string>> kDesktopWording = {
     {0, "Night shift! Click to look around.\nCheck the back door: open it,\nthen shut it tight."},
     {2, "Check the shop on the security\nmonitor. Flip through the cameras,\nthen click EXIT."},
-    {6, "Spread the sauce: click the pan\nor press E."},
-    {8, "Sprinkle it on: click the pan\nor press E."},
-    {10, "Top the pizza: click the pan\nor press E."},
-    {16, "Click the sale pan or press Space:\nthe cutter slices the pizza\nright into your box."},
+    {6, "Spread the sauce: click the pan\nor press {Task}."},
+    {8, "Sprinkle it on: click the pan\nor press {Task}."},
+    {10, "Top the pizza: click the pan\nor press {Task}."},
+    {16, "Click the sale pan or press {Drop}:\nthe cutter slices the pizza\nright into your box."},
 };
 
-std::vector<std::string> DesktopMessages() {
+std::vector<std::string> DesktopWording() {
   std::vector<std::string> messages = kMessages;
   for (const auto& [step, text] : kDesktopWording) messages[std::size_t(step)] = text;
   return messages;
@@ -80,6 +82,19 @@ std::vector<engine::Ref<engine::Transform>> StepTargets(const ShopParts& parts) 
           at(parts.salePan),   at(parts.counters.front())};
 }
 
+// Each step's prompt says the step's message, as the message box shows it at the time.
+void SubtitleTheSteps(const ShopParts& parts, game::TutorialArrow& arrow) {
+  if (!parts.subtitles) return;
+  const engine::Ref<game::TutorialArrow> speaker(arrow);
+  for (std::size_t step = 0; step < arrow.audioClips.size(); ++step) {
+    game::SoundClip clip = arrow.audioClips[step];
+    parts.subtitles->lines.push_back({[clip] { return clip; }, [speaker, step]() -> std::string {
+                                        if (!speaker || step >= speaker->tutorialMessages.size()) return {};
+                                        return speaker->tutorialMessages[step];
+                                      }});
+  }
+}
+
 }  // namespace
 
 void BuildTutorial(ShopParts& parts) {
@@ -104,8 +119,12 @@ void BuildTutorial(ShopParts& parts) {
   auto& wording = arrowObject.AddComponent<TutorialWording>();
   wording.arrow = arrow;
   wording.touchMessages = kMessages;
-  wording.desktopMessages = DesktopMessages();
+  wording.desktopWording = DesktopWording();
+  for (const std::string& words : wording.desktopWording) {
+    wording.desktopMessages.push_back(game::NamingTheKeys(words, game::BoundKeys()));
+  }
   parts.tutorialArrow = &arrow;
+  SubtitleTheSteps(parts, arrow);
   parts.roots.push_back(&arrowObject);
   // The helpers take over from the tutorial once it is done.
   BuildGuidance(parts);

@@ -15,12 +15,21 @@ bool HasStep(const std::vector<std::string>& messages, int step) {
 
 void TutorialWording::Update() {
   const engine::InputDevice device = engine::Input::Of(world()).lastDevice();
-  if (device == shown_ || !arrow) return;
-  const std::vector<std::string>& before = MessagesFor(shown_);
+  const bool keysChanged = keysNamed_ != game::BoundKeys();
+  if ((device == shown_ && !keysChanged) || !arrow) return;
+  const std::vector<std::string> before = MessagesFor(shown_);
+  if (keysChanged) NameTheBoundKeys();
   const std::vector<std::string>& after = MessagesFor(device);
   ReplaceShownPrompt(before, after);
   arrow->tutorialMessages = after;
   shown_ = device;
+}
+
+void TutorialWording::NameTheBoundKeys() {
+  const game::KeyBindings& keys = game::BoundKeys();
+  desktopMessages.clear();
+  for (const std::string& words : desktopWording) desktopMessages.push_back(game::NamingTheKeys(words, keys));
+  keysNamed_ = keys;
 }
 
 const std::vector<std::string>& TutorialWording::MessagesFor(engine::InputDevice device) const {
@@ -39,6 +48,7 @@ void TutorialWording::ReplaceShownPrompt(const std::vector<std::string>& before,
 void TutorialWording::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("arrow", arrow);
   inspector.Field("touchMessages", touchMessages);
+  inspector.Field("desktopWording", desktopWording);
   inspector.Field("desktopMessages", desktopMessages);
 }
 

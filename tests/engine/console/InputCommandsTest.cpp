@@ -211,7 +211,7 @@ TEST(InputCommandsTest, CommandsThatCannotRunSayWhy) {
       {"click Canvas/Under\n", "error: 'Canvas/Under' is covered by 'Canvas/Cover'"},
       {"click Canvas/Empty\n", "error: nothing at the centre of 'Canvas/Empty' takes pointers"},
       {"key W\n", "error: usage: key NAME down|up"},
-      {"key Tab down\n", "error: unknown key 'Tab'"},
+      {"key Insert down\n", "error: unknown key 'Insert'"},
       {"key W sideways\n", "error: key needs down or up, not 'sideways'"},
   };
   for (const auto& c : cases) {

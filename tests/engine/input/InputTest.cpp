@@ -123,9 +123,46 @@ TEST_F(InputTest, AKeyThatWaitsHoldsNoOtherKeyBack) {
   EXPECT_TRUE(input.GetKeyUp(Key::Space));
 }
 
+TEST_F(InputTest, TheRightStickTurnsTheViewByGameTimeAndStopsWhenTimeStands) {
+  input.stickLookSpeed = 600;
+  input.StickMoved(Stick::Right, {0.5f, -0.5f});
+  input.LookMoved({3, 4});
+  Frame();
+  EXPECT_NEAR(input.lookMotion().x, 3 + 0.5f * 600 / 60, 1e-3f) << "the mouse's motion and the stick's add up";
+  EXPECT_NEAR(input.lookMotion().y, 4 - 0.5f * 600 / 60, 1e-3f);
+  EXPECT_EQ(input.GetStick(Stick::Left), Vector2(0, 0));
+  world.time().SetTimeScale(0);
+  Frame();
+  EXPECT_EQ(input.lookMotion(), Vector2(0, 0)) << "under the pause menu";
+}
+
+TEST_F(InputTest, AnUnpluggedControllerLetsGoOfEverythingItHeld) {
+  input.KeyChanged(Key::PadA, true);
+  input.KeyChanged(Key::PadStart, true);
+  input.KeyChanged(Key::W, true);
+  input.StickMoved(Stick::Right, {1, 0});
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown(Key::PadA));
+  input.PadUnplugged();
+  Frame();
+  EXPECT_TRUE(input.GetKeyUp(Key::PadA));
+  EXPECT_TRUE(input.GetKeyUp(Key::PadStart));
+  EXPECT_TRUE(input.GetKey(Key::W)) << "the keyboard is not the controller";
+  EXPECT_EQ(input.GetStick(Stick::Right), Vector2(0, 0));
+  EXPECT_EQ(input.lookMotion(), Vector2(0, 0));
+  test::LogCapture log;
+  input.StickMoved(Stick::Left, {NAN, 0});
+  Frame();
+  EXPECT_EQ(input.GetStick(Stick::Left), Vector2(0, 0)) << "not a number: ignored";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "A stick position that is not a number was ignored."));
+}
+
 TEST(KeyNameTest, NamesAreReadInAnyLetterCase) {
   EXPECT_EQ(KeyFromName("space"), Key::Space);
-  EXPECT_EQ(KeyFromName("Tab"), std::nullopt);
+  EXPECT_EQ(KeyFromName("padstart"), Key::PadStart);
+  EXPECT_EQ(KeyFromName("7"), Key::Digit7);
+  EXPECT_EQ(KeyFromName("Insert"), std::nullopt);
+  for (int key = 0; key < int(Key::kCount); ++key) EXPECT_EQ(KeyFromName(KeyName(Key(key))), Key(key));
 }
 
 TEST_F(InputTest, FingersCountAsDownFromTheirReportUntilTheirLiftIsReported) {

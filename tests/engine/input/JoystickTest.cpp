@@ -161,6 +161,41 @@ TEST_F(JoystickTest, KeysDriveTheSameDeflection) {
   }
 }
 
+TEST_F(JoystickTest, ReboundWalkingKeysTakeOverWhileTheArrowsStillWalk) {
+  input.SetWalkKeys({Key::I, Key::K, Key::J, Key::L});
+  const std::pair<Key, Vector2> cases[] = {
+      {Key::I, {0, 1}}, {Key::K, {0, -1}}, {Key::J, {-1, 0}}, {Key::L, {1, 0}}, {Key::W, {0, 0}},
+      {Key::D, {0, 0}}, {Key::Up, {0, 1}}, {Key::Left, {-1, 0}},
+  };
+  for (const auto& [key, expected] : cases) {
+    SCOPED_TRACE(std::string(KeyName(key)));
+    Keys({key}, true);
+    ExpectDeflection(stick, expected);
+    Keys({key}, false);
+  }
+}
+
+TEST_F(JoystickTest, TheControllersLeftStickWalksAsFarAsItIsPushedUntilAKeyIsHeld) {
+  input.StickMoved(Stick::Left, {0.6f, -0.3f});
+  Frame();
+  ExpectDeflection(stick, {0.6f, -0.3f});
+  input.StickMoved(Stick::Left, {0.1f, 0.1f});
+  Frame();
+  ExpectDeflection(stick, {0, 0}, "inside the controller's dead zone");
+  input.StickMoved(Stick::Left, {1, 1});
+  Frame();
+  ExpectDeflection(stick, {kDiagonal, kDiagonal}, "kept inside the unit circle");
+  Keys({Key::A}, true);
+  ExpectDeflection(stick, {-1, 0}, "a held key wins");
+  Keys({Key::A}, false);
+  Press(0, {250, 200});
+  ExpectDeflection(stick, {0.5f, 0}, "a finger wins");
+  Lift(0);
+  input.PadUnplugged();
+  Frame();
+  ExpectDeflection(stick, {0, 0}, "unplugged, the stick is let go");
+}
+
 TEST_F(JoystickTest, AHiddenStickTakesNoKeys) {
   Keys({Key::W}, true);
   stick.gameObject().SetActive(false);

@@ -11,21 +11,25 @@ namespace {
 
 using engine::Key;
 
-TEST(KeyMapTest, EveryGameKeyHasItsPlaceAndOtherKeysAreIgnored) {
+TEST(KeyMapTest, EveryKeyboardKeyHasItsPlaceAndOtherKeysAreIgnored) {
   const std::pair<int, Key> keys[] = {
       {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
       {SDL_SCANCODE_D, Key::D},         {SDL_SCANCODE_E, Key::E},          {SDL_SCANCODE_F, Key::F},
       {SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_DOWN, Key::Down},    {SDL_SCANCODE_LEFT, Key::Left},
       {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_ESCAPE, Key::Escape},
       {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_F1, Key::F1},
-      {SDL_SCANCODE_F11, Key::F11},     {SDL_SCANCODE_F12, Key::F12}};
+      {SDL_SCANCODE_F11, Key::F11},     {SDL_SCANCODE_F12, Key::F12},      {SDL_SCANCODE_Q, Key::Q},
+      {SDL_SCANCODE_B, Key::B},         {SDL_SCANCODE_Z, Key::Z},          {SDL_SCANCODE_0, Key::Digit0},
+      {SDL_SCANCODE_1, Key::Digit1},    {SDL_SCANCODE_9, Key::Digit9},     {SDL_SCANCODE_TAB, Key::Tab},
+      {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_RCTRL, Key::Control},
+      {SDL_SCANCODE_LALT, Key::Alt}};
+  for (const auto& [scancode, key] : keys) EXPECT_EQ(platform::KeyFromScancode(scancode), key) << scancode;
   std::set<Key> covered;
-  for (const auto& [scancode, key] : keys) {
-    EXPECT_EQ(platform::KeyFromScancode(scancode), key) << scancode;
-    covered.insert(key);
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+    if (const auto key = platform::KeyFromScancode(scancode)) covered.insert(*key);
   }
-  EXPECT_EQ(covered.size(), std::size_t(Key::kCount));
-  EXPECT_EQ(platform::KeyFromScancode(SDL_SCANCODE_Q), std::nullopt);
+  EXPECT_EQ(covered.size(), std::size_t(engine::kFirstPadButton)) << "every keyboard key, no pad button";
+  EXPECT_EQ(platform::KeyFromScancode(SDL_SCANCODE_F5), std::nullopt);
   EXPECT_EQ(platform::KeyFromScancode(-1), std::nullopt);
 }
 

@@ -1,0 +1,63 @@
+#include "shell/Subtitles.h"
+
+#include <algorithm>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/Services.h"
+#include "progress/PlayerPreferenceManager.h"
+#include "shell/ComfortSettings.h"
+#include "shell/SoundManager.h"
+
+namespace game {
+namespace {
+
+// A prompt's line breaks suit its box, not one line along the bottom.
+std::string OnOneLine(std::string words) {
+  std::replace(words.begin(), words.end(), '\n', ' ');
+  return words;
+}
+
+}  // namespace
+
+void Subtitles::Start() {
+  if (box) box->SetActive(false);
+  SoundManager* sound = Services::Sound();
+  if (!sound) return;
+  sound_ = *sound;
+  for (const SpokenLine& spoken : lines) sound->AddVoiceLine(spoken.clip(), spoken.words);
+  token_ = sound->lineSpoken.Subscribe([this](const std::string& words, float seconds) { Show(words, seconds); });
+}
+
+void Subtitles::OnDestroy() {
+  if (sound_) sound_->lineSpoken.Unsubscribe(token_);
+}
+
+bool Subtitles::SwitchedOn() {
+  const PlayerPreferenceManager* preferences = Services::Preferences();
+  return !preferences || StoredSubtitles(preferences->prefs());
+}
+
+void Subtitles::Show(const std::string& words, float seconds) {
+  if (!SwitchedOn() || words.empty()) return;
+  if (line) line->text = OnOneLine(words);
+  if (box) box->SetActive(true);
+  secondsLeft_ = std::max(seconds, shortestSeconds);
+}
+
+// Game time: a line waits, like the game, under the pause menu.
+void Subtitles::Update() {
+  if (secondsLeft_ <= 0) return;
+  secondsLeft_ -= world().time().deltaTime();
+  if (secondsLeft_ <= 0 && box) box->SetActive(false);
+}
+
+void Subtitles::Describe(engine::FieldVisitor& inspector) {
+  inspector.Field("box", box);
+  inspector.Field("line", line);
+  inspector.Field("shortestSeconds", shortestSeconds);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "shell/GameSounds.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class SoundManager;
+
+// Writes each line spoken aloud (a tutorial prompt, a customer's words) at the bottom of
+// the screen while it is heard, and a moment longer so it can be read; a new line takes
+// the place of the one before. Subtitles are on unless the player switched them off in the
+// settings, which the next line obeys.
+class Subtitles final : public engine::Behaviour {
+ public:
+  // A clip that speaks and its words, both asked for when the scene starts (the clips are
+  // published by then) and the words again each time it is heard.
+  struct SpokenLine {
+    std::function<SoundClip()> clip;
+    std::function<std::string()> words;
+  };
+  // Handed to the sound manager as it starts.
+  std::vector<SpokenLine> lines;
+
+  // The box the line is written in; it shows only while a line is up.
+  engine::Ref<engine::GameObject> box;
+  engine::Ref<engine::Text> line;
+  // Seconds a line stays up at the least, however short its clip.
+  float shortestSeconds = 2.5f;
+
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+  void Describe(engine::FieldVisitor& inspector) override;
+
+  // Shows `words` for `seconds` (at least shortestSeconds), if subtitles are on.
+  void Show(const std::string& words, float seconds);
+
+ private:
+  static bool SwitchedOn();
+
+  engine::Ref<SoundManager> sound_;
+  engine::SubscriptionToken token_{};
+  float secondsLeft_ = 0;
+};
+
+}  // namespace game
