@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "platform/render/GlAntiAliasing.h"
 #include "platform/render/MeshBuilder.h"
@@ -228,6 +229,8 @@ void GlSceneRenderer::BuildHalos(const SceneFrame& frame) {
     }
   }
 }
+
+bool GlSceneRenderer::FillsTheFrame(const engine::Camera& camera) { return camera.farClipPlane > kSkyRadius; }
 
 GlSceneRenderer::~GlSceneRenderer() {
   glDeleteTextures(1, &textures_);

@@ -11,6 +11,7 @@
 #include "platform/render/SceneGeometry.h"
 
 namespace engine {
+class Camera;
 struct CameraView;
 }  // namespace engine
 
@@ -32,6 +33,9 @@ class GlSceneRenderer {
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
   bool valid() const { return program_.valid(); }
+  // Whether the camera's picture covers every pixel of its target: the sky stands behind
+  // everything else, unless the far plane cuts it off.
+  static bool FillsTheFrame(const engine::Camera& camera);
   void Draw(const SceneFrame& frame, const engine::CameraView& view, const AmbientLight& ambient);
   // Whether the opaque meshes' edges are marked in the stencil for the smoothing pass.
   void SetMarkEdges(bool mark) { markEdges_ = mark; }

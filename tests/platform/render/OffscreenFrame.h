@@ -15,6 +15,7 @@ namespace test {
 struct OffscreenFrame {
   platform::Picture picture;
   std::string error;  // why nothing was drawn
+  int scenePasses = 0;  // in the last frame (see GlRenderDevice::scenePassesInLastFrame)
 };
 
 // Builds a world with `build`, plugs in the real font and the OpenGL renderer on an
