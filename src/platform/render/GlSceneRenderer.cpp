@@ -27,7 +27,10 @@ layout(location = 3) in vec3 aEmission;
 layout(location = 4) in vec2 aUv;
 layout(location = 5) in float aTexture;
 layout(location = 6) in vec4 aBaked;
+layout(location = 7) in float aTexelsPerMetre;
 uniform mat4 uViewProjection;
+uniform float uPixelsPerMetre;  // on a surface facing the eye one metre off
+uniform float uLastLevel;       // the smallest mipmap's
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform int uLightCount;
@@ -42,6 +45,7 @@ uniform vec3 uFogColor;
 out vec4 vLit;
 out vec3 vAdded;
 out vec2 vUv;
+out float vLevel;
 flat out float vTexture;
 
 vec3 LightFrom(int i, vec3 normal) {
@@ -66,10 +70,21 @@ vec3 LightFrom(int i, vec3 normal) {
   return uLightColor[i].rgb * facing * reach;
 }
 
+// The mipmap whose texels come nearest to one a pixel: finer far off and where the surface
+// turns away from the eye, as the texture unit would choose it (rounded to the nearest).
+float MipLevel() {
+  vec3 toEye = uEye - aPosition;
+  float distance = max(length(toEye), 1e-3);
+  float facing = max(abs(dot(aNormal, toEye)) / distance, 0.05);
+  float texelsPerPixel = aTexelsPerMetre * distance / (uPixelsPerMetre * facing);
+  return clamp(log2(max(texelsPerPixel, 1e-6)) + 0.5, 0.0, uLastLevel + 0.5);
+}
+
 void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
   vUv = aUv;
   vTexture = aTexture;
+  vLevel = MipLevel();
   if (uUnlit) {
     vLit = vec4(0.0, 0.0, 0.0, 1.0);
     vAdded = aEmission;
@@ -88,18 +103,23 @@ void main() {
 }
 )";
 
-// One texel read a pixel, from the mipmap that fits the pixel's footprint: the software
-// rasteriser's filtered sampling would cost more than the rest of the frame. The grain is
+// One texel read a pixel, fetched straight from the mipmap the vertices chose: the software
+// rasteriser's own sampling, even unfiltered, costs a good share of the frame. The grain is
 // stored around mid grey, so doubling it leaves the colour as it was on average.
 constexpr const char* kFragmentShader = R"(#version 330 core
 uniform sampler2DArray uTextures;
+uniform int uTextureTexels;  // along a side of the largest mipmap
 in vec4 vLit;
 in vec3 vAdded;
 in vec2 vUv;
+in float vLevel;
 flat in float vTexture;
 out vec4 fragColor;
 void main() {
-  vec3 grain = texture(uTextures, vec3(vUv, vTexture)).rgb * 2.0;
+  int level = int(vLevel);
+  int texels = uTextureTexels >> level;
+  ivec2 texel = ivec2(floor(vUv * float(texels))) & (texels - 1);
+  vec3 grain = texelFetch(uTextures, ivec3(texel, int(vTexture)), level).rgb * 2.0;
   fragColor = vec4(vLit.rgb * grain + vAdded, vLit.a);
 }
 )";
@@ -155,16 +175,21 @@ GlSceneRenderer::GlSceneRenderer() : program_("scene", kVertexShader, kFragmentS
   glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, field(offsetof(SceneVertex, texture)));
   glEnableVertexAttribArray(6);
   glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, field(offsetof(SceneVertex, baked)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, field(offsetof(SceneVertex, texelsPerMetre)));
   glBindVertexArray(0);
   uniforms_ = {program_.Uniform("uViewProjection"),
                program_.Uniform("uSkyAmbient"),     program_.Uniform("uGroundAmbient"),
                program_.Uniform("uLightCount"),     program_.Uniform("uLightPosition"),
                program_.Uniform("uLightColor"),     program_.Uniform("uLightDirection"),
                program_.Uniform("uUnlit"),          program_.Uniform("uEye"),
-               program_.Uniform("uFog"),            program_.Uniform("uFogColor")};
+               program_.Uniform("uFog"),            program_.Uniform("uFogColor"),
+               program_.Uniform("uPixelsPerMetre")};
   if (program_.valid()) {
     program_.Use();
     glUniform1i(program_.Uniform("uTextures"), 0);
+    glUniform1i(program_.Uniform("uTextureTexels"), kSurfaceTextureSize);
+    glUniform1f(program_.Uniform("uLastLevel"), std::log2(float(kSurfaceTextureSize)));
   }
   UploadTextures();
   BuildSky();
@@ -330,6 +355,10 @@ void GlSceneRenderer::SetCamera(const engine::CameraView& view, const AmbientLig
   const std::vector<SceneLight>& lights = frame.lights;
   const engine::Matrix4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // The projection's vertical scale spans the half height of the view at one metre.
+  glUniform1f(uniforms_.pixelsPerMetre, view.projection[1][1] * float(viewport[3]) / 2);
   glUniform3f(uniforms_.skyAmbient, ambient.sky.r, ambient.sky.g, ambient.sky.b);
   glUniform3f(uniforms_.groundAmbient, ambient.ground.r, ambient.ground.g, ambient.ground.b);
   glUniform3f(uniforms_.eye, frame.eye.x, frame.eye.y, frame.eye.z);

@@ -91,7 +91,7 @@ class GlSceneRenderer {
   std::size_t outlineCount_ = 0;
   struct Uniforms {
     int viewProjection, skyAmbient, groundAmbient, lightCount, lightPosition,
-        lightColor, lightDirection, unlit, eye, fog, fogColor;
+        lightColor, lightDirection, unlit, eye, fog, fogColor, pixelsPerMetre;
   } uniforms_{};
 };
 
