@@ -37,7 +37,6 @@ uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];   // w: 0 point, 1 spot, 2 directional; 4 more when baked
 uniform vec4 uLightColor[kMaxLights];      // w: range
 uniform vec4 uLightDirection[kMaxLights];  // w: cosine of the spot's half angle
-uniform bool uUnlit;
 uniform vec3 uEye;
 uniform vec3 uFog;  // where it starts and where it is thickest, in metres; how thick it gets there
 uniform vec3 uFogColor;
@@ -85,11 +84,6 @@ void main() {
   vUv = aUv;
   vTexture = aTexture;
   vLevel = MipLevel();
-  if (uUnlit) {
-    vLit = vec4(0.0, 0.0, 0.0, 1.0);
-    vAdded = aEmission;
-    return;
-  }
   // A baked vertex has its ambient light and its baked lamps already, shadows and all.
   bool baked = aBaked.w > 0.5;
   vec3 light = baked ? aBaked.rgb : mix(uGroundAmbient, uSkyAmbient, aNormal.y * 0.5 + 0.5);
@@ -124,6 +118,25 @@ void main() {
 }
 )";
 
+// What shows only its own colour (the sky, halos, outlines) or nothing at all (the marks in
+// the stencil): a program of its own, far quicker to build and to run than the lit one.
+constexpr const char* kUnlitVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aEmission;
+uniform mat4 uViewProjection;
+out vec3 vColor;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vColor = aEmission;
+}
+)";
+
+constexpr const char* kUnlitFragmentShader = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
 // The night sky's colours, from the zenith down to the horizon and below it.
 constexpr engine::Vector3 kZenith{0.015f, 0.02f, 0.07f};
 constexpr engine::Vector3 kHorizon{0.13f, 0.10f, 0.24f};
@@ -152,7 +165,10 @@ void GlSceneRenderer::Pass::clear() {
   flats.clear();
 }
 
-GlSceneRenderer::GlSceneRenderer() : program_("scene", kVertexShader, kFragmentShader) {
+GlSceneRenderer::GlSceneRenderer()
+    : program_("scene", kVertexShader, kFragmentShader),
+      unlit_("scene unlit", kUnlitVertexShader, kUnlitFragmentShader),
+      unlitViewProjection_(unlit_.Uniform("uViewProjection")) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);
@@ -182,7 +198,7 @@ GlSceneRenderer::GlSceneRenderer() : program_("scene", kVertexShader, kFragmentS
                program_.Uniform("uSkyAmbient"),     program_.Uniform("uGroundAmbient"),
                program_.Uniform("uLightCount"),     program_.Uniform("uLightPosition"),
                program_.Uniform("uLightColor"),     program_.Uniform("uLightDirection"),
-               program_.Uniform("uUnlit"),          program_.Uniform("uEye"),
+               program_.Uniform("uEye"),
                program_.Uniform("uFog"),            program_.Uniform("uFogColor"),
                program_.Uniform("uPixelsPerMetre")};
   if (program_.valid()) {
@@ -266,9 +282,8 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& view,
                            const AmbientLight& ambient) {
-  if (!program_.valid()) return;
+  if (!valid()) return;
   Build(frame);
-  program_.Use();
   SetCamera(view, ambient, frame);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
@@ -279,9 +294,12 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  program_.Use();
   DrawStream(opaque_.solids, true);
   if (markEdges_) MarkRoundSolids();
+  program_.Use();
   DrawStream(opaque_.flats, false);
+  unlit_.Use();
   if (markEdges_) MarkEdges();
   DrawSky(frame.eye);
   DrawOutlines();
@@ -289,7 +307,9 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   // Transparent solids and flats are mixed in one stream, farthest first, so culling is off.
+  program_.Use();
   DrawStream(transparent_.solids, false);
+  unlit_.Use();
   DrawHalos(frame);
   glDepthMask(GL_TRUE);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
@@ -331,29 +351,26 @@ void GlSceneRenderer::Build(const SceneFrame& frame) {
 // After the solids, which hide it wherever they stand: it fills only what they leave empty.
 void GlSceneRenderer::DrawSky(const engine::Vector3& eye) {
   PlaceSky(eye);
-  glUniform1i(uniforms_.unlit, 1);
   glDepthMask(GL_FALSE);
   DrawStream(sky_, false);
   glDepthMask(GL_TRUE);
-  glUniform1i(uniforms_.unlit, 0);
 }
 
 void GlSceneRenderer::DrawHalos(const SceneFrame& frame) {
   BuildHalos(frame);
   if (halos_.empty()) return;
-  glUniform1i(uniforms_.unlit, 1);
   glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
   glDisable(GL_DEPTH_TEST);
   DrawStream(halos_, false);
   glEnable(GL_DEPTH_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUniform1i(uniforms_.unlit, 0);
 }
 
 void GlSceneRenderer::SetCamera(const engine::CameraView& view, const AmbientLight& ambient,
                                 const SceneFrame& frame) {
   const std::vector<SceneLight>& lights = frame.lights;
   const engine::Matrix4 viewProjection = view.projection * view.view;
+  program_.Use();
   glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
@@ -375,7 +392,8 @@ void GlSceneRenderer::SetCamera(const engine::CameraView& view, const AmbientLig
   glUniform4fv(uniforms_.lightPosition, kMaxLights, &positions[0][0]);
   glUniform4fv(uniforms_.lightColor, kMaxLights, &colors[0][0]);
   glUniform4fv(uniforms_.lightDirection, kMaxLights, &directions[0][0]);
-  glUniform1i(uniforms_.unlit, 0);
+  unlit_.Use();
+  glUniformMatrix4fv(unlitViewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
 }
 
 void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
@@ -395,6 +413,7 @@ void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
 // drawn and still in the buffers: a capsule's silhouette runs along its triangles' edges.
 void GlSceneRenderer::MarkRoundSolids() {
   if (roundSolids_.empty()) return;
+  unlit_.Use();
   BeginMarking();
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   for (const IndexRange& range : roundSolids_) {
@@ -457,9 +476,7 @@ void GlSceneRenderer::DrawOutlines() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 1, kOutlineBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glUniform1i(uniforms_.unlit, 1);
     DrawPass(outlines_[group].shells);
-    glUniform1i(uniforms_.unlit, 0);
   }
   glStencilMask(0xFF);
   glDisable(GL_STENCIL_TEST);
