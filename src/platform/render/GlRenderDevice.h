@@ -61,6 +61,8 @@ class GlRenderDevice final : public engine::RenderDevice {
   int framesDrawn() const { return framesDrawn_; }
   // The scenes the last frame drew: the cameras' pictures and the screen's cameras.
   int scenePassesInLastFrame() const { return scenePasses_; }
+  // The interface's programs built so far (each is built when first needed).
+  int interfaceProgramsBuilt() const { return interface_.paintersBuilt(); }
   // Where the anti-aliasing preference is read, every frame, so a change shows at the next.
   // Without preferences the edges are smoothed.
   void ReadPreferencesFrom(const engine::PlayerPrefs* prefs) { prefs_ = prefs; }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/render/CornerScene.h"
 #include "platform/render/OffscreenFrame.h"
 #include "platform/render/SceneFrame.h"
@@ -143,6 +144,39 @@ TEST(GlRenderDeviceTest, ACameraThatIsCoveredIsNotDrawn) {
     const std::uint32_t pixel = frame.picture.At(160, 90);
     middle.rgba = {std::uint8_t(pixel >> 24), std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), 0xFF};
     EXPECT_EQ(CountNear(middle, c.middle), 1) << c.name << ": " << std::hex << pixel;
+  }
+}
+
+// The interface's programs are built as its paints first show, so a start-up pays for
+// those its first frame needs and no more.
+TEST(GlRenderDeviceTest, TheInterfaceBuildsOnlyTheProgramsItsPaintsNeed) {
+  struct Case {
+    const char* name;
+    bool panel;
+    bool label;
+    int programs;
+  };
+  const Case cases[] = {{"nothing on the interface", false, false, 0},
+                        {"a panel", true, false, 1},
+                        {"a panel with a label", true, true, 2}};
+  for (const Case& c : cases) {
+    const OffscreenFrame frame = test::RenderOffscreen([&c](World& world) {
+      world.CreateGameObject("MainCamera").AddComponent<Camera>();
+      GameObject& canvas = world.CreateGameObject("Canvas");
+      canvas.AddComponent<Canvas>();
+      if (!c.panel) return;
+      GameObject& panel = world.CreateGameObject("Panel", &canvas.transform());
+      RectTransformOf(panel).sizeDelta = {200, 80};
+      panel.AddComponent<Image>().color = {0.1f, 0.1f, 0.2f, 0.9f};
+      if (!c.label) return;
+      GameObject& label = world.CreateGameObject("Label", &panel.transform());
+      RectTransformOf(label).sizeDelta = {200, 80};
+      auto& text = label.AddComponent<Text>();
+      text.text = "00:42";
+      text.fontSize = 30;
+    }, 2, 320, 180);
+    ASSERT_EQ(frame.error, "") << c.name;
+    EXPECT_EQ(frame.interfacePrograms, c.programs) << c.name;
   }
 }
 
