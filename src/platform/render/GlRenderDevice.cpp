@@ -115,7 +115,7 @@ void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) 
   EnsureTarget(size);
   const bool smooth = !screenScenes_.empty() && antiAliasing() && antiAliasing_.valid();
   scene_.SetMarkEdges(smooth);
-  DrawCameras(frame, firstShown, size, smooth ? antiAliasing_.SceneTarget(size) : framebuffer_);
+  DrawCameras(frame, firstShown, size, smooth ? antiAliasing_.SceneTarget(size, depthStencilBuffer_) : framebuffer_);
   if (smooth) antiAliasing_.Resolve(colorBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   DrawInterface(world);
