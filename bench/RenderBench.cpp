@@ -1,8 +1,10 @@
-// The renderer on Mesa's software rasteriser with two threads, offscreen at 1280x720, with
-// no shader cache on disk: the shop scene from the player's eyes along a route that stops
-// at the security monitor (its live picture on), the street through the open shutter, the
-// oven and across the shop, each frame finished before the clock stops. The start-up: from
-// nothing to the first frame of the shop drawn. And the peak memory of the game in a window,
+// The renderer on Mesa's software rasteriser with two threads, offscreen at 1280x720: the
+// shop scene from the player's eyes along a route that stops at the security monitor (its
+// live picture on), looks through two security cameras in the camera view, then walks to
+// the street through the open shutter, the oven and across the shop, each frame finished
+// before the clock stops; the median and the 99th percentile come from the same frames.
+// The start-up: from nothing to the first frame of the shop drawn, in a fresh process, with
+// an empty shader cache and with a warm one. And the peak memory of the game in a window,
 // played along the same route.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "autoplay/ShopReach.h"
 #include "engine/console/Console.h"
 #include "engine/console/EngineCommands.h"
+#include "engine/console/InputCommands.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
@@ -41,7 +45,9 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 30;
 constexpr int kFramesPerStop = 150;
-constexpr double kPeakMemoryTarget = 200.0 * 1024 * 1024;
+constexpr int kWalkFrames = 120;
+constexpr int kCamerasWatched = 2;
+constexpr double kPeakMemoryTarget = 150.0 * 1024 * 1024;
 
 // The tutorial's first steps, so the shutter is up and the street in sight.
 const std::vector<std::string> kOpenTheShop = {
@@ -68,10 +74,12 @@ struct Renderer {
   GlRenderDevice* device = nullptr;
 };
 
-std::unique_ptr<Window> OpenWindow() {
+// The shader cache in `shaderCacheFolder`, or none when it is empty.
+std::unique_ptr<Window> OpenWindow(const std::string& shaderCacheFolder) {
   // Read when Mesa loads.
   ::setenv("LP_NUM_THREADS", "2", 1);
-  ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  ::setenv("MESA_SHADER_CACHE_DISABLE", shaderCacheFolder.empty() ? "true" : "false", 1);
+  if (!shaderCacheFolder.empty()) ::setenv("MESA_SHADER_CACHE_DIR", shaderCacheFolder.c_str(), 1);
   WindowSettings settings;
   settings.width = kWidth;
   settings.height = kHeight;
@@ -80,9 +88,9 @@ std::unique_ptr<Window> OpenWindow() {
 }
 
 // A window, the shop loaded and started, and the renderer with the real font plugged in.
-Renderer OpenShop() {
+Renderer OpenShop(const std::string& shaderCacheFolder = {}) {
   Renderer renderer;
-  renderer.window = OpenWindow();
+  renderer.window = OpenWindow(shaderCacheFolder);
   if (!renderer.window) return renderer;
   renderer.shop = std::make_unique<bench::HeadlessShop>();
   World& world = renderer.shop->world;
@@ -105,6 +113,7 @@ bool RunLines(Renderer& renderer, const std::vector<std::string>& lines, std::st
   engine::Console console([](std::string_view) {});
   World& world = renderer.shop->world;
   engine::RegisterEngineCommands(console, world);
+  engine::RegisterInputCommands(console, world);
   autoplay::RegisterShopCommands(console, world);
   for (const std::string& line : lines) {
     const CommandOutcome outcome = console.Execute(line);
@@ -138,75 +147,176 @@ void DrawFrame(Renderer& renderer) {
   renderer.device->Finish();
 }
 
-// What a stop showed last, as STANDBY-LOOKAT.png in the folder MIDNIGHT_BENCH_PICTURES
-// names, when it is set, so a person can see the route.
-void KeepPicture(const Renderer& renderer, const Stop& stop) {
+// What a stop showed last, as NAME.png in the folder MIDNIGHT_BENCH_PICTURES names, when
+// it is set, so a person can see the route.
+void KeepPicture(const Renderer& renderer, const std::string& stopName) {
   const char* folder = std::getenv("MIDNIGHT_BENCH_PICTURES");
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);
-  const std::string name = std::string(stop.standBy) + "-" + stop.lookAt + ".png";
+  const std::string name = stopName + ".png";
   std::string error;
   SavePng(renderer.device->ReadLastFrame(), (std::filesystem::path(folder) / name).string(), error);
 }
 
-// Seconds per frame along the route, each frame drawn and finished, sorted.
-bool RouteFrameTimes(Renderer& renderer, std::vector<double>& seconds, std::string& error) {
-  if (!RunLines(renderer, kOpenTheShop, error)) return false;
-  for (const Stop& stop : kRoute) {
-    if (!GoTo(renderer, stop, error)) return false;
-    if (&stop == &kRoute[0]) {
-      for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(renderer);
-    }
-    for (int frame = 0; frame < kFramesPerStop; ++frame) {
+// Frame times along the route, each frame drawn and finished; kept once per process, so
+// the median and the 99th percentile are read from the same frames.
+struct RouteSample {
+  std::vector<double> seconds;  // sorted
+  std::string error;
+  double At(double share) const { return seconds[std::size_t(share * double(seconds.size() - 1))]; }
+};
+
+struct Route {
+  Renderer& renderer;
+  RouteSample& sample;
+
+  void TimedFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
       const Clock::time_point start = Clock::now();
       DrawFrame(renderer);
-      seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+      sample.seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    KeepPicture(renderer, stop);
   }
-  std::sort(seconds.begin(), seconds.end());
-  return true;
+
+  // The player walks from where it stands to the stop, a step a frame, turning to its
+  // object on the way.
+  bool WalkTo(const Stop& stop) {
+    const std::optional<autoplay::PlayerRig> player = autoplay::FindPlayer(renderer.shop->world);
+    if (!player) return false;
+    const Vector3 from = player->body->transform().position();
+    if (!GoTo(renderer, stop, sample.error)) return false;
+    const Vector3 to = player->body->transform().position();
+    const GameObject* target = renderer.shop->world.Find(stop.lookAt);
+    for (int frame = 1; frame <= kWalkFrames; ++frame) {
+      player->body->transform().SetPosition(glm::mix(from, to, float(frame) / kWalkFrames));
+      autoplay::TurnPlayer(*player, autoplay::TurnTowards(player->eyePosition(), target->transform().position()));
+      TimedFrames(1);
+    }
+    return true;
+  }
+
+  // Into the camera view at the monitor, each security camera in turn, and back out.
+  bool WatchTheCameras() {
+    if (!RunLines(renderer, {"aim CameraMonitor", "press task"}, sample.error)) return false;
+    for (int camera = 0; camera < kCamerasWatched; ++camera) {
+      if (camera > 0 && !RunLines(renderer, {"click CameraNextButton"}, sample.error)) return false;
+      TimedFrames(kFramesPerStop);
+      KeepPicture(renderer, "CameraView" + std::to_string(camera + 1));
+    }
+    return RunLines(renderer, {"click CameraExitButton"}, sample.error);
+  }
+
+  bool Run() {
+    if (!RunLines(renderer, kOpenTheShop, sample.error)) return false;
+    for (const Stop& stop : kRoute) {
+      if (&stop == &kRoute[0]) {
+        if (!GoTo(renderer, stop, sample.error)) return false;
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) DrawFrame(renderer);
+      } else if (!WalkTo(stop)) {
+        return false;
+      }
+      TimedFrames(kFramesPerStop);
+      KeepPicture(renderer, std::string(stop.standBy) + "-" + stop.lookAt);
+      if (&stop == &kRoute[0] && !WatchTheCameras()) return false;
+    }
+    std::sort(sample.seconds.begin(), sample.seconds.end());
+    return true;
+  }
+};
+
+const RouteSample& TheRouteSample() {
+  static const RouteSample sample = [] {
+    RouteSample taken;
+    Renderer renderer = OpenShop();
+    if (!renderer.window) {
+      taken.error = "no OpenGL 3.3 context offscreen";
+      return taken;
+    }
+    if (!Route{renderer, taken}.Run() && taken.error.empty()) taken.error = "no player in the shop";
+    CloseShop(renderer);
+    return taken;
+  }();
+  return sample;
 }
 
-// `share` of the way up the sorted times: 0.5 the median, 0.99 the 99th percentile.
+// `share` of the way up the route's sorted frame times: 0.5 the median, 0.99 the 99th percentile.
 void BM_ShopRouteFrame(benchmark::State& state, double share, double targetNs) {
-  Renderer renderer = OpenShop();
-  if (!renderer.window) {
-    state.SkipWithError("no OpenGL 3.3 context offscreen");
-    return;
-  }
+  const RouteSample& sample = TheRouteSample();
   for (auto _ : state) {
-    std::vector<double> seconds;
+    if (!sample.error.empty()) {
+      state.SkipWithError(sample.error.c_str());
+      break;
+    }
+    state.SetIterationTime(sample.At(share));
+  }
+  state.counters["frames"] = double(sample.seconds.size());
+  bench::SetTargetTime(state, targetNs);
+}
+
+void BM_ShopFrameMedian(benchmark::State& state) { BM_ShopRouteFrame(state, 0.5, 6e6); }
+void BM_ShopFrame99thPercentile(benchmark::State& state) { BM_ShopRouteFrame(state, 0.99, 12e6); }
+
+// From nothing to the first frame of the shop drawn, in milliseconds, in a child process
+// that Mesa was never loaded into, with its shader cache in `cacheFolder`; -1 if the child
+// could not draw. When the child ends it closes the shop, so Mesa writes its cache out.
+double StartUpInAFreshProcess(const std::filesystem::path& cacheFolder, std::string& error) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) {
+    error = "no pipe to the child";
+    return -1;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    double milliseconds = -1;
+    const Clock::time_point start = Clock::now();
+    Renderer renderer = OpenShop(cacheFolder.string());
+    if (renderer.window) {
+      DrawFrame(renderer);
+      milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    const bool written = ::write(pipeEnds[1], &milliseconds, sizeof milliseconds) == sizeof milliseconds;
+    CloseShop(renderer);
+    std::exit(written ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  double milliseconds = -1;
+  const bool read = child > 0 && ::read(pipeEnds[0], &milliseconds, sizeof milliseconds) == sizeof milliseconds;
+  ::close(pipeEnds[0]);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  if (!read || milliseconds < 0) {
+    error = "the child drew no first frame (no OpenGL 3.3 context offscreen?)";
+    return -1;
+  }
+  return milliseconds;
+}
+
+// A fresh process to its first frame: with an empty shader cache (`warm` false, the first
+// start after an install), or with the cache a first start left (every start after).
+// Run before the renderer's other benchmarks load Mesa into this process.
+void BM_StartUpToFirstShopFrame(benchmark::State& state, bool warm, double targetNs) {
+  const std::filesystem::path cache = std::filesystem::temp_directory_path() / "midnight-bench-shader-cache";
+  for (auto _ : state) {
+    std::filesystem::remove_all(cache);
     std::string error;
-    if (!RouteFrameTimes(renderer, seconds, error)) {
+    if (warm && StartUpInAFreshProcess(cache, error) < 0) {
       state.SkipWithError(error.c_str());
       break;
     }
-    state.SetIterationTime(seconds[std::size_t(share * double(seconds.size() - 1))]);
-  }
-  bench::SetTargetTime(state, targetNs);
-  CloseShop(renderer);
-}
-
-void BM_ShopFrameMedian(benchmark::State& state) { BM_ShopRouteFrame(state, 0.5, 8e6); }
-void BM_ShopFrame99thPercentile(benchmark::State& state) { BM_ShopRouteFrame(state, 0.99, 16e6); }
-
-// A window, its renderer and font, the shop built and its first frame drawn. Run first of
-// the renderer's benchmarks, so Mesa loads and compiles every shader inside the time.
-void BM_StartUpToFirstShopFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    Renderer renderer = OpenShop();
-    if (!renderer.window) {
-      state.SkipWithError("no OpenGL 3.3 context offscreen");
-      return;
+    const double milliseconds = StartUpInAFreshProcess(cache, error);
+    if (milliseconds < 0) {
+      state.SkipWithError(error.c_str());
+      break;
     }
-    DrawFrame(renderer);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    CloseShop(renderer);
+    state.SetIterationTime(milliseconds / 1000);
   }
-  bench::SetTargetTime(state, 500e6);
+  std::filesystem::remove_all(cache);
+  bench::SetTargetTime(state, targetNs);
 }
+
+void BM_StartUpToFirstShopFrameCold(benchmark::State& state) { BM_StartUpToFirstShopFrame(state, false, 300e6); }
+void BM_StartUpToFirstShopFrameWarm(benchmark::State& state) { BM_StartUpToFirstShopFrame(state, true, 150e6); }
 
 // The game program next to this one.
 std::filesystem::path GameProgram() {
@@ -221,6 +331,10 @@ std::vector<std::string> WindowedRoute(const std::string& donePicture) {
   std::vector<std::string> lines = kOpenTheShop;
   for (const Stop& stop : kRoute) {
     lines.insert(lines.end(), {std::string("goto ") + stop.standBy, "wait 1"});
+    if (&stop == &kRoute[0]) {
+      lines.insert(lines.end(), {"aim CameraMonitor", "press task", "wait 1", "click CameraNextButton", "wait 1",
+                                 "click CameraExitButton"});
+    }
   }
   lines.push_back("screenshot " + donePicture);
   return lines;
@@ -292,7 +406,8 @@ void BM_PeakMemoryOfTheWindowedGame(benchmark::State& state) {
   bench::SetTargetBytes(state, peak, kPeakMemoryTarget);
 }
 
-BENCHMARK(BM_StartUpToFirstShopFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstShopFrameCold)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstShopFrameWarm)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShopFrameMedian)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShopFrame99thPercentile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryOfTheWindowedGame)->Iterations(1)->Unit(benchmark::kMillisecond);

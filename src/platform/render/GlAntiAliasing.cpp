@@ -34,6 +34,8 @@ void main() {
 
 GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFragmentShader) {
   glGenVertexArrays(1, &vao_);
+  glGenFramebuffers(1, &scene_);
+  glGenTextures(1, &sceneColour_);
   glGenFramebuffers(1, &output_);
   if (program_.valid()) {
     program_.Use();
@@ -43,24 +45,46 @@ GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFra
 
 GlAntiAliasing::~GlAntiAliasing() {
   glDeleteFramebuffers(1, &output_);
+  glDeleteTextures(1, &sceneColour_);
+  glDeleteFramebuffers(1, &scene_);
   glDeleteVertexArrays(1, &vao_);
 }
 
-unsigned GlAntiAliasing::SceneTarget(DrawableSize size) {
-  scene_.BindForDrawing(size);
-  return scene_.framebuffer();
+// Read texel for texel, never filtered.
+void GlAntiAliasing::Resize(DrawableSize size) {
+  size_ = size;
+  glBindTexture(GL_TEXTURE_2D, sceneColour_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
+}
+
+unsigned GlAntiAliasing::SceneTarget(DrawableSize size, unsigned depthStencil) {
+  if (size.width != size_.width || size.height != size_.height) Resize(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_);
+  if (depthStencil != depthStencil_) {
+    depthStencil_ = depthStencil;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+  }
+  glViewport(0, 0, size.width, size.height);
+  return scene_;
 }
 
 // The scene is copied over whole, then only the pixels by an edge, marked in the
 // stencil's edge bit as the scene was drawn, are worked out again smoothed: the stencil
 // test turns the rest away before any of the shader runs.
 void GlAntiAliasing::Resolve(unsigned outputColour) {
-  const DrawableSize size = scene_.size();
+  const DrawableSize size = size_;
   if (!program_.valid() || size.IsEmpty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, output_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, outputColour);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scene_.depthStencilBuffer());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_);
   glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   program_.Use();
   glDisable(GL_DEPTH_TEST);
@@ -70,7 +94,7 @@ void GlAntiAliasing::Resolve(unsigned outputColour) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, scene_.texture());
+  glBindTexture(GL_TEXTURE_2D, sceneColour_);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

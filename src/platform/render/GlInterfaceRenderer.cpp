@@ -2,6 +2,7 @@
 
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -120,22 +121,7 @@ GlInterfaceRenderer::Painter::Painter(const char* name, const std::string& fragm
       atlas(program.Uniform("uAtlas")),
       picture(program.Uniform("uPicture")) {}
 
-GlInterfaceRenderer::GlInterfaceRenderer() {
-  // Glyphs and pictures are never cut to a sector: one program each, no radial twin to
-  // compile at start-up.
-  for (int paint = 0; paint < kUiPaintCount; ++paint) {
-    if (paint == int(UiPaint::Glyph)) {
-      painters_.push_back(std::make_unique<Painter>("interface glyph", kGlyphShader));
-      painters_.push_back(nullptr);
-    } else if (paint == int(UiPaint::Picture)) {
-      painters_.push_back(std::make_unique<Painter>("interface picture", kPictureShader));
-      painters_.push_back(nullptr);
-    } else {
-      for (const bool radial : {false, true}) {
-        painters_.push_back(std::make_unique<Painter>("interface shape", ShapeSource(UiPaint(paint), radial)));
-      }
-    }
-  }
+GlInterfaceRenderer::GlInterfaceRenderer() : painters_(std::size_t(kUiPaintCount) * 2) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &buffer_);
@@ -189,6 +175,10 @@ bool GlInterfaceRenderer::valid() const {
   return true;
 }
 
+int GlInterfaceRenderer::paintersBuilt() const {
+  return int(std::count_if(painters_.begin(), painters_.end(), [](const auto& painter) { return painter != nullptr; }));
+}
+
 void GlInterfaceRenderer::BindPicture(const Painter& painter, unsigned texture) {
   glActiveTexture(GL_TEXTURE0 + kPictureUnit);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -196,15 +186,24 @@ void GlInterfaceRenderer::BindPicture(const Painter& painter, unsigned texture) 
   glUniform1i(painter.picture, kPictureUnit);
 }
 
-GlInterfaceRenderer::Painter& GlInterfaceRenderer::PainterFor(const UiRun& run) {
-  const std::size_t whole = std::size_t(int(run.paint) * 2);
-  const std::unique_ptr<Painter>& cut = painters_[whole + 1];
-  return run.radial && cut ? *cut : *painters_[whole];
+// Glyphs and pictures are never cut to a sector: they have no radial twin.
+std::unique_ptr<GlInterfaceRenderer::Painter> GlInterfaceRenderer::MakePainter(UiPaint paint, bool radial) {
+  if (paint == UiPaint::Glyph) return std::make_unique<Painter>("interface glyph", kGlyphShader);
+  if (paint == UiPaint::Picture) return std::make_unique<Painter>("interface picture", kPictureShader);
+  return std::make_unique<Painter>("interface shape", ShapeSource(paint, radial));
+}
+
+// Each program is built the first time a run needs it, so the start-up pays only for the
+// paints the first frame shows.
+const GlInterfaceRenderer::Painter* GlInterfaceRenderer::PainterFor(const UiRun& run) {
+  const bool radial = run.radial && run.paint != UiPaint::Glyph && run.paint != UiPaint::Picture;
+  std::unique_ptr<Painter>& painter = painters_[std::size_t(int(run.paint) * 2 + (radial ? 1 : 0))];
+  if (!painter) painter = MakePainter(run.paint, radial);
+  return painter->program.valid() ? painter.get() : nullptr;
 }
 
 void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,
                                const GlRenderTargets* pictures) {
-  if (!valid()) return;
   SyncAtlas(atlas);
   const std::vector<UiVertex>& vertices = batch.vertices();
   if (vertices.empty()) return;
@@ -216,11 +215,12 @@ void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 scre
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const UiRun& run : batch.runs()) {
-    Painter& painter = PainterFor(run);
-    painter.program.Use();
-    glUniform2f(painter.screen, screenSize.x, screenSize.y);
-    glUniform1i(painter.atlas, 0);
-    if (run.paint == UiPaint::Picture) BindPicture(painter, pictures ? pictures->TextureOf(run.texture) : 0);
+    const Painter* painter = PainterFor(run);
+    if (!painter) continue;
+    painter->program.Use();
+    glUniform2f(painter->screen, screenSize.x, screenSize.y);
+    glUniform1i(painter->atlas, 0);
+    if (run.paint == UiPaint::Picture) BindPicture(*painter, pictures ? pictures->TextureOf(run.texture) : 0);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
   glActiveTexture(GL_TEXTURE0 + kPictureUnit);

@@ -24,7 +24,10 @@ class GlInterfaceRenderer {
   GlInterfaceRenderer(const GlInterfaceRenderer&) = delete;
   GlInterfaceRenderer& operator=(const GlInterfaceRenderer&) = delete;
 
+  // False once a program built so far has failed; its runs are left out.
   bool valid() const;
+  // The programs built so far: one a paint the interface has shown, no more.
+  int paintersBuilt() const;
   void Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,
             const GlRenderTargets* pictures = nullptr);
 
@@ -37,10 +40,11 @@ class GlInterfaceRenderer {
     int picture;
   };
   void SyncAtlas(GlyphAtlas& atlas);
-  Painter& PainterFor(const UiRun& run);
+  static std::unique_ptr<Painter> MakePainter(UiPaint paint, bool radial);
+  const Painter* PainterFor(const UiRun& run);
   static void BindPicture(const Painter& painter, unsigned texture);
 
-  // Per paint, whole and cut to a sector (none where a paint is never cut).
+  // Per paint, whole and cut to a sector; none until a run needs it.
   std::vector<std::unique_ptr<Painter>> painters_;
   unsigned vao_ = 0;
   unsigned buffer_ = 0;

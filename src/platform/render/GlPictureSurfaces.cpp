@@ -32,7 +32,7 @@ constexpr float kCorners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f
 
 }  // namespace
 
-GlPictureSurfaces::GlPictureSurfaces() : program_("picture surface", kVertexShader, kFragmentShader) {
+GlPictureSurfaces::GlPictureSurfaces() {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &corners_);
@@ -41,9 +41,13 @@ GlPictureSurfaces::GlPictureSurfaces() : program_("picture surface", kVertexShad
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
-  modelViewProjection_ = program_.Uniform("uModelViewProjection");
-  tint_ = program_.Uniform("uTint");
-  picture_ = program_.Uniform("uPicture");
+}
+
+void GlPictureSurfaces::BuildProgram() {
+  program_ = std::make_unique<GlProgram>("picture surface", kVertexShader, kFragmentShader);
+  modelViewProjection_ = program_->Uniform("uModelViewProjection");
+  tint_ = program_->Uniform("uTint");
+  picture_ = program_->Uniform("uPicture");
 }
 
 GlPictureSurfaces::~GlPictureSurfaces() {
@@ -53,8 +57,10 @@ GlPictureSurfaces::~GlPictureSurfaces() {
 
 void GlPictureSurfaces::Draw(const std::vector<PictureSurface>& surfaces, const engine::CameraView& view,
                              const GlRenderTargets& pictures, std::string_view drawingInto) {
-  if (surfaces.empty() || !program_.valid()) return;
-  program_.Use();
+  if (surfaces.empty()) return;
+  if (!program_) BuildProgram();
+  if (!program_->valid()) return;
+  program_->Use();
   glBindVertexArray(vao_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

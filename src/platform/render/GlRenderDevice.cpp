@@ -82,6 +82,7 @@ void GlRenderDevice::DrawScene(const SceneFrame& scene, const engine::CameraView
                                std::string_view drawingInto) {
   scene_.Draw(scene, view, settings_.ambient);
   surfaces_.Draw(scene.pictures, view, pictures_, drawingInto);
+  ++scenePasses_;
 }
 
 void GlRenderDevice::ClearTarget() const {
@@ -99,44 +100,65 @@ bool GlRenderDevice::antiAliasing() const {
 void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) {
   const DrawableSize size = targetSize_();
   if (size.IsEmpty()) return;
+  scenePasses_ = 0;
   bake_.Update(world, settings_.ambient);
+  BuildInterface(world, frame);
+  const std::size_t firstShown = FirstShownCamera(frame);
   const OutlineStyle outline{settings_.outlineWidthPixels, float(size.height)};
   screenScenes_.clear();
-  for (const engine::CameraView& view : frame.cameras) {
-    screenScenes_.push_back(CollectScene(world, *view.camera, outline, &bake_));
+  for (std::size_t camera = firstShown; camera < frame.cameras.size(); ++camera) {
+    screenScenes_.push_back(CollectScene(world, *frame.cameras[camera].camera, outline, &bake_));
   }
   // The pictures are small and shown on screens: their edges are left as they are.
   scene_.SetMarkEdges(false);
   DrawPictures(world, frame, ShownTextures(screenScenes_, frame));
   EnsureTarget(size);
-  const bool smooth = antiAliasing() && antiAliasing_.valid();
+  const bool smooth = !screenScenes_.empty() && antiAliasing() && antiAliasing_.valid();
   scene_.SetMarkEdges(smooth);
-  DrawCameras(frame, size, smooth ? antiAliasing_.SceneTarget(size) : framebuffer_);
+  DrawCameras(frame, firstShown, size, smooth ? antiAliasing_.SceneTarget(size, depthStencilBuffer_) : framebuffer_);
   if (smooth) antiAliasing_.Resolve(colorBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  DrawInterface(world, frame);
+  DrawInterface(world);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++framesDrawn_;
 }
 
-void GlRenderDevice::DrawCameras(const engine::FrameView& frame, DrawableSize size, unsigned target) {
+// Every screen camera draws over the whole frame (see GlSceneRenderer::FillsTheFrame), so
+// only the last that fills it, and those after it, show; none under a covering picture.
+std::size_t GlRenderDevice::FirstShownCamera(const engine::FrameView& frame) const {
+  if (batch_.coversScreen()) return frame.cameras.size();
+  for (std::size_t camera = frame.cameras.size(); camera-- > 1;) {
+    if (GlSceneRenderer::FillsTheFrame(*frame.cameras[camera].camera)) return camera;
+  }
+  return 0;
+}
+
+void GlRenderDevice::DrawCameras(const engine::FrameView& frame, std::size_t firstShown, DrawableSize size,
+                                 unsigned target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, size.width, size.height);
   ClearTarget();
-  for (std::size_t camera = 0; camera < frame.cameras.size(); ++camera) {
-    if (camera > 0) glClear(GL_DEPTH_BUFFER_BIT);
-    DrawScene(screenScenes_[camera], frame.cameras[camera]);
+  for (std::size_t camera = firstShown; camera < frame.cameras.size(); ++camera) {
+    if (camera > firstShown) glClear(GL_DEPTH_BUFFER_BIT);
+    DrawScene(screenScenes_[camera - firstShown], frame.cameras[camera]);
   }
 }
 
-void GlRenderDevice::DrawInterface(engine::World& world, const engine::FrameView& frame) {
+// Laid out before the cameras draw, so a picture covering the screen can spare them.
+void GlRenderDevice::BuildInterface(engine::World& world, const engine::FrameView& frame) {
+  batch_.Clear();
   if (!frame.interface) return;
   const engine::UiSystem& ui = engine::UiSystem::Of(world);
   const auto* font = dynamic_cast<const InterfaceFont*>(&ui.font());
   const engine::Vector2 screen(float(ui.screen().width), float(ui.screen().height));
   atlas_.BeginFrame();
   batch_.Build(*frame.interface, screen, font ? *font : fallbackFont_, atlas_);
-  interface_.Draw(batch_, screen, atlas_, &pictures_);
+}
+
+void GlRenderDevice::DrawInterface(engine::World& world) {
+  if (batch_.runs().empty()) return;
+  const engine::UiSystem& ui = engine::UiSystem::Of(world);
+  interface_.Draw(batch_, engine::Vector2(float(ui.screen().width), float(ui.screen().height)), atlas_, &pictures_);
 }
 
 void GlRenderDevice::Present() {

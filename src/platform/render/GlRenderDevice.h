@@ -39,8 +39,10 @@ struct RenderSettings {
 // The OpenGL 3.3 renderer: first the pictures of the cameras that draw into textures, each
 // into its own target; then each frame's cameras in draw order (the first clears the
 // frame, later ones only the depth, so they draw over it), then the interface on top,
-// all into a frame of its own that the window shows and screenshots read. It needs a
-// current context; a frame whose target has no pixels (a minimised window) is skipped.
+// all into a frame of its own that the window shows and screenshots read. A screen camera
+// that a later one covers whole, or that an opaque picture over the whole interface hides,
+// is not drawn. It needs a current context; a frame whose target has no pixels (a
+// minimised window) is skipped.
 class GlRenderDevice final : public engine::RenderDevice {
  public:
   using TargetSize = std::function<DrawableSize()>;
@@ -57,6 +59,10 @@ class GlRenderDevice final : public engine::RenderDevice {
   // without it, as a driver may queue whole frames.
   void Finish() const;
   int framesDrawn() const { return framesDrawn_; }
+  // The scenes the last frame drew: the cameras' pictures and the screen's cameras.
+  int scenePassesInLastFrame() const { return scenePasses_; }
+  // The interface's programs built so far (each is built when first needed).
+  int interfaceProgramsBuilt() const { return interface_.paintersBuilt(); }
   // Where the anti-aliasing preference is read, every frame, so a change shows at the next.
   // Without preferences the edges are smoothed.
   void ReadPreferencesFrom(const engine::PlayerPrefs* prefs) { prefs_ = prefs; }
@@ -68,8 +74,10 @@ class GlRenderDevice final : public engine::RenderDevice {
                     const std::set<std::string, std::less<>>& shown);
   void DrawScene(const SceneFrame& scene, const engine::CameraView& view, std::string_view drawingInto = {});
   void ClearTarget() const;
-  void DrawInterface(engine::World& world, const engine::FrameView& frame);
-  void DrawCameras(const engine::FrameView& frame, DrawableSize size, unsigned target);
+  void BuildInterface(engine::World& world, const engine::FrameView& frame);
+  void DrawInterface(engine::World& world);
+  std::size_t FirstShownCamera(const engine::FrameView& frame) const;
+  void DrawCameras(const engine::FrameView& frame, std::size_t firstShown, DrawableSize size, unsigned target);
 
   TargetSize targetSize_;
   RenderSettings settings_;
@@ -89,6 +97,7 @@ class GlRenderDevice final : public engine::RenderDevice {
   unsigned depthStencilBuffer_ = 0;
   DrawableSize size_;
   int framesDrawn_ = 0;
+  int scenePasses_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "platform/render/GlAntiAliasing.h"
 #include "platform/render/MeshBuilder.h"
@@ -26,14 +27,16 @@ layout(location = 3) in vec3 aEmission;
 layout(location = 4) in vec2 aUv;
 layout(location = 5) in float aTexture;
 layout(location = 6) in vec4 aBaked;
+layout(location = 7) in float aTexelsPerMetre;
 uniform mat4 uViewProjection;
+uniform float uPixelsPerMetre;  // on a surface facing the eye one metre off
+uniform float uLastLevel;       // the smallest mipmap's
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];   // w: 0 point, 1 spot, 2 directional; 4 more when baked
 uniform vec4 uLightColor[kMaxLights];      // w: range
 uniform vec4 uLightDirection[kMaxLights];  // w: cosine of the spot's half angle
-uniform bool uUnlit;
 uniform vec3 uEye;
 uniform vec3 uFog;  // where it starts and where it is thickest, in metres; how thick it gets there
 uniform vec3 uFogColor;
@@ -41,6 +44,7 @@ uniform vec3 uFogColor;
 out vec4 vLit;
 out vec3 vAdded;
 out vec2 vUv;
+out float vLevel;
 flat out float vTexture;
 
 vec3 LightFrom(int i, vec3 normal) {
@@ -65,15 +69,21 @@ vec3 LightFrom(int i, vec3 normal) {
   return uLightColor[i].rgb * facing * reach;
 }
 
+// The mipmap whose texels come nearest to one a pixel: finer far off and where the surface
+// turns away from the eye, as the texture unit would choose it (rounded to the nearest).
+float MipLevel() {
+  vec3 toEye = uEye - aPosition;
+  float distance = max(length(toEye), 1e-3);
+  float facing = max(abs(dot(aNormal, toEye)) / distance, 0.05);
+  float texelsPerPixel = aTexelsPerMetre * distance / (uPixelsPerMetre * facing);
+  return clamp(log2(max(texelsPerPixel, 1e-6)) + 0.5, 0.0, uLastLevel + 0.5);
+}
+
 void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
   vUv = aUv;
   vTexture = aTexture;
-  if (uUnlit) {
-    vLit = vec4(0.0, 0.0, 0.0, 1.0);
-    vAdded = aEmission;
-    return;
-  }
+  vLevel = MipLevel();
   // A baked vertex has its ambient light and its baked lamps already, shadows and all.
   bool baked = aBaked.w > 0.5;
   vec3 light = baked ? aBaked.rgb : mix(uGroundAmbient, uSkyAmbient, aNormal.y * 0.5 + 0.5);
@@ -87,20 +97,44 @@ void main() {
 }
 )";
 
-// One texel read a pixel, from the mipmap that fits the pixel's footprint: the software
-// rasteriser's filtered sampling would cost more than the rest of the frame. The grain is
+// One texel read a pixel, fetched straight from the mipmap the vertices chose: the software
+// rasteriser's own sampling, even unfiltered, costs a good share of the frame. The grain is
 // stored around mid grey, so doubling it leaves the colour as it was on average.
 constexpr const char* kFragmentShader = R"(#version 330 core
 uniform sampler2DArray uTextures;
+uniform int uTextureTexels;  // along a side of the largest mipmap
 in vec4 vLit;
 in vec3 vAdded;
 in vec2 vUv;
+in float vLevel;
 flat in float vTexture;
 out vec4 fragColor;
 void main() {
-  vec3 grain = texture(uTextures, vec3(vUv, vTexture)).rgb * 2.0;
+  int level = int(vLevel);
+  int texels = uTextureTexels >> level;
+  ivec2 texel = ivec2(floor(vUv * float(texels))) & (texels - 1);
+  vec3 grain = texelFetch(uTextures, ivec3(texel, int(vTexture)), level).rgb * 2.0;
   fragColor = vec4(vLit.rgb * grain + vAdded, vLit.a);
 }
+)";
+
+// What shows only its own colour (the sky, halos, outlines) or nothing at all (the marks in
+// the stencil): a program of its own, far quicker to build and to run than the lit one.
+constexpr const char* kUnlitVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aEmission;
+uniform mat4 uViewProjection;
+out vec3 vColor;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vColor = aEmission;
+}
+)";
+
+constexpr const char* kUnlitFragmentShader = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // The night sky's colours, from the zenith down to the horizon and below it.
@@ -131,7 +165,10 @@ void GlSceneRenderer::Pass::clear() {
   flats.clear();
 }
 
-GlSceneRenderer::GlSceneRenderer() : program_("scene", kVertexShader, kFragmentShader) {
+GlSceneRenderer::GlSceneRenderer()
+    : program_("scene", kVertexShader, kFragmentShader),
+      unlit_("scene unlit", kUnlitVertexShader, kUnlitFragmentShader),
+      unlitViewProjection_(unlit_.Uniform("uViewProjection")) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertexBuffer_);
@@ -154,16 +191,21 @@ GlSceneRenderer::GlSceneRenderer() : program_("scene", kVertexShader, kFragmentS
   glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, field(offsetof(SceneVertex, texture)));
   glEnableVertexAttribArray(6);
   glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, field(offsetof(SceneVertex, baked)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, field(offsetof(SceneVertex, texelsPerMetre)));
   glBindVertexArray(0);
   uniforms_ = {program_.Uniform("uViewProjection"),
                program_.Uniform("uSkyAmbient"),     program_.Uniform("uGroundAmbient"),
                program_.Uniform("uLightCount"),     program_.Uniform("uLightPosition"),
                program_.Uniform("uLightColor"),     program_.Uniform("uLightDirection"),
-               program_.Uniform("uUnlit"),          program_.Uniform("uEye"),
-               program_.Uniform("uFog"),            program_.Uniform("uFogColor")};
+               program_.Uniform("uEye"),
+               program_.Uniform("uFog"),            program_.Uniform("uFogColor"),
+               program_.Uniform("uPixelsPerMetre")};
   if (program_.valid()) {
     program_.Use();
     glUniform1i(program_.Uniform("uTextures"), 0);
+    glUniform1i(program_.Uniform("uTextureTexels"), kSurfaceTextureSize);
+    glUniform1f(program_.Uniform("uLastLevel"), std::log2(float(kSurfaceTextureSize)));
   }
   UploadTextures();
   BuildSky();
@@ -229,6 +271,8 @@ void GlSceneRenderer::BuildHalos(const SceneFrame& frame) {
   }
 }
 
+bool GlSceneRenderer::FillsTheFrame(const engine::Camera& camera) { return camera.farClipPlane > kSkyRadius; }
+
 GlSceneRenderer::~GlSceneRenderer() {
   glDeleteTextures(1, &textures_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -238,9 +282,8 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& view,
                            const AmbientLight& ambient) {
-  if (!program_.valid()) return;
+  if (!valid()) return;
   Build(frame);
-  program_.Use();
   SetCamera(view, ambient, frame);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
@@ -251,9 +294,12 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  program_.Use();
   DrawStream(opaque_.solids, true);
   if (markEdges_) MarkRoundSolids();
+  program_.Use();
   DrawStream(opaque_.flats, false);
+  unlit_.Use();
   if (markEdges_) MarkEdges();
   DrawSky(frame.eye);
   DrawOutlines();
@@ -261,7 +307,9 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   // Transparent solids and flats are mixed in one stream, farthest first, so culling is off.
+  program_.Use();
   DrawStream(transparent_.solids, false);
+  unlit_.Use();
   DrawHalos(frame);
   glDepthMask(GL_TRUE);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
@@ -303,30 +351,31 @@ void GlSceneRenderer::Build(const SceneFrame& frame) {
 // After the solids, which hide it wherever they stand: it fills only what they leave empty.
 void GlSceneRenderer::DrawSky(const engine::Vector3& eye) {
   PlaceSky(eye);
-  glUniform1i(uniforms_.unlit, 1);
   glDepthMask(GL_FALSE);
   DrawStream(sky_, false);
   glDepthMask(GL_TRUE);
-  glUniform1i(uniforms_.unlit, 0);
 }
 
 void GlSceneRenderer::DrawHalos(const SceneFrame& frame) {
   BuildHalos(frame);
   if (halos_.empty()) return;
-  glUniform1i(uniforms_.unlit, 1);
   glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
   glDisable(GL_DEPTH_TEST);
   DrawStream(halos_, false);
   glEnable(GL_DEPTH_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUniform1i(uniforms_.unlit, 0);
 }
 
 void GlSceneRenderer::SetCamera(const engine::CameraView& view, const AmbientLight& ambient,
                                 const SceneFrame& frame) {
   const std::vector<SceneLight>& lights = frame.lights;
   const engine::Matrix4 viewProjection = view.projection * view.view;
+  program_.Use();
   glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // The projection's vertical scale spans the half height of the view at one metre.
+  glUniform1f(uniforms_.pixelsPerMetre, view.projection[1][1] * float(viewport[3]) / 2);
   glUniform3f(uniforms_.skyAmbient, ambient.sky.r, ambient.sky.g, ambient.sky.b);
   glUniform3f(uniforms_.groundAmbient, ambient.ground.r, ambient.ground.g, ambient.ground.b);
   glUniform3f(uniforms_.eye, frame.eye.x, frame.eye.y, frame.eye.z);
@@ -343,7 +392,8 @@ void GlSceneRenderer::SetCamera(const engine::CameraView& view, const AmbientLig
   glUniform4fv(uniforms_.lightPosition, kMaxLights, &positions[0][0]);
   glUniform4fv(uniforms_.lightColor, kMaxLights, &colors[0][0]);
   glUniform4fv(uniforms_.lightDirection, kMaxLights, &directions[0][0]);
-  glUniform1i(uniforms_.unlit, 0);
+  unlit_.Use();
+  glUniformMatrix4fv(unlitViewProjection_, 1, GL_FALSE, &viewProjection[0][0]);
 }
 
 void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
@@ -363,6 +413,7 @@ void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
 // drawn and still in the buffers: a capsule's silhouette runs along its triangles' edges.
 void GlSceneRenderer::MarkRoundSolids() {
   if (roundSolids_.empty()) return;
+  unlit_.Use();
   BeginMarking();
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   for (const IndexRange& range : roundSolids_) {
@@ -425,9 +476,7 @@ void GlSceneRenderer::DrawOutlines() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, 1, kOutlineBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glUniform1i(uniforms_.unlit, 1);
     DrawPass(outlines_[group].shells);
-    glUniform1i(uniforms_.unlit, 0);
   }
   glStencilMask(0xFF);
   glDisable(GL_STENCIL_TEST);

@@ -11,6 +11,7 @@
 #include "platform/render/SceneGeometry.h"
 
 namespace engine {
+class Camera;
 struct CameraView;
 }  // namespace engine
 
@@ -31,7 +32,10 @@ class GlSceneRenderer {
   GlSceneRenderer(const GlSceneRenderer&) = delete;
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
-  bool valid() const { return program_.valid(); }
+  bool valid() const { return program_.valid() && unlit_.valid(); }
+  // Whether the camera's picture covers every pixel of its target: the sky stands behind
+  // everything else, unless the far plane cuts it off.
+  static bool FillsTheFrame(const engine::Camera& camera);
   void Draw(const SceneFrame& frame, const engine::CameraView& view, const AmbientLight& ambient);
   // Whether the opaque meshes' edges are marked in the stencil for the smoothing pass.
   void SetMarkEdges(bool mark) { markEdges_ = mark; }
@@ -62,6 +66,8 @@ class GlSceneRenderer {
   void DrawOutlines();
 
   GlProgram program_;
+  GlProgram unlit_;  // for what is not lit: the sky, halos, outlines, the stencil's marks
+  int unlitViewProjection_ = -1;
   SceneGeometry geometry_;
   unsigned vao_ = 0;
   unsigned vertexBuffer_ = 0;
@@ -87,7 +93,7 @@ class GlSceneRenderer {
   std::size_t outlineCount_ = 0;
   struct Uniforms {
     int viewProjection, skyAmbient, groundAmbient, lightCount, lightPosition,
-        lightColor, lightDirection, unlit, eye, fog, fogColor;
+        lightColor, lightDirection, eye, fog, fogColor, pixelsPerMetre;
   } uniforms_{};
 };
 

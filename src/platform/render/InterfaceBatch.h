@@ -55,8 +55,11 @@ class InterfaceBatch {
  public:
   void Build(const std::vector<engine::UiDrawItem>& items, engine::Vector2 screenSize,
              const InterfaceFont& font, GlyphAtlas& atlas);
+  void Clear();
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiRun>& runs() const { return runs_; }
+  // Whether an opaque picture lies over the whole screen, hiding whatever is drawn beneath.
+  bool coversScreen() const { return coversScreen_; }
 
  private:
   void AddImage(const engine::Image& image, const engine::UiDrawItem& item);
@@ -71,6 +74,7 @@ class InterfaceBatch {
   std::vector<UiVertex> vertices_;
   std::vector<UiRun> runs_;
   engine::Vector2 screen_{0, 0};
+  bool coversScreen_ = false;
   const InterfaceFont* font_ = nullptr;
   GlyphAtlas* atlas_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/SceneGeometry.h"
 
+#include "platform/render/SurfaceTextures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -142,6 +144,7 @@ void SceneGeometry::AddSurface(const MeshInstance& instance, std::size_t first, 
     else vertex.uv = {at.x, -at.y};
     vertex.uv /= repeat;
     vertex.texture = texture;
+    vertex.texelsPerMetre = float(kSurfaceTextureSize) / repeat;
     vertex.baked = useBaked ? engine::Vector4((*baked)[i - first], 1) : engine::Vector4(0);
   }
 }

@@ -20,6 +20,8 @@ struct SceneVertex {
   float texture;
   // Light worked out ahead (rgb) and 1 in w, or all 0 where the shader lights the vertex.
   engine::Vector4 baked;
+  // How finely the texture lies on the surface, for the shader's choice of mipmap.
+  float texelsPerMetre = 0;
 };
 
 // Triangles ready to draw in one call.

@@ -5,6 +5,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/render/CornerScene.h"
 #include "platform/render/OffscreenFrame.h"
 #include "platform/render/SceneFrame.h"
@@ -80,6 +84,100 @@ TEST(GlRenderDeviceTest, CamerasDrawInDepthOrder) {
   }, 1, 320, 180);
   ASSERT_EQ(frame.error, "");
   EXPECT_EQ(frame.picture.At(160, 90), 0x00FF00FFu);
+}
+
+// What a frame shows under a cover is not drawn: a screen camera under a later one that
+// fills the frame, every screen camera under an opaque picture over the whole interface.
+TEST(GlRenderDeviceTest, ACameraThatIsCoveredIsNotDrawn) {
+  struct Case {
+    const char* name;
+    float upperFarPlane;  // of the camera drawn second, over the first
+    Color pictureTint;    // of a picture over the whole screen; none when clear
+    int scenePasses;  // the picture's camera's (drawn once at least) and the screen's
+    Color middle;
+  };
+  const Case cases[] = {
+      {"the upper camera fills the frame", 1000, {1, 1, 1, 0}, 2, {0, 1, 0, 1}},
+      {"the upper camera's far plane cuts its sky off", 20, {1, 1, 1, 0}, 3, {0, 1, 0, 1}},
+      {"a picture covers the screen", 1000, {1, 1, 1, 1}, 1, {0, 0, 1, 1}},
+      {"a see-through picture covers the screen", 1000, {1, 1, 1, 0.5f}, 2, {0, 0.5f, 0.5f, 1}},
+  };
+  for (const Case& c : cases) {
+    const OffscreenFrame frame = test::RenderOffscreen([&c](World& world) {
+      const auto wall = [&world](float x, Color color) {
+        GameObject& object = world.CreateGameObject("Wall");
+        object.transform().SetLocalPosition({x, 0, 5});
+        object.transform().SetLocalScale({4, 4, 1});
+        auto& mesh = object.AddComponent<MeshRenderer>();
+        mesh.material.color = Color::Black();
+        mesh.material.emission = color;
+      };
+      wall(0, {1, 0, 0, 1});
+      wall(100, {0, 1, 0, 1});
+      wall(200, {0, 0, 1, 1});
+      world.CreateGameObject("PlayerCamera").AddComponent<Camera>();
+      GameObject& security = world.CreateGameObject("SecurityCamera");
+      security.transform().SetLocalPosition({100, 0, 0});
+      Camera& upper = security.AddComponent<Camera>();
+      upper.depth = 1;
+      upper.farClipPlane = c.upperFarPlane;
+      // The picture's camera, looking at the blue wall, is drawn whatever covers the screen.
+      GameObject& lens = world.CreateGameObject("PictureCamera");
+      lens.transform().SetLocalPosition({200, 0, 0});
+      Camera& picture = lens.AddComponent<Camera>();
+      picture.targetTexture = "Feed";
+      if (c.pictureTint.a <= 0) return;
+      world.CreateGameObject("Canvas").AddComponent<Canvas>();
+      GameObject& feed = world.CreateGameObject("Feed", &world.Find("Canvas")->transform());
+      RectTransform& rect = RectTransformOf(feed);
+      rect.anchorMin = {0, 0};
+      rect.anchorMax = {1, 1};
+      rect.sizeDelta = {0, 0};
+      auto& image = feed.AddComponent<Image>();
+      image.texture = "Feed";
+      image.color = c.pictureTint;
+    }, 1, 320, 180);
+    ASSERT_EQ(frame.error, "") << c.name;
+    EXPECT_EQ(frame.scenePasses, c.scenePasses) << c.name;
+    Picture middle;
+    middle.width = middle.height = 1;
+    const std::uint32_t pixel = frame.picture.At(160, 90);
+    middle.rgba = {std::uint8_t(pixel >> 24), std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), 0xFF};
+    EXPECT_EQ(CountNear(middle, c.middle), 1) << c.name << ": " << std::hex << pixel;
+  }
+}
+
+// The interface's programs are built as its paints first show, so a start-up pays for
+// those its first frame needs and no more.
+TEST(GlRenderDeviceTest, TheInterfaceBuildsOnlyTheProgramsItsPaintsNeed) {
+  struct Case {
+    const char* name;
+    bool panel;
+    bool label;
+    int programs;
+  };
+  const Case cases[] = {{"nothing on the interface", false, false, 0},
+                        {"a panel", true, false, 1},
+                        {"a panel with a label", true, true, 2}};
+  for (const Case& c : cases) {
+    const OffscreenFrame frame = test::RenderOffscreen([&c](World& world) {
+      world.CreateGameObject("MainCamera").AddComponent<Camera>();
+      GameObject& canvas = world.CreateGameObject("Canvas");
+      canvas.AddComponent<Canvas>();
+      if (!c.panel) return;
+      GameObject& panel = world.CreateGameObject("Panel", &canvas.transform());
+      RectTransformOf(panel).sizeDelta = {200, 80};
+      panel.AddComponent<Image>().color = {0.1f, 0.1f, 0.2f, 0.9f};
+      if (!c.label) return;
+      GameObject& label = world.CreateGameObject("Label", &panel.transform());
+      RectTransformOf(label).sizeDelta = {200, 80};
+      auto& text = label.AddComponent<Text>();
+      text.text = "00:42";
+      text.fontSize = 30;
+    }, 2, 320, 180);
+    ASSERT_EQ(frame.error, "") << c.name;
+    EXPECT_EQ(frame.interfacePrograms, c.programs) << c.name;
+  }
 }
 
 TEST(GlRenderDeviceTest, ATinyTargetIsStillDrawn) {

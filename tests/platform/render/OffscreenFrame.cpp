@@ -38,7 +38,7 @@ bool ReadAll(int fd, void* data, std::size_t size) {
 }
 
 void SendFailure(int fd, const std::string& error) {
-  const std::int32_t header[2] = {-1, std::int32_t(error.size())};
+  const std::int32_t header[4] = {-1, std::int32_t(error.size()), 0, 0};
   WriteAll(fd, header, sizeof header);
   WriteAll(fd, error.data(), error.size());
 }
@@ -66,7 +66,8 @@ using BuildWorld = std::function<void(engine::World&, platform::GlRenderDevice&)
   build(*world, device);
   for (int frame = 0; frame < frames; ++frame) world->Step(1.0 / 60);
   const platform::Picture picture = device.ReadLastFrame();
-  const std::int32_t header[2] = {picture.width, picture.height};
+  const std::int32_t header[4] = {picture.width, picture.height, device.scenePassesInLastFrame(),
+                                  device.interfaceProgramsBuilt()};
   WriteAll(fd, header, sizeof header);
   WriteAll(fd, picture.rgba.data(), picture.rgba.size());
   ::_exit(0);
@@ -82,7 +83,7 @@ OffscreenFrame DrawInAChild(const MakeWorld& make, const BuildWorld& build, int 
   }
   ::close(pipeEnds[1]);
   OffscreenFrame frame;
-  std::int32_t header[2] = {0, 0};
+  std::int32_t header[4] = {0, 0, 0, 0};
   if (!ReadAll(pipeEnds[0], header, sizeof header)) {
     frame.error = "the drawing process ended early";
   } else if (header[0] < 0) {
@@ -91,6 +92,8 @@ OffscreenFrame DrawInAChild(const MakeWorld& make, const BuildWorld& build, int 
   } else {
     frame.picture.width = header[0];
     frame.picture.height = header[1];
+    frame.scenePasses = header[2];
+    frame.interfacePrograms = header[3];
     frame.picture.rgba.resize(std::size_t(header[0]) * std::size_t(header[1]) * 4);
     if (!ReadAll(pipeEnds[0], frame.picture.rgba.data(), frame.picture.rgba.size())) {
       frame = {{}, "the picture was cut short"};

@@ -15,6 +15,8 @@ namespace test {
 struct OffscreenFrame {
   platform::Picture picture;
   std::string error;  // why nothing was drawn
+  int scenePasses = 0;  // in the last frame (see GlRenderDevice::scenePassesInLastFrame)
+  int interfacePrograms = 0;  // built by then
 };
 
 // Builds a world with `build`, plugs in the real font and the OpenGL renderer on an
