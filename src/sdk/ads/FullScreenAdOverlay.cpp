@@ -182,14 +182,14 @@ void FullScreenAdOverlay::Build() {
                   "circle")
       .onClick.AddListener([this] { Close(); });
 
-  engine::GameObject& product = Placed(world_, "Product", face, {0.28f, 0.55f}, {0, 0}, {240, 240});
+  engine::GameObject& product = Placed(world_, "Product", face, {0.25f, 0.5f}, {0, 0}, {240, 240});
   Paint(product, kProductRing, "circle");
   Paint(Placed(world_, "Face", product.transform(), kCentre, {0, 0}, {200, 200}), kProduct, "circle");
-  engine::GameObject& title = Placed(world_, "Title", face, {0.62f, 0.62f}, {0, 0}, {560, 80});
+  engine::GameObject& title = Placed(world_, "Title", face, {0.66f, 0.6f}, {0, 0}, {560, 80});
   title_ = Write(title, "", 56, TextAnchor::MiddleCenter);
-  engine::GameObject& tagline = Placed(world_, "Tagline", face, {0.62f, 0.5f}, {0, 0}, {560, 40});
+  engine::GameObject& tagline = Placed(world_, "Tagline", face, {0.66f, 0.49f}, {0, 0}, {560, 40});
   tagline_ = Write(tagline, "", 26, TextAnchor::MiddleCenter, kSoftText);
-  engine::Button& act = CaptionedButton(world_, "CallToAction", face, {0.62f, 0.34f}, {0, 0}, {300, 72},
+  engine::Button& act = CaptionedButton(world_, "CallToAction", face, {0.66f, 0.34f}, {0, 0}, {300, 72},
                                         kCallToAction, "", 30);
   act.onClick.AddListener([this] { Click(); });
   callToAction_ = act.transform().Find("Caption")->gameObject().GetComponent<engine::Text>();

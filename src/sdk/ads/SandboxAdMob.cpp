@@ -65,7 +65,7 @@ class SandboxFullScreenAd : public Base {
       ad->showing_ = 0;
       ad->OnAdFullScreenContentClosed.Raise();
     };
-    showing_ = runtime_.overlay.Show({SandboxAdMob::kName, "", format_, runtime_.SecondsOf(format_)},
+    showing_ = runtime_.overlay.Show({SandboxAdMob::kName, "", format_, runtime_.settings.CountdownOf(format_)},
                                      std::move(handlers));
     if (showing_ == 0) Fail("Another full-screen ad is showing.");
   }

@@ -65,6 +65,11 @@ SandboxAdSettings::SandboxAdSettings() {
   for (std::size_t i = 0; i < formats.size(); ++i) formats[i].revenue = kDefaultRevenue[i];
 }
 
+double SandboxAdSettings::CountdownOf(AdFormat format) const {
+  const bool rewarded = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+  return rewarded ? rewardedSeconds : showSeconds;
+}
+
 bool IsPerFormatAdKey(std::string_view base, std::string_view key) {
   AdFormat only = AdFormat::Banner;
   bool all = false;
