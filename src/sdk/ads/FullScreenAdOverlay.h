@@ -4,14 +4,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class World;
 }  // namespace engine
@@ -87,8 +90,16 @@ class FullScreenAdOverlay {
     bool ended = false;
   };
 
+  // Where an element of the card goes on a wide and on a tall screen.
+  struct Spot {
+    engine::Ref<engine::RectTransform> rect;
+    engine::Vector2 wide;
+    engine::Vector2 tall;
+  };
+
   void Build();
   void Present(const FullScreenAdContent& content);
+  void Arrange();
   void Tick();
   void EndCountdown();
   void ShowCountdown();
@@ -109,6 +120,8 @@ class FullScreenAdOverlay {
   engine::Ref<engine::Text> countdown_;
   engine::Ref<engine::Text> callToAction_;
   engine::Ref<engine::Image> progress_;
+  std::vector<Spot> spots_;
+  std::optional<bool> tall_;
 };
 
 }  // namespace sdk
