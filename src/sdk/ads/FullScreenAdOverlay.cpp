@@ -65,9 +65,7 @@ FullScreenAdOverlay::FullScreenAdOverlay(engine::World& world, bool closeAtEnd)
 
 FullScreenAdOverlay::~FullScreenAdOverlay() { world_.phase(engine::FramePhase::Input).Unsubscribe(frameToken_); }
 
-engine::GameObject* FullScreenAdOverlay::root() const { return root_.Get(); }
-
-double FullScreenAdOverlay::secondsLeft() const {
+double FullScreenAdOverlay::SecondsLeft() const {
   return showing_ ? std::max(0.0, showing_->content.seconds - showing_->elapsed) : 0.0;
 }
 
@@ -124,7 +122,7 @@ void FullScreenAdOverlay::EndCountdown() {
 }
 
 void FullScreenAdOverlay::ShowCountdown() {
-  const int second = int(std::ceil(secondsLeft() - engine::Time::kDueTolerance));
+  const int second = int(std::ceil(SecondsLeft() - engine::Time::kDueTolerance));
   if (second == shownSecond_ || !countdown_) return;
   shownSecond_ = second;
   const bool rewarded = IsRewarded(showing_->content.format);
@@ -134,7 +132,7 @@ void FullScreenAdOverlay::ShowCountdown() {
     countdown_->text = rewarded ? "Reward earned" : "";
   }
   const double length = showing_->content.seconds;
-  if (progress_) progress_->SetFillAmount(length > 0 ? float(1 - secondsLeft() / length) : 1.0f);
+  if (progress_) progress_->SetFillAmount(length > 0 ? float(1 - SecondsLeft() / length) : 1.0f);
 }
 
 // The game comes back before the ad's owner hears of the close, as it does on a phone.

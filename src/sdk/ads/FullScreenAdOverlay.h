@@ -64,8 +64,6 @@ class FullScreenAdOverlay {
   bool isUp() const { return showing_.has_value(); }
   // The showing's content, while one is up.
   const FullScreenAdContent* content() const { return showing_ ? &showing_->content : nullptr; }
-  // Seconds left on the countdown of the ad up; 0 when none is.
-  double secondsLeft() const;
 
   // Puts the ad up; 0 when another one is up already, and then nothing happens.
   ShowingId Show(FullScreenAdContent content, FullScreenAdHandlers handlers);
@@ -77,9 +75,6 @@ class FullScreenAdOverlay {
   void Dismiss(ShowingId id);
   // The call-to-action button.
   void Click();
-
-  // The overlay's root, once it has been built.
-  engine::GameObject* root() const;
 
  private:
   struct Showing {
@@ -97,6 +92,8 @@ class FullScreenAdOverlay {
     engine::Vector2 tall;
   };
 
+  // Seconds left on the countdown of the ad up; 0 when none is.
+  double SecondsLeft() const;
   void Build();
   void Present(const FullScreenAdContent& content);
   void Arrange();

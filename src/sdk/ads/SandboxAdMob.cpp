@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "sdk/ads/BannerLayer.h"
 #include "sdk/ads/FullScreenAdOverlay.h"
 #include "sdk/ads/SandboxAdRuntime.h"

@@ -79,11 +79,15 @@ void EndPreviews(SandboxAds& ads, Previews& previews) {
 }
 
 // `ad preview FORMAT [admob|max]`: the format as the player would see it, without any
-// network or its events, to look at.
+// network or its events, to look at; `ad preview consent`: the consent dialog.
 engine::CommandOutcome PreviewAd(SandboxAds& ads, Previews& previews, const engine::CommandArgs& args) {
   const std::string format(Word(args, 1));
   if (format == "off") {
     EndPreviews(ads, previews);
+    return engine::CommandOutcome::Done();
+  }
+  if (format == "consent") {
+    ads.consentDialog().Ask({"Midnight Slice", "A preview of the consent dialog: nothing is decided by it."}, {});
     return engine::CommandOutcome::Done();
   }
   AdFormat chosen = AdFormat::Banner;
@@ -110,7 +114,7 @@ engine::CommandOutcome AnswerConsent(SandboxAds& ads, std::string_view answer) {
 
 void RegisterAdCommands(engine::Console& console, SandboxAds& ads) {
   auto previews = std::make_shared<Previews>();
-  console.Register("ad", "close|watch|fill FORMAT RATE|consent yes|no|preview FORMAT [admob|max]|preview off",
+  console.Register("ad", "close|watch|fill FORMAT RATE|consent yes|no|preview FORMAT [admob|max]|preview consent|preview off",
                    [&console, &ads, previews](const engine::CommandArgs& args) {
                      const std::string_view what = Word(args, 0);
                      if (what == "close") return CloseAd(ads, false);
@@ -119,7 +123,7 @@ void RegisterAdCommands(engine::Console& console, SandboxAds& ads) {
                      if (what == "consent") return AnswerConsent(ads, Word(args, 1));
                      if (what == "preview") return PreviewAd(ads, *previews, args);
                      return engine::CommandOutcome::Fail(
-                         "ad needs close, watch, fill FORMAT RATE, consent yes|no or preview FORMAT");
+                         "ad needs close, watch, fill FORMAT RATE, consent yes|no or preview FORMAT|consent|off");
                    });
 }
 

@@ -107,6 +107,7 @@ void SandboxMax::AnswerLoad(AdFormat format, const std::string& adUnitId) {
   FullScreenUnit& unit = fullScreen_[{format, adUnitId}];
   unit.loading = 0;
   if (!initialized_) {
+    engine::Log::Warning(fmt::format("MAX: ad unit {} was loaded before the network was initialised", adUnitId));
     EventsOf(format).OnAdLoadFailedEvent.Raise(adUnitId, {MaxErrorCode::kUnspecified, "The SDK is not initialised"});
     return;
   }
