@@ -9,7 +9,8 @@
 namespace app {
 
 ActionButtonPlaces::ActionButtonPlaces(engine::World& world)
-    : world_(world), sceneToken_(world.scenes().sceneLoaded.Subscribe([this](engine::Scene&) { lookedFor_ = false; })) {}
+    : world_(world),
+      sceneToken_(world.scenes().sceneLoaded.Subscribe([this](engine::Scene&) { lookedFor_ = false; })) {}
 
 ActionButtonPlaces::~ActionButtonPlaces() { world_.scenes().sceneLoaded.Unsubscribe(sceneToken_); }
 
@@ -30,8 +31,8 @@ void ActionButtonPlaces::AddTo(std::vector<engine::Rect>& places) {
 
 engine::Rect PlacedOnScreen(const engine::RectTransform& rect) {
   if (rect.isLaidOut()) return rect.screenRect();
-  const engine::Transform* parentTransform = rect.transform().parent();
-  const engine::RectTransform* parent = parentTransform ? engine::FindRectTransform(parentTransform->gameObject()) : nullptr;
+  const engine::Transform* above = rect.transform().parent();
+  const engine::RectTransform* parent = above ? engine::FindRectTransform(above->gameObject()) : nullptr;
   if (!parent || !parent->isLaidOut() || parent->rect().width <= 0 || parent->rect().height <= 0) return {};
   const engine::Rect& screen = parent->screenRect();
   const engine::Vector2 parentSize = parent->rect().size();

@@ -139,7 +139,9 @@ bool SandboxAdSettings::Apply(std::string_view key, std::string_view value, std:
   }
   if (key == "ads.consent") {
     if (!IsConsentAnswer(value)) return Refuse(why, refusal);
-    consent = value == "accept" ? ConsentAnswer::Accept : value == "decline" ? ConsentAnswer::Decline : ConsentAnswer::Ask;
+    consent = value == "accept"    ? ConsentAnswer::Accept
+              : value == "decline" ? ConsentAnswer::Decline
+                                   : ConsentAnswer::Ask;
     return true;
   }
   if (key == "ads.region") {

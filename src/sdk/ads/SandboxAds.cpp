@@ -114,17 +114,17 @@ engine::CommandOutcome AnswerConsent(SandboxAds& ads, std::string_view answer) {
 
 void RegisterAdCommands(engine::Console& console, SandboxAds& ads) {
   auto previews = std::make_shared<Previews>();
-  console.Register("ad", "close|watch|fill FORMAT RATE|consent yes|no|preview FORMAT [admob|max]|preview consent|preview off",
-                   [&console, &ads, previews](const engine::CommandArgs& args) {
-                     const std::string_view what = Word(args, 0);
-                     if (what == "close") return CloseAd(ads, false);
-                     if (what == "watch") return CloseAd(ads, true);
-                     if (what == "fill") return SetFill(console, ads, args);
-                     if (what == "consent") return AnswerConsent(ads, Word(args, 1));
-                     if (what == "preview") return PreviewAd(ads, *previews, args);
-                     return engine::CommandOutcome::Fail(
-                         "ad needs close, watch, fill FORMAT RATE, consent yes|no or preview FORMAT|consent|off");
-                   });
+  const char* usage = "close|watch|fill FORMAT RATE|consent yes|no|preview FORMAT [admob|max]|preview consent|off";
+  console.Register("ad", usage, [&console, &ads, previews](const engine::CommandArgs& args) {
+    const std::string_view what = Word(args, 0);
+    if (what == "close") return CloseAd(ads, false);
+    if (what == "watch") return CloseAd(ads, true);
+    if (what == "fill") return SetFill(console, ads, args);
+    if (what == "consent") return AnswerConsent(ads, Word(args, 1));
+    if (what == "preview") return PreviewAd(ads, *previews, args);
+    return engine::CommandOutcome::Fail(
+        "ad needs close, watch, fill FORMAT RATE, consent yes|no or preview FORMAT|consent|off");
+  });
 }
 
 }  // namespace sdk
