@@ -122,6 +122,8 @@ void FullScreenAdOverlay::EndCountdown() {
 }
 
 void FullScreenAdOverlay::ShowCountdown() {
+  const double length = showing_->content.seconds;
+  if (progress_) progress_->SetFillAmount(length > 0 ? float(1 - SecondsLeft() / length) : 1.0f);
   const int second = int(std::ceil(SecondsLeft() - engine::Time::kDueTolerance));
   if (second == shownSecond_ || !countdown_) return;
   shownSecond_ = second;
@@ -131,8 +133,6 @@ void FullScreenAdOverlay::ShowCountdown() {
   } else {
     countdown_->text = rewarded ? "Reward earned" : "";
   }
-  const double length = showing_->content.seconds;
-  if (progress_) progress_->SetFillAmount(length > 0 ? float(1 - SecondsLeft() / length) : 1.0f);
 }
 
 // The game comes back before the ad's owner hears of the close, as it does on a phone.
