@@ -9,8 +9,11 @@ class HttpClient;
 }  // namespace engine
 
 namespace sdk {
+class AdMob;
 class Attribution;
+class ConsentService;
 class EventAnalytics;
+class MaxSdk;
 class ProgressAnalytics;
 class RemoteConfig;
 }  // namespace sdk
@@ -37,6 +40,10 @@ struct OutsideServices {
   sdk::EventAnalytics* eventAnalytics = nullptr;
   sdk::ProgressAnalytics* progressAnalytics = nullptr;
   sdk::Attribution* attribution = nullptr;
+  // The two ad networks and the privacy consent service.
+  sdk::AdMob* adMob = nullptr;
+  sdk::MaxSdk* max = nullptr;
+  sdk::ConsentService* consent = nullptr;
   // Where the remote values' start-up asks whether the network is there (a HEAD request);
   // empty when the run has no remote document, so there is nothing to ask.
   std::string reachabilityUrl;
