@@ -1,0 +1,294 @@
+// Banners and medium rectangles in two placements: the top one (two AdMob banners at the top
+// corners, or one MAX banner) and the medium-rectangle one (a medium rectangle with one
+// banner). Which network serves is decided at each call by the remote priority and by what
+// has loaded; a missing ad is created on the spot so it is there next time.
+#include <memory>
+
+#include "ads/AdsManager.h"
+#include "remote/EditorLogger.h"
+
+namespace game {
+
+void AdsManager::ShowTopBannerWithMediation() {
+  if (FormatsOff()) return;
+  ShowingMediumRectNow = false;
+  const bool bothAdMobViews = admobBannerView1 && admobBannerView2;
+  if (BannersFirstFromMax()) {
+    if (MaxBannerADLoaded) {
+      ShowMaxBanner();
+      HideAdMobBanner1();
+      HideAdMobBanner2();
+    } else if (bothAdMobViews) {
+      ShowAdMobBanner1();
+      ShowAdMobBanner2();
+      HideMaxBanner();
+      CreateMaxBanner();
+    } else {
+      CreateMaxBanner();
+    }
+  } else if (bothAdMobViews) {
+    ShowAdMobBanner1();
+    ShowAdMobBanner2();
+    HideMaxBanner();
+  } else if (MaxBannerADLoaded) {
+    ShowMaxBanner();
+    HideAdMobBanner1();
+    HideAdMobBanner2();
+    if (!admobBannerView1) CreateAdMobBanner1();
+    if (!admobBannerView2) CreateAdMobBanner2();
+  }
+  HideADMobMediumRect();
+  HideMaxMRECBanner();
+}
+
+void AdsManager::ShowMediumRect() {
+  if (FormatsOff()) return;
+  ShowingMediumRectNow = true;
+  // The medium-rectangle placement keeps at most one AdMob banner.
+  if (UseADMobBanner1 && UseADMobBanner2) HideAdMobBanner1();
+  if (BannersFirstFromMax()) {
+    if (MaxBannerADLoaded) {
+      ShowMaxBanner();
+      HideAdMobBanner1();
+      HideAdMobBanner2();
+    } else {
+      CreateMaxBanner();
+    }
+  } else if (admobBannerView1 && admobBannerView2) {
+    ShowAdMobBanner2();
+  } else {
+    CreateAdMobBanner1();
+    CreateAdMobBanner2();
+  }
+  HideMediumRectAtAllCost = false;
+  if (MaxMRecADLoaded) {
+    ShowMaxMRECBanner();
+    return;
+  }
+  ShowAdMobMediumRect();
+  if (!MaxMRecADLoaded) CreateMaxMrec();
+}
+
+void AdsManager::HideAllBanners() {
+  HideAdMobBanner1();
+  HideAdMobBanner2();
+  HideMaxBanner();
+  HideMaxMRECBanner();
+  HideADMobMediumRect();
+}
+
+void AdsManager::HideMediumRect() {
+  HideADMobMediumRect();
+  HideMaxMRECBanner();
+}
+
+void AdsManager::ShowAdmobTopBanners() {
+  ShowAdMobBanner1();
+  ShowAdMobBanner2();
+  HideADMobMediumRect();
+}
+
+// --- AdMob banners ---
+
+// Every banner is made in the standard size, whatever its type says. A fresh one is hidden
+// at once, so it stays out of sight until a show call.
+std::shared_ptr<sdk::BannerView> AdsManager::CreateBanner(const std::string& adUnitId, sdk::AdPosition position,
+                                                          void (AdsManager::*onPaid)(const sdk::AdValue&),
+                                                          std::string_view name) {
+  sdk::AdMob* adMob = AdMob();
+  if (!adMob) return nullptr;
+  std::shared_ptr<sdk::BannerView> view = adMob->CreateBannerView(adUnitId, sdk::kBannerSize, position);
+  if (!view) return nullptr;
+  const std::string bannerName(name);
+  if (bannerName == "Banner2") {
+    view->OnBannerAdLoaded.Subscribe([] { EditorLogger::Log("AdMob Banner2 Loaded & Displayed."); });
+  }
+  view->OnBannerAdLoadFailed.Subscribe([bannerName](const sdk::AdError& error) {
+    EditorLogger::Log("AdMob " + bannerName + " Failed to Load: " + error.message);
+  });
+  if (ShowBannerDataSolar) view->OnAdPaid.Subscribe(Bound(onPaid));
+  view->LoadAd(sdk::AdRequest{});
+  view->Hide();
+  return view;
+}
+
+void AdsManager::CreateAdMobBanner1() {
+  if (!UseADMobBanner1 || admobBannerView1) return;
+  admobBannerView1 = CreateBanner(admobBannerAdUnitId1, banner1Position,
+                                  &AdsManager::onAdmobBanner1AdRevenuePaidEventBothFirebaseSolar, "Banner1");
+  isBanner1Hidden = false;
+}
+
+void AdsManager::CreateAdMobBanner2() {
+  if (!UseADMobBanner2 || admobBannerView2) return;
+  admobBannerView2 = CreateBanner(admobBannerAdUnitId2, banner2Position,
+                                  &AdsManager::onAdmobBanner2AdRevenuePaidEventBothFirebaseSolar, "Banner2");
+}
+
+// Hidden and shown again, then put back in its place, so it comes up fresh at the corner.
+void AdsManager::ShowBannerView(const std::shared_ptr<sdk::BannerView>& view, sdk::AdPosition position) {
+  view->Hide();
+  view->Show();
+  view->SetPosition(position);
+}
+
+void AdsManager::ShowAdMobBanner1() {
+  if (!UseADMobBanner1) return;
+  CreateAdMobBanner1();
+  if (!admobBannerView1) return;
+  ShowBannerView(admobBannerView1, banner1Position);
+  HideADMobMediumRect();
+  EditorLogger::Log("AdMob Banner1 shown at AdPosition.");
+}
+
+void AdsManager::ShowAdMobBanner2() {
+  if (!UseADMobBanner2) return;
+  CreateAdMobBanner2();
+  if (!admobBannerView2) return;
+  ShowBannerView(admobBannerView2, banner2Position);
+}
+
+void AdsManager::HideAdMobBanner1() {
+  if (!UseADMobBanner1 || !admobBannerView1) return;
+  admobBannerView1->Hide();
+  isBanner1Hidden = true;
+  EditorLogger::Log("AdMob Banner1 hidden off-screen.");
+}
+
+void AdsManager::HideAdMobBanner2() {
+  if (!UseADMobBanner2 || !admobBannerView2) return;
+  admobBannerView2->Hide();
+  EditorLogger::Log("AdMob Banner2 hidden off-screen.");
+}
+
+// --- AdMob medium rectangle ---
+
+void AdsManager::ShowAdMobMediumRect() {
+  if (HideMediumRectAtAllCost) return;
+  if (!isMediumRectCreated && !isMediumRectCreating) {
+    isMediumRectCreating = true;
+    CreateMediumRectBanner();
+  } else if (isMediumRectHidden && admobMediumRectBannerView) {
+    admobMediumRectBannerView->Show();
+    isMediumRectHidden = false;
+    HideAdMobBanner1();
+    EditorLogger::Log("AdMob MediumRect shown at AdPosition.");
+  }
+}
+
+// Not hidden after creation: it shows as soon as it loads.
+void AdsManager::CreateMediumRectBanner() {
+  sdk::AdMob* adMob = AdMob();
+  if (!adMob) {
+    isMediumRectCreating = false;
+    return;
+  }
+  admobMediumRectBannerView =
+      adMob->CreateBannerView(admobMediumRectAdUnitId, sdk::kMediumRectangleSize, mediumRectPosition);
+  if (!admobMediumRectBannerView) {
+    isMediumRectCreating = false;
+    return;
+  }
+  engine::Ref<AdsManager> self(this);
+  admobMediumRectBannerView->OnBannerAdLoaded.Subscribe([self] {
+    if (!self) return;
+    EditorLogger::Log("AdMob MediumRect Loaded & Displayed.");
+    self->isMediumRectCreated = true;
+    self->isMediumRectCreating = false;
+    if (self->HideMediumRectAtAllCost && !self->isBanner1Hidden) self->HideADMobMediumRect();
+  });
+  admobMediumRectBannerView->OnBannerAdLoadFailed.Subscribe([self](const sdk::AdError& error) {
+    EditorLogger::Log("AdMob MediumRect Failed to Load: " + error.message);
+    if (self) self->isMediumRectCreating = false;
+  });
+  if (ShowBannerDataSolar) {
+    admobMediumRectBannerView->OnAdPaid.Subscribe(
+        Bound(&AdsManager::onAdmobBigBannerAdRevenuePaidEventBothFirebaseSolar));
+  }
+  admobMediumRectBannerView->LoadAd(sdk::AdRequest{});
+}
+
+void AdsManager::HideADMobMediumRect() {
+  HideMediumRectAtAllCost = true;
+  if (!isMediumRectCreated || !admobMediumRectBannerView) return;
+  admobMediumRectBannerView->Hide();
+  isMediumRectHidden = true;
+  EditorLogger::Log("AdMob MediumRect hidden off-screen.");
+}
+
+// --- MAX banner and medium rectangle ---
+
+void AdsManager::InitializeMaxBannerAds() {
+  sdk::MaxSdk* max = Max();
+  if (!max) return;
+  CreateMaxBanner();
+  sdk::MaxAdEvents& events = max->Banner;
+  Listen(events.OnAdLoadedEvent, &AdsManager::OnMaxBannerAdLoadedEvent);
+  Listen(events.OnAdLoadFailedEvent, &AdsManager::OnMaxBannerAdLoadFailedEvent);
+  Listen(events.OnAdRevenuePaidEvent, &AdsManager::OnAdRevenuePaidEvent);
+  Listen(events.OnAdRevenuePaidEvent, &AdsManager::onBannerAdRevenuePaidEventSolarSDK);
+}
+
+void AdsManager::InitializeMaxMRecAds() {
+  sdk::MaxSdk* max = Max();
+  if (!max) return;
+  CreateMaxMrec();
+  sdk::MaxAdEvents& events = max->MRec;
+  Listen(events.OnAdLoadedEvent, &AdsManager::OnMaxMRecAdLoadedEvent);
+  Listen(events.OnAdLoadFailedEvent, &AdsManager::OnMaxMRecAdLoadFailedEvent);
+  Listen(events.OnAdRevenuePaidEvent, &AdsManager::OnAdRevenuePaidEvent);
+  Listen(events.OnAdRevenuePaidEvent, &AdsManager::onMediumRectangleRevenuePaidEventSolarSDK);
+}
+
+void AdsManager::CreateMaxBanner() {
+  sdk::MaxSdk* max = Max();
+  if (!max) return;
+  max->CreateBanner(maxID->bannerAdUnitId, bannerPosition);
+  max->SetBannerPlacement(maxID->bannerAdUnitId, kMaxPlacement);
+}
+
+void AdsManager::CreateMaxMrec() {
+  sdk::MaxSdk* max = Max();
+  if (!max) return;
+  max->CreateMRec(maxID->mrecAdUnitId, MediumRectanglePosition);
+  max->SetMRecPlacement(maxID->mrecAdUnitId, kMaxPlacement);
+}
+
+void AdsManager::ShowMaxBanner() {
+  sdk::MaxSdk* max = Max();
+  if (max && !FormatsOff()) max->ShowBanner(maxID->bannerAdUnitId);
+}
+
+void AdsManager::HideMaxBanner() {
+  sdk::MaxSdk* max = Max();
+  if (max && MaxBannerADLoaded) max->HideBanner(maxID->bannerAdUnitId);
+}
+
+void AdsManager::ShowMaxMRECBanner() {
+  sdk::MaxSdk* max = Max();
+  if (max && !FormatsOff()) max->ShowMRec(maxID->mrecAdUnitId);
+}
+
+void AdsManager::HideMaxMRECBanner() {
+  sdk::MaxSdk* max = Max();
+  if (max && MaxMRecADLoaded) max->HideMRec(maxID->mrecAdUnitId);
+}
+
+void AdsManager::OnMaxBannerAdLoadedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  MaxBannerADLoaded = true;
+}
+
+void AdsManager::OnMaxBannerAdLoadFailedEvent(const std::string& /*adUnitId*/,
+                                              const sdk::MaxErrorInfo& /*errorInfo*/) {
+  MaxBannerADLoaded = false;
+}
+
+void AdsManager::OnMaxMRecAdLoadedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  MaxMRecADLoaded = true;
+}
+
+void AdsManager::OnMaxMRecAdLoadFailedEvent(const std::string& /*adUnitId*/, const sdk::MaxErrorInfo& /*errorInfo*/) {
+  MaxMRecADLoaded = false;
+}
+
+}  // namespace game
