@@ -73,6 +73,7 @@ void AdsManager::HandleAdMobAppOpenLoaded(std::shared_ptr<sdk::AppOpenAd> ad, st
   // A fresh load starts the lock-out too.
   CanShowAppOpenAfterDelay();
   admobAppOpenAd = ad;
+  TrackShowing(*ad, &OnScreen::admobAppOpen);
   engine::Ref<AdsManager> self(this);
   std::weak_ptr<sdk::AppOpenAd> closing = ad;
   ad->OnAdFullScreenContentClosed.Subscribe([self, closing] {
@@ -139,6 +140,7 @@ void AdsManager::OnAppOpenAdLoaded(const std::string& /*adUnitId*/, const sdk::M
 void AdsManager::OnAppOpenAdLoadingFailed(const std::string& /*adUnitId*/, const sdk::MaxErrorInfo& /*errorInfo*/) {}
 
 void AdsManager::OnAppOpenAdDisplayed(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxAppOpen = true;
   OnAppOpenCall();
 }
 
@@ -148,6 +150,7 @@ void AdsManager::OnAppOpenCall() {
 }
 
 void AdsManager::OnAppOpenDismissedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxAppOpen = false;
   ShowTopBannerWithMediation();
   LoadMaxAppOpen();
 }

@@ -137,6 +137,7 @@ void AdsManager::ShowAdMobBanner1() {
   CreateAdMobBanner1();
   if (!admobBannerView1) return;
   ShowBannerView(admobBannerView1, banner1Position);
+  onScreen_.admobBanner1 = true;
   HideADMobMediumRect();
   EditorLogger::Log("AdMob Banner1 shown at AdPosition.");
 }
@@ -146,11 +147,13 @@ void AdsManager::ShowAdMobBanner2() {
   CreateAdMobBanner2();
   if (!admobBannerView2) return;
   ShowBannerView(admobBannerView2, banner2Position);
+  onScreen_.admobBanner2 = true;
 }
 
 void AdsManager::HideAdMobBanner1() {
   if (!UseADMobBanner1 || !admobBannerView1) return;
   admobBannerView1->Hide();
+  onScreen_.admobBanner1 = false;
   isBanner1Hidden = true;
   EditorLogger::Log("AdMob Banner1 hidden off-screen.");
 }
@@ -158,6 +161,7 @@ void AdsManager::HideAdMobBanner1() {
 void AdsManager::HideAdMobBanner2() {
   if (!UseADMobBanner2 || !admobBannerView2) return;
   admobBannerView2->Hide();
+  onScreen_.admobBanner2 = false;
   EditorLogger::Log("AdMob Banner2 hidden off-screen.");
 }
 
@@ -170,6 +174,7 @@ void AdsManager::ShowAdMobMediumRect() {
     CreateMediumRectBanner();
   } else if (isMediumRectHidden && admobMediumRectBannerView) {
     admobMediumRectBannerView->Show();
+    onScreen_.admobMediumRect = true;
     isMediumRectHidden = false;
     HideAdMobBanner1();
     EditorLogger::Log("AdMob MediumRect shown at AdPosition.");
@@ -195,6 +200,7 @@ void AdsManager::CreateMediumRectBanner() {
     EditorLogger::Log("AdMob MediumRect Loaded & Displayed.");
     self->isMediumRectCreated = true;
     self->isMediumRectCreating = false;
+    self->onScreen_.admobMediumRect = true;
     if (self->HideMediumRectAtAllCost && !self->isBanner1Hidden) self->HideADMobMediumRect();
   });
   admobMediumRectBannerView->OnBannerAdLoadFailed.Subscribe([self](const sdk::AdError& error) {
@@ -212,6 +218,7 @@ void AdsManager::HideADMobMediumRect() {
   HideMediumRectAtAllCost = true;
   if (!isMediumRectCreated || !admobMediumRectBannerView) return;
   admobMediumRectBannerView->Hide();
+  onScreen_.admobMediumRect = false;
   isMediumRectHidden = true;
   EditorLogger::Log("AdMob MediumRect hidden off-screen.");
 }
@@ -256,22 +263,30 @@ void AdsManager::CreateMaxMrec() {
 
 void AdsManager::ShowMaxBanner() {
   sdk::MaxSdk* max = Max();
-  if (max && !FormatsOff()) max->ShowBanner(maxID->bannerAdUnitId);
+  if (!max || FormatsOff()) return;
+  max->ShowBanner(maxID->bannerAdUnitId);
+  onScreen_.maxBanner = true;
 }
 
 void AdsManager::HideMaxBanner() {
   sdk::MaxSdk* max = Max();
-  if (max && MaxBannerADLoaded) max->HideBanner(maxID->bannerAdUnitId);
+  if (!max || !MaxBannerADLoaded) return;
+  max->HideBanner(maxID->bannerAdUnitId);
+  onScreen_.maxBanner = false;
 }
 
 void AdsManager::ShowMaxMRECBanner() {
   sdk::MaxSdk* max = Max();
-  if (max && !FormatsOff()) max->ShowMRec(maxID->mrecAdUnitId);
+  if (!max || FormatsOff()) return;
+  max->ShowMRec(maxID->mrecAdUnitId);
+  onScreen_.maxMRec = true;
 }
 
 void AdsManager::HideMaxMRECBanner() {
   sdk::MaxSdk* max = Max();
-  if (max && MaxMRecADLoaded) max->HideMRec(maxID->mrecAdUnitId);
+  if (!max || !MaxMRecADLoaded) return;
+  max->HideMRec(maxID->mrecAdUnitId);
+  onScreen_.maxMRec = false;
 }
 
 void AdsManager::OnMaxBannerAdLoadedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {

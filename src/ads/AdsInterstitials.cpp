@@ -130,21 +130,38 @@ void AdsManager::OnInterstitialLoadFailedEvent(const std::string& /*adUnitId*/,
   Invoke("LoadMaxInterstitial", &AdsManager::LoadMaxInterstitial, MaxRetryDelay(retryAttempt));
 }
 
-void AdsManager::OnInterstitialDisplayedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {}
+void AdsManager::OnInterstitialDisplayedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxInterstitial = true;
+}
 
 void AdsManager::OnInterstitialAdFailedToDisplayEvent(const std::string& /*adUnitId*/,
                                                       const sdk::MaxErrorInfo& /*errorInfo*/,
                                                       const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxInterstitial = false;
   LoadMaxInterstitial();
 }
 
 void AdsManager::OnInterstitialClickedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {}
 
 void AdsManager::OnInterstitialHiddenEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxInterstitial = false;
   LoadMaxInterstitial();
 }
 
 // --- AdMob ---
+
+void AdsManager::TrackShowing(sdk::FullScreenAd& ad, bool OnScreen::*shown) {
+  engine::Ref<AdsManager> self(this);
+  ad.OnAdFullScreenContentOpened.Subscribe([self, shown] {
+    if (self) self->onScreen_.*shown = true;
+  });
+  ad.OnAdFullScreenContentClosed.Subscribe([self, shown] {
+    if (self) self->onScreen_.*shown = false;
+  });
+  ad.OnAdFullScreenContentFailed.Subscribe([self, shown](const sdk::AdError&) {
+    if (self) self->onScreen_.*shown = false;
+  });
+}
 
 void AdsManager::RequestAdMobInterstitial() {
   sdk::AdMob* adMob = AdMob();
@@ -159,6 +176,7 @@ void AdsManager::RequestAdMobInterstitial() {
                             }
                             if (!ad) return;
                             self->admobInterstitial = ad;
+                            self->TrackShowing(*ad, &OnScreen::admobInterstitial);
                             std::weak_ptr<sdk::InterstitialAd> closing = ad;
                             ad->OnAdFullScreenContentClosed.Subscribe([self, closing] {
                               if (!self) return;

@@ -167,6 +167,22 @@ class AdsManager : public engine::Behaviour {
   bool AdYetToDisplayed = false;
   bool ShowedAppOpenAtStart = false;
 
+  // What is on the screen now, as the calls made and the networks' events tell it.
+  struct OnScreen {
+    bool maxInterstitial = false;
+    bool maxRewarded = false;
+    bool maxAppOpen = false;
+    bool maxBanner = false;
+    bool maxMRec = false;
+    bool admobInterstitial = false;
+    bool admobRewarded = false;
+    bool admobAppOpen = false;
+    bool admobBanner1 = false;
+    bool admobBanner2 = false;
+    bool admobMediumRect = false;
+  };
+  const OnScreen& onScreen() const { return onScreen_; }
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -364,9 +380,12 @@ class AdsManager : public engine::Behaviour {
   void Listen(engine::Event<Args...>& event, void (AdsManager::*method)(Args...));
 
   engine::Routine AfterRealtime(float seconds, void (AdsManager::*call)());
+  // Keeps `shown` true while the AdMob ad is on the screen.
+  void TrackShowing(sdk::FullScreenAd& ad, bool OnScreen::*shown);
 
   // Every subscription to the MAX events, taken off when the manager goes.
   EventSubscriptions maxSubscriptions_;
+  OnScreen onScreen_;
   // The stored end text warned about last, so a broken value costs one warning, not one a
   // frame.
   mutable std::string warnedEndTime_;

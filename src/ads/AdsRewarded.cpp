@@ -158,18 +158,22 @@ void AdsManager::OnRewardedAdLoadFailedEvent(const std::string& /*adUnitId*/, co
   Invoke("LoadMaxRewardedAd", &AdsManager::LoadMaxRewardedAd, MaxRetryDelay(Reward_retryAttempt));
 }
 
-void AdsManager::OnRewardedAdDisplayedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {}
+void AdsManager::OnRewardedAdDisplayedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxRewarded = true;
+}
 
 // The reward stays pending: a closed ad pays nothing, and the next show replaces it.
 void AdsManager::OnRewardedAdFailedToDisplayEvent(const std::string& /*adUnitId*/,
                                                   const sdk::MaxErrorInfo& /*errorInfo*/,
                                                   const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxRewarded = false;
   LoadMaxRewardedAd();
 }
 
 void AdsManager::OnRewardedAdClickedEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {}
 
 void AdsManager::OnRewardedAdHiddenEvent(const std::string& /*adUnitId*/, const sdk::MaxAdInfo& /*adInfo*/) {
+  onScreen_.maxRewarded = false;
   LoadMaxRewardedAd();
 }
 
@@ -199,6 +203,7 @@ void AdsManager::RequestAdMobRewarded() {
                         }
                         if (!ad) return;
                         self->admobRewardedAd = ad;
+                        self->TrackShowing(*ad, &OnScreen::admobRewarded);
                         if (!self->UsePreLoadRewarded && self->AdYetToDisplayed) {
                           self->StartCoroutine(
                               self->AfterRealtime(kShowArrivedRewardedSeconds, &AdsManager::PerformAdCallAfterDelay));

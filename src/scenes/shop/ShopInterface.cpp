@@ -52,6 +52,7 @@ const engine::Color kTaskColour = Rgb(0.20f, 0.45f, 0.90f);
 const engine::Color kPickColour = Rgb(0.20f, 0.70f, 0.30f);
 const engine::Color kDropColour = Rgb(0.95f, 0.55f, 0.15f);
 const engine::Color kAdColour = Rgb(1.00f, 0.85f, 0.10f);
+const engine::Color kHintColour = Rgb(0.80f, 0.50f, 0.05f);
 const engine::Color kSkipColour = Rgb(0.75f, 0.25f, 0.85f);
 const engine::Color kCameraButtonColour = Rgb(0.25f, 0.25f, 0.30f, 0.85f);
 const engine::Color kCoinColour = Rgb(1.00f, 0.82f, 0.25f);
@@ -211,6 +212,7 @@ class InterfaceBuilder {
     Picture(Area("Crosshair", area, {kCentre, {0, 0}, {18, 18}}), Rgb(1, 1, 1, 0.9f), "crosshair");
 
     BuildActionButtons(area);
+    BuildHintButton(area);
     BuildHeldItemLabel(area);
     BuildActionFeedback(controls);
   }
@@ -277,6 +279,15 @@ class InterfaceBuilder {
     Picture(myPan, kPizzaMarkerColour, "pizza_icon");
     myPan.SetActive(false);
     parts_.myPan = &myPan;
+  }
+
+  // At the bottom, between the joystick and what the hands hold, clear of the thumbs'
+  // buttons; in a tall window under the coins.
+  void BuildHintButton(engine::Transform& area) {
+    parts_.hintButton = &ButtonAt("HintButton", area, {kBottomCentre, {-200, kEdgeMargin}, {180, 60}}, kHintColour,
+                                  "HINT  (AD)", 22);
+    InTallWindow(parts_.hintButton->gameObject(), RectPlacement::At(kTopRight, {-30, -280}, {200, 60}));
+    Panel(*parts_.hintButton);
   }
 
   void BuildStatusBar(engine::Transform& screen) {
