@@ -51,9 +51,9 @@ void AdsManager::ShowAdMobAppOpenAtStart() {
 }
 
 void AdsManager::RequestAdMobAppOpenAd() {
-  EditorLogger::Log("Requesting AdMob App Open Ad...");
   sdk::AdMob* adMob = AdMob();
   if (!adMob) return;
+  EditorLogger::Log("Requesting AdMob App Open Ad...");
   engine::Ref<AdsManager> self(this);
   adMob->LoadAppOpen(admobAppOpenAdUnitId, sdk::AdRequest{},
                      [self](std::shared_ptr<sdk::AppOpenAd> ad, std::optional<sdk::AdError> error) {

@@ -134,10 +134,11 @@ void AdsManager::OnInterstitialDisplayedEvent(const std::string& /*adUnitId*/, c
   onScreen_.maxInterstitial = true;
 }
 
+// A show that failed says nothing of the ad on screen: the second of the two show requests
+// fails while the first ad is up.
 void AdsManager::OnInterstitialAdFailedToDisplayEvent(const std::string& /*adUnitId*/,
                                                       const sdk::MaxErrorInfo& /*errorInfo*/,
                                                       const sdk::MaxAdInfo& /*adInfo*/) {
-  onScreen_.maxInterstitial = false;
   LoadMaxInterstitial();
 }
 

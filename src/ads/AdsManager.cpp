@@ -65,8 +65,9 @@ void AdsManager::Start() {
       if (self) self->OnConsentInfoUpdated(std::move(error));
     });
   }
-  if (TestAd) UseTestAdUnits();
+  // A run without AdMob has no AdMob ids to replace and nothing to start there.
   if (sdk::AdMob* adMob = AdMob()) {
+    if (TestAd) UseTestAdUnits();
     adMob->Initialize([] { EditorLogger::Log("AdMob Initialized"); });
     adMob->SetRaiseAdEventsOnMainThread(true);
   }
@@ -387,8 +388,26 @@ engine::Routine AdsManager::AfterRealtime(float seconds, void (AdsManager::*call
   (this->*call)();
 }
 
+// A return to the game is a resume after a pause, from outside the game. The engine's resume
+// notice at start-up has no pause before it, and the splash has its own app-open ad. A
+// full-screen ad of ours pauses the game too, and its close resumes it before the network
+// tells of the close: that resume is the ad's, and an ad longer than the lock-out must not
+// be followed by an app-open ad.
 void AdsManager::OnApplicationPause(bool paused) {
-  if (!paused) ShowAppOpenWithMediation();
+  if (paused) {
+    pausedByApplication_ = true;
+    return;
+  }
+  if (!pausedByApplication_) return;
+  pausedByApplication_ = false;
+  if (FullScreenAdOnScreen()) return;
+  ShowAppOpenWithMediation();
+}
+
+bool AdsManager::FullScreenAdOnScreen() const {
+  const OnScreen& shown = onScreen_;
+  return shown.maxInterstitial || shown.maxRewarded || shown.maxAppOpen || shown.admobInterstitial ||
+         shown.admobRewarded || shown.admobAppOpen;
 }
 
 }  // namespace game

@@ -182,6 +182,7 @@ class AdsManager : public engine::Behaviour {
     bool admobMediumRect = false;
   };
   const OnScreen& onScreen() const { return onScreen_; }
+  bool FullScreenAdOnScreen() const;
 
   void Awake() override;
   void Start() override;
@@ -386,6 +387,8 @@ class AdsManager : public engine::Behaviour {
   // Every subscription to the MAX events, taken off when the manager goes.
   EventSubscriptions maxSubscriptions_;
   OnScreen onScreen_;
+  // The application was paused, so the next resume is a return to the game.
+  bool pausedByApplication_ = false;
   // The stored end text warned about last, so a broken value costs one warning, not one a
   // frame.
   mutable std::string warnedEndTime_;

@@ -166,7 +166,6 @@ void AdsManager::OnRewardedAdDisplayedEvent(const std::string& /*adUnitId*/, con
 void AdsManager::OnRewardedAdFailedToDisplayEvent(const std::string& /*adUnitId*/,
                                                   const sdk::MaxErrorInfo& /*errorInfo*/,
                                                   const sdk::MaxAdInfo& /*adInfo*/) {
-  onScreen_.maxRewarded = false;
   LoadMaxRewardedAd();
 }
 

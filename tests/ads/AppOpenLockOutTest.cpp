@@ -7,7 +7,14 @@
 namespace game::test {
 namespace {
 
-class AppOpenLockOutTest : public AdsTestWorld {};
+class AppOpenLockOutTest : public AdsTestWorld {
+ protected:
+  // The player leaves the game and comes back.
+  void LeaveAndReturn() {
+    world.SendApplicationPause(true);
+    world.SendApplicationPause(false);
+  }
+};
 
 // Every call that arms the lock-out keeps app-open ads off for 5 s of unscaled time, so a
 // resume in that window shows none and one after it shows the ad.
@@ -22,7 +29,7 @@ TEST_F(AppOpenLockOutTest, EveryArmingCallKeepsResumeTimeAppOpenAdsAwayForFiveSe
       {"rewarded request", [](AdsTestWorld&, AdsManager& ads) { ads.ShowRewardedWithMediation(nullptr); }},
       {"rewarded interstitial", [](AdsTestWorld&, AdsManager& ads) { ads.ShowAdMobRewardedInterstitial(nullptr); }},
       {"AdMob app-open load", [](AdsTestWorld& run, AdsManager&) { run.adMob.FillAppOpen(); }},
-      {"MAX app-open shown", [](AdsTestWorld&, AdsManager& ads) { ads.OnAppOpenAdDisplayed("appopen-unit", {}); }},
+      {"MAX app-open shown", [](AdsTestWorld&, AdsManager& ads) { ads.OnAppOpenCall(); }},
       {"MAX app-open closed", [](AdsTestWorld&, AdsManager& ads) { ads.OnAppOpenAdClosed("appopen-unit", {}); }},
       {"stop at in-app", [](AdsTestWorld&, AdsManager& ads) { ads.StopShowingAppOpenAtInApp(); }},
       {"forced stop", [](AdsTestWorld&, AdsManager& ads) { ads.ForceStopAppOpen(); }},
@@ -40,11 +47,11 @@ TEST_F(AppOpenLockOutTest, EveryArmingCallKeepsResumeTimeAppOpenAdsAwayForFiveSe
     EXPECT_EQ(manager.AppOpenCalls, 1);
     Seconds(4.9);
     max.calls.clear();
-    world.SendApplicationPause(false);
+    LeaveAndReturn();
     EXPECT_EQ(max.Count("ShowAppOpenAd"), 0) << "locked out";
     Seconds(0.2);
     ASSERT_TRUE(manager.AppOpenUnlocked());
-    world.SendApplicationPause(false);
+    LeaveAndReturn();
     EXPECT_EQ(max.Count("ShowAppOpenAd"), 1) << "the lock is over";
     Seconds(5.1);  // the show armed the lock again
   }
@@ -83,25 +90,47 @@ TEST_F(AppOpenLockOutTest, SwitchedOffByHandAppOpenAdsStayOffUntilSwitchedOn) {
   EXPECT_EQ(manager.AppOpenCalls, 0);
   Seconds(30);
   max.calls.clear();
-  world.SendApplicationPause(false);
-  manager.ShowAdMobAppOpenAtStart();
+  LeaveAndReturn();
   EXPECT_EQ(max.Count("ShowAppOpenAd"), 0);
   manager.CanShowAppOpenManually(true);
-  world.SendApplicationPause(false);
+  LeaveAndReturn();
   EXPECT_EQ(max.Count("ShowAppOpenAd"), 1);
 }
 
-TEST_F(AppOpenLockOutTest, ThePauseItselfShowsNothingOnlyTheResume) {
+TEST_F(AppOpenLockOutTest, OnlyAReturnAfterAPauseShowsTheAd) {
   AdsManager& manager = Start();
   max.Initialized();
   manager.ShowAdMobAppOpenAtStart();
   Seconds(6);
   max.appOpenReady = true;
   max.calls.clear();
+  world.SendApplicationPause(false);
+  EXPECT_EQ(max.Count("ShowAppOpenAd"), 0) << "a resume with no pause before it is the start-up's notice";
   world.SendApplicationPause(true);
   EXPECT_EQ(max.Count("ShowAppOpenAd"), 0);
   world.SendApplicationPause(false);
   EXPECT_EQ(max.Count("ShowAppOpenAd"), 1);
+}
+
+// A full-screen ad pauses the game while it is up; its close resumes it before the network
+// tells of the close. However long the ad ran, that resume is the ad's own.
+TEST_F(AppOpenLockOutTest, TheResumeAtTheEndOfALongAdIsNotAReturnToTheGame) {
+  AdsManager& manager = Start();
+  max.Initialized();
+  manager.ShowAdMobAppOpenAtStart();
+  Seconds(6);
+  max.appOpenReady = true;
+  max.rewardedReady = true;
+  manager.ShowRewardedWithMediation(nullptr);
+  world.SendApplicationPause(true);
+  max.Rewarded.OnAdDisplayedEvent.Raise("reward-unit", {});
+  Seconds(30);
+  max.calls.clear();
+  world.SendApplicationPause(false);
+  max.Rewarded.OnAdHiddenEvent.Raise("reward-unit", {});
+  EXPECT_EQ(max.Count("ShowAppOpenAd"), 0);
+  LeaveAndReturn();
+  EXPECT_EQ(max.Count("ShowAppOpenAd"), 1) << "a later return is the player's";
 }
 
 }  // namespace

@@ -281,10 +281,11 @@ class InterfaceBuilder {
     parts_.myPan = &myPan;
   }
 
-  // At the bottom, between the joystick and what the hands hold, clear of the thumbs'
-  // buttons; in a tall window under the coins.
+  // Over what the hands hold, left of the action buttons' column and clear of the thumbs on
+  // them; in a tall window under the coins.
   void BuildHintButton(engine::Transform& area) {
-    parts_.hintButton = &ButtonAt("HintButton", area, {kBottomCentre, {-200, kEdgeMargin}, {180, 60}}, kHintColour,
+    const Vector2 overHeldItem{kHeldItemSlot.offset.x, kHeldItemSlot.offset.y + kHeldItemSlot.size.y + 20};
+    parts_.hintButton = &ButtonAt("HintButton", area, {kBottomRight, overHeldItem, {180, 60}}, kHintColour,
                                   "HINT  (AD)", 22);
     InTallWindow(parts_.hintButton->gameObject(), RectPlacement::At(kTopRight, {-30, -280}, {200, 60}));
     Panel(*parts_.hintButton);
