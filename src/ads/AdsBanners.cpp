@@ -2,7 +2,10 @@
 // corners, or one MAX banner) and the medium-rectangle one (a medium rectangle with one
 // banner). Which network serves is decided at each call by the remote priority and by what
 // has loaded; a missing ad is created on the spot so it is there next time.
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "remote/EditorLogger.h"
@@ -93,19 +96,15 @@ void AdsManager::ShowAdmobTopBanners() {
 // Every banner is made in the standard size, whatever its type says. A fresh one is hidden
 // at once, so it stays out of sight until a show call.
 std::shared_ptr<sdk::BannerView> AdsManager::CreateBanner(const std::string& adUnitId, sdk::AdPosition position,
-                                                          void (AdsManager::*onPaid)(const sdk::AdValue&),
-                                                          std::string_view name) {
+                                                          std::string_view name, std::function<void()> onLoaded,
+                                                          void (AdsManager::*onPaid)(const sdk::AdValue&)) {
   sdk::AdMob* adMob = AdMob();
   if (!adMob) return nullptr;
   std::shared_ptr<sdk::BannerView> view = adMob->CreateBannerView(adUnitId, sdk::kBannerSize, position);
   if (!view) return nullptr;
-  const std::string bannerName(name);
-  if (bannerName == "Banner2") {
-    view->OnBannerAdLoaded.Subscribe([] { EditorLogger::Log("AdMob Banner2 Loaded & Displayed."); });
-  }
-  view->OnBannerAdLoadFailed.Subscribe([bannerName](const sdk::AdError& error) {
-    EditorLogger::Log("AdMob " + bannerName + " Failed to Load: " + error.message);
-  });
+  if (onLoaded) view->OnBannerAdLoaded.Subscribe(std::move(onLoaded));
+  view->OnBannerAdLoadFailed.Subscribe([failed = "AdMob " + std::string(name) + " Failed to Load: "](
+                                           const sdk::AdError& error) { EditorLogger::Log(failed + error.message); });
   if (ShowBannerDataSolar) view->OnAdPaid.Subscribe(Bound(onPaid));
   view->LoadAd(sdk::AdRequest{});
   view->Hide();
@@ -114,15 +113,16 @@ std::shared_ptr<sdk::BannerView> AdsManager::CreateBanner(const std::string& adU
 
 void AdsManager::CreateAdMobBanner1() {
   if (!UseADMobBanner1 || admobBannerView1) return;
-  admobBannerView1 = CreateBanner(admobBannerAdUnitId1, banner1Position,
-                                  &AdsManager::onAdmobBanner1AdRevenuePaidEventBothFirebaseSolar, "Banner1");
+  admobBannerView1 = CreateBanner(admobBannerAdUnitId1, banner1Position, "Banner1", nullptr,
+                                  &AdsManager::onAdmobBanner1AdRevenuePaidEventBothFirebaseSolar);
   isBanner1Hidden = false;
 }
 
 void AdsManager::CreateAdMobBanner2() {
   if (!UseADMobBanner2 || admobBannerView2) return;
-  admobBannerView2 = CreateBanner(admobBannerAdUnitId2, banner2Position,
-                                  &AdsManager::onAdmobBanner2AdRevenuePaidEventBothFirebaseSolar, "Banner2");
+  admobBannerView2 = CreateBanner(
+      admobBannerAdUnitId2, banner2Position, "Banner2", [] { EditorLogger::Log("AdMob Banner2 Loaded & Displayed."); },
+      &AdsManager::onAdmobBanner2AdRevenuePaidEventBothFirebaseSolar);
 }
 
 // Hidden and shown again, then put back in its place, so it comes up fresh at the corner.

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "ads/EventSubscriptions.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
-#include "ads/EventSubscriptions.h"
 #include "sdk/ads/AdMob.h"
 #include "sdk/ads/Consent.h"
 #include "sdk/ads/Max.h"
@@ -369,9 +369,10 @@ class AdsManager : public engine::Behaviour {
   void ReportAttribution(std::string_view adPlatform, std::string_view mediationPlatform, const std::string& adUnitId,
                          int adType, double ecpm);
   void ShowBannerView(const std::shared_ptr<sdk::BannerView>& view, sdk::AdPosition position);
+  // A standard banner of AdMob, loading and hidden; `name` in its lines ("Banner1").
   std::shared_ptr<sdk::BannerView> CreateBanner(const std::string& adUnitId, sdk::AdPosition position,
-                                                void (AdsManager::*onPaid)(const sdk::AdValue&),
-                                                std::string_view name);
+                                                std::string_view name, std::function<void()> onLoaded,
+                                                void (AdsManager::*onPaid)(const sdk::AdValue&));
   void HandleAdMobAppOpenLoaded(std::shared_ptr<sdk::AppOpenAd> ad, std::optional<sdk::AdError> error);
 
   // A handler that runs `method` on this manager while it lives.

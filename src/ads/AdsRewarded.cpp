@@ -1,7 +1,5 @@
 // Rewarded ads: MAX first, then a loaded AdMob ad. A reward runs only when the network
 // reports it earned, and at most once for one show.
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 

@@ -88,6 +88,18 @@ TEST_F(AdButtonsTest, CashForAWatchedAdIsPaidOnlyOnTheEarnedReward) {
   EXPECT_EQ(preferences.Coins(), 500);
 }
 
+// The panel's scene was unloaded while its ad was up: the reward finds it gone.
+TEST_F(AdButtonsTest, ARewardForAPanelThatIsGoneIsDropped) {
+  StartWithRewardedReady();
+  AdRewardManager& watch = WatchPanel(5);
+  Frames(1);
+  watch.OnAdWatchedComplete();
+  world.Destroy(watch.gameObject());
+  Frames(1);
+  Reward();
+  EXPECT_FALSE(prefs.HasKey(AdRewardManager::AdsWatchedKey));
+}
+
 TEST_F(AdButtonsTest, TheRemoveAdButtonHidesOnceAdsAreRemovedAndNeverComesBack) {
   Start();
   engine::GameObject& button = world.CreateGameObject("RemoveAdButton");

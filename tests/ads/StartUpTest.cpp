@@ -97,6 +97,25 @@ TEST_F(StartUpTest, HasInternetAsksThePlatformProbe) {
   EXPECT_FALSE(manager.HasInternet());
 }
 
+// Neither network ever answers: every call finds nothing to show, nothing is paid, and the
+// game goes on.
+TEST_F(StartUpTest, NetworksThatNeverAnswerLeaveTheGameGoingOn) {
+  AdsManager& manager = Start();
+  Seconds(6);
+  int rewards = 0;
+  manager.ShowRewardedWithMediation([&] { ++rewards; });
+  manager.ShowInterstitialWithMediation();
+  manager.ShowTopBannerWithMediation();
+  manager.ShowMediumRect();
+  manager.ShowAdMobAppOpenAtStart();
+  manager.ShowRewardedWithLoading([&] { ++rewards; }, true);
+  Seconds(60);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_FALSE(manager.AdYetToDisplayed);
+  EXPECT_EQ(world.time().timeScale(), 1) << "the loading screen gave the game back";
+  EXPECT_EQ(max.Count("Show"), 0);
+}
+
 // A second manager removes itself; the first stays the one the game reaches.
 TEST_F(StartUpTest, ASecondManagerRemovesItself) {
   AdsManager& first = Start();
