@@ -130,8 +130,9 @@ TEST_F(KitchenAdPathsTest, TakingOutABakedPizzaShowsTheOvenInterstitialWhenSwitc
 // The hint button brings the arrow back only with an earned reward.
 TEST_F(KitchenAdPathsTest, TheHintButtonShowsTheArrowOnlyForAnEarnedReward) {
   TutorialArrow& arrow = *Services::Tutorial();
+  EXPECT_FALSE(shop.world.Find("HintButton", true)->activeInHierarchy()) << "no hint while the tutorial speaks";
   arrow.textParent->SetActive(false);
-  Play({"click HintButton", "frames 1"});
+  Play({"frames 1", "click HintButton", "frames 1"});
   ASSERT_TRUE(RewardedAdUp());
   CloseEarly();
   EXPECT_FALSE(arrow.textParent->activeSelf());
@@ -140,6 +141,8 @@ TEST_F(KitchenAdPathsTest, TheHintButtonShowsTheArrowOnlyForAnEarnedReward) {
   ASSERT_TRUE(RewardedAdUp());
   Watch();
   EXPECT_TRUE(arrow.textParent->activeSelf());
+  Play({"frames 1"});
+  EXPECT_FALSE(shop.world.Find("HintButton", true)->activeInHierarchy()) << "the message is back: no hint to buy";
 }
 
 // After a served order the double reward pays 40 coins, but only for a watched ad.

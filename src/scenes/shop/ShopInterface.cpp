@@ -105,6 +105,24 @@ class ShownFor : public engine::Behaviour {
   void Hide() { gameObject().SetActive(false); }
 };
 
+// Offers the hint only while the tutorial's message is away: bringing it back is what the
+// hint buys.
+class HintOffer : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> message;
+  engine::Ref<engine::GameObject> offer;
+
+  void LateUpdate() override {
+    if (!message || !offer) return;
+    const bool away = !message->activeSelf();
+    if (offer->activeSelf() != away) offer->SetActive(away);
+  }
+  void Describe(engine::FieldVisitor& inspector) override {
+    inspector.Field("message", message);
+    inspector.Field("offer", offer);
+  }
+};
+
 // The elements the screen is made of.
 class InterfaceBuilder {
  public:
@@ -187,6 +205,9 @@ class InterfaceBuilder {
     BuildCameraPanel(screen);
     BuildStatusBar(screen);
     BuildTutorialBox(screen);
+    auto& hintOffer = canvasObject.AddComponent<HintOffer>();
+    hintOffer.message = parts_.tutorialPanel;
+    hintOffer.offer = &parts_.hintButton->gameObject();
     parts_.roots.push_back(&canvasObject);
   }
 
@@ -282,11 +303,12 @@ class InterfaceBuilder {
   }
 
   // Over what the hands hold, left of the action buttons' column and clear of the thumbs on
-  // them; in a tall window under the coins.
+  // them; in a tall window under the coins. Away while the tutorial speaks.
   void BuildHintButton(engine::Transform& area) {
     const Vector2 overHeldItem{kHeldItemSlot.offset.x, kHeldItemSlot.offset.y + kHeldItemSlot.size.y + 20};
     parts_.hintButton = &ButtonAt("HintButton", area, {kBottomRight, overHeldItem, {180, 60}}, kHintColour,
                                   "HINT  (AD)", 22);
+    parts_.hintButton->gameObject().SetActive(false);
     InTallWindow(parts_.hintButton->gameObject(), RectPlacement::At(kTopRight, {-30, -280}, {200, 60}));
     Panel(*parts_.hintButton);
   }
