@@ -18,6 +18,7 @@
 #include "platform/overlay/DeveloperOverlay.h"
 #include "platform/render/GlRenderDevice.h"
 #include "platform/render/InterfaceFont.h"
+#include "sdk/ads/SandboxAds.h"
 
 namespace app {
 namespace {
@@ -53,14 +54,21 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<platform::Window> windo
     events_->SetFilter(overlay_->EventFilter());
     session_.SetConsoleListener([this](std::string_view text) { overlay_->AddConsoleLine(text); });
     pauseMenu_ = std::make_unique<PauseMenu>(session_.world(), &session_.prefs());
-    // The developer overlay, like the menu, needs the cursor.
+    // The developer overlay, like the menu and an ad over the game, needs the cursor.
     pointerCapture_ = std::make_unique<PointerCapture>(
-        session_.world(), events_->mouse(), [this] { return pauseMenu_->isOpen() || overlay_->visible(); },
-        &session_.prefs());
+        session_.world(), events_->mouse(),
+        [this] { return pauseMenu_->isOpen() || overlay_->visible() || AdCoversTheGame(); }, &session_.prefs());
     // A desktop window is worked with keys and mouse until a finger touches it.
     engine::Input::Of(session_.world()).DeviceUsed(engine::InputDevice::KeyboardMouse);
-    actionKeys_ = std::make_unique<ActionKeys>(session_.world(), [this] { return pauseMenu_->isOpen(); });
+    actionKeys_ = std::make_unique<ActionKeys>(session_.world(),
+                                               [this] { return pauseMenu_->isOpen() || AdCoversTheGame(); });
   }
+}
+
+// A full-screen ad or a consent dialog is up: the player answers it, not the game.
+bool FrontEnd::AdCoversTheGame() const {
+  auto* ads = session_.world().GetService<sdk::SandboxAds>();
+  return ads && (ads->overlay().isUp() || ads->consentDialog().isUp());
 }
 
 FrontEnd::~FrontEnd() {

@@ -47,6 +47,7 @@ class FrontEnd {
  private:
   FrontEnd(GameSession& session, std::unique_ptr<platform::Window> window);
   void PlugDevices(bool sound);
+  bool AdCoversTheGame() const;
   void RegisterCommands();
   bool PlayFrame(double seconds);
   void RunConsoleLine(const std::string& line);

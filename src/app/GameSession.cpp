@@ -5,8 +5,10 @@
 #include <random>
 
 #include "ads/AdsCommands.h"
+#include "app/ActionButtonPlaces.h"
 #include "app/AnalyticsSetup.h"
 #include "app/HeadlessDemo.h"
+#include "app/NetworkSwitch.h"
 #include "app/RemoteServices.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,6 +35,7 @@
 #include "remote/AnalyticsCommands.h"
 #include "remote/RemoteCommands.h"
 #include "scenes/Scenes.h"
+#include "sdk/ads/SandboxAds.h"
 #include "sdk/attribution/SandboxAttribution.h"
 
 namespace app {
@@ -106,10 +109,17 @@ void GameSession::OpenDataFolder() {
 }
 
 void GameSession::ApplySettings() {
+  if (options_.headless || options_.screenshotPath) {
+    adSettings_.close = sdk::AdCloseRule::AtEnd;
+    adSettings_.consent = sdk::ConsentAnswer::Accept;
+  }
   for (const auto& [key, value] : options_.settings) {
     if (key == "culture") engine::Culture::SetCurrent(value);
     if (key == "attribution.app_key") attributionAppKey_ = value;
     if (key == "attribution.file") attributionFile_ = value;
+    if (key == "net") networkOff_ = value == "off";
+    // The command line has checked the value already.
+    if (key.starts_with("ads.")) adSettings_.Apply(key, value);
   }
 }
 
@@ -119,7 +129,9 @@ void GameSession::CreateWorld() {
   const bool repeatable = options_.headless || options_.screenshotPath;
   const int seed = options_.seed.value_or(repeatable ? 0 : int(std::random_device{}()));
   world_->random().InitState(seed);
-  world_->AddService<engine::NetworkStatus>(std::make_unique<platform::InterfaceNetworkStatus>());
+  auto network = std::make_unique<NetworkSwitch>(std::make_unique<platform::InterfaceNetworkStatus>(), networkOff_);
+  network_ = network.get();
+  world_->AddService<engine::NetworkStatus>(std::move(network));
   // Sounds are recorded, for `sounds` and the tests, until a front end plugs in a sound card.
   engine::AudioSystem::Of(*world_).SetDevice(std::make_unique<engine::RecordingAudioDevice>());
   auto& preferences = game::Services::Install(world_->AddService(
@@ -132,7 +144,31 @@ void GameSession::CreateWorld() {
   game::RegisterRemoteCommands(console_);
   game::RegisterAdsCommands(console_);
   autoplay::RegisterShopCommands(console_, *world_);
+  RegisterNetworkCommand();
   StartOutsideServices();
+}
+
+void GameSession::RegisterNetworkCommand() {
+  console_.Register("net", "on|off", [this](const engine::CommandArgs& args) {
+    if (args.count() != 1 || (args[0] != "on" && args[0] != "off")) {
+      return engine::CommandOutcome::Fail("net needs on or off");
+    }
+    network_->SetOff(args[0] == "off");
+    console_.Print(network_->isOff() ? "the device is offline" : "the device has its network back");
+    return engine::CommandOutcome::Done();
+  });
+}
+
+// The ad networks and the consent service are a world service, so their ads go with the
+// world; their banners stay clear of the shop's action buttons.
+void GameSession::StartAds(game::OutsideServices& outside) {
+  auto& ads = world_->AddService(std::make_unique<sdk::SandboxAds>(*world_, adSettings_));
+  auto& places = world_->AddService(std::make_unique<ActionButtonPlaces>(*world_));
+  ads.banners().SetKeepClear([&places](std::vector<engine::Rect>& clear) { places.AddTo(clear); });
+  sdk::RegisterAdCommands(console_, ads);
+  outside.adMob = &ads.adMob();
+  outside.max = &ads.max();
+  outside.consent = &ads.consent();
 }
 
 std::string GameSession::Setting(std::string_view key) const {
@@ -170,6 +206,7 @@ void GameSession::StartOutsideServices() {
     outside.attribution = attribution_.get();
     outside.attributionAppKey = attributionAppKey_;
   }
+  StartAds(outside);
   game::Services::Install(outside);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/console/Console.h"
 #include "engine/core/World.h"
 #include "platform/LogSinks.h"
+#include "sdk/ads/SandboxAdSettings.h"
 
 namespace engine {
 class PlayerPrefs;
@@ -17,7 +18,8 @@ class PrefsStore;
 
 namespace game {
 class PlayerPreferenceManager;
-}
+struct OutsideServices;
+}  // namespace game
 
 namespace sdk {
 class Attribution;
@@ -25,6 +27,7 @@ class Attribution;
 
 namespace app {
 
+class NetworkSwitch;
 class RemoteServices;
 
 // One run of the game: the log, the data folder and its preferences, the world with its
@@ -68,6 +71,8 @@ class GameSession {
   void ApplySettings();
   void CreateWorld();
   void StartOutsideServices();
+  void StartAds(game::OutsideServices& outside);
+  void RegisterNetworkCommand();
   // The last value --set gave `key`, or empty.
   std::string Setting(std::string_view key) const;
   int RunUntilQuit();
@@ -86,6 +91,11 @@ class GameSession {
   std::string attributionAppKey_;
   std::optional<std::string> attributionFile_;
   std::unique_ptr<sdk::Attribution> attribution_;
+  // The sandbox ad networks' settings; a run without a player closes ads and answers
+  // consent by itself unless told otherwise.
+  sdk::SandboxAdSettings adSettings_;
+  bool networkOff_ = false;
+  NetworkSwitch* network_ = nullptr;
   std::function<void(std::string_view)> consoleListener_;
   engine::Console console_;
 };

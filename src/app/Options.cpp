@@ -6,6 +6,7 @@
 
 #include "engine/console/CommandArgs.h"
 #include "engine/text/Culture.h"
+#include "sdk/ads/SandboxAdSettings.h"
 
 namespace app {
 namespace {
@@ -44,7 +45,7 @@ std::string ReadSetting(const std::string& text, Options& options) {
   std::string key = text.substr(0, equals);
   std::string value = text.substr(equals + 1);
   for (const KnownSetting& known : KnownSettings()) {
-    if (known.key != key) continue;
+    if (known.matchesKey ? !known.matchesKey(key) : known.key != key) continue;
     if (!known.accepts(value)) return "--set " + key + " does not take " + Quote(value) + " (see --help)";
     options.settings.emplace_back(std::move(key), std::move(value));
     return {};
@@ -137,6 +138,29 @@ const std::vector<KnownSetting>& KnownSettings() {
        [](std::string_view url) {
          return (url.starts_with("http://") && url.size() > 7) || (url.starts_with("https://") && url.size() > 8);
        }},
+      {"net", "on (default) or off: off makes the device count as offline, whatever the network",
+       [](std::string_view value) { return value == "on" || value == "off"; }},
+      // The sandbox ad networks. FORMAT is one of banner, mrec, interstitial, rewarded,
+      // rewarded_interstitial, app_open; without it the setting is for every format.
+      {"ads.fill[.FORMAT]", "the share of ad loads that bring an ad, 0 to 1 (default 1)", sdk::IsAdRate,
+       [](std::string_view key) { return sdk::IsPerFormatAdKey("ads.fill", key); }},
+      {"ads.latency[.FORMAT]", "seconds from an ad load to its answer, 0 to 600 (default 1)", sdk::IsAdSeconds,
+       [](std::string_view key) { return sdk::IsPerFormatAdKey("ads.latency", key); }},
+      {"ads.error[.FORMAT]", "the error code of a load that brings no ad (default each network's no-fill code)",
+       sdk::IsAdErrorCode, [](std::string_view key) { return sdk::IsPerFormatAdKey("ads.error", key); }},
+      {"ads.revenue[.FORMAT]", "what one impression pays in US dollars, any number, even a negative one",
+       sdk::IsAdRevenue, [](std::string_view key) { return sdk::IsPerFormatAdKey("ads.revenue", key); }},
+      {"ads.rewarded_seconds", "seconds a rewarded ad must show before its reward is earned (default 5)",
+       sdk::IsAdSeconds},
+      {"ads.show_seconds", "the countdown of an interstitial or app-open ad in seconds (default 5)", sdk::IsAdSeconds},
+      {"ads.seed", "seeds the ad networks' draws, 0 to 4294967295 (default 0)", sdk::IsAdSeed},
+      {"ads.close", "player: a full-screen ad stays until closed; end: it closes when its countdown ends "
+                    "(default player in the window, end headless)",
+       sdk::IsAdCloseRule},
+      {"ads.consent", "ask: the consent dialogs wait for the player; accept or decline: answered at once "
+                      "(default ask in the window, accept headless)",
+       sdk::IsConsentAnswer},
+      {"ads.region", "eea or other (default): where the player lives, for consent", sdk::IsAdRegion},
   };
   return settings;
 }

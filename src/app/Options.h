@@ -37,11 +37,13 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 std::string UsageText();
 
-// A setting --set knows: what it does, and which values it takes.
+// A setting --set knows: what it does, and which values it takes. A setting with
+// `matchesKey` stands for a family of keys, named in `key` as the help shows them.
 struct KnownSetting {
   std::string key;
   std::string description;
   bool (*accepts)(std::string_view value);
+  bool (*matchesKey)(std::string_view key) = nullptr;
 };
 const std::vector<KnownSetting>& KnownSettings();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -31,15 +32,41 @@ bool RenderSystem::TextureDue(Camera& camera) {
   return true;
 }
 
+namespace {
+
+// An opaque plain rectangle over the whole screen, such as a full-screen ad's: nothing the
+// cameras draw would show.
+bool InterfaceHidesTheCameras(const std::vector<UiDrawItem>& items, const Screen& screen) {
+  for (const UiDrawItem& item : items) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || !image->sprite.empty() || !image->texture.empty() || image->type != Image::Type::Simple) continue;
+    if (item.alpha < 1 || image->color.a < 1) continue;
+    const Rect& rect = item.screenRect;
+    if (rect.xMin() <= 0 && rect.yMin() <= 0 && rect.xMax() >= float(screen.width) &&
+        rect.yMax() >= float(screen.height)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void RenderSystem::RenderNow() {
   frame_.cameras.clear();
   frame_.textures.clear();
+  UiSystem& ui = UiSystem::Of(world_);
+  frame_.interface = &ui.drawList();
+  // Pictures in textures are still drawn: the interface itself may show them.
+  const bool hidden = InterfaceHidesTheCameras(*frame_.interface, ui.screen());
   for (Camera* camera : Camera::AllInDrawOrder(world_)) {
     const CameraView view{camera, camera->worldToCameraMatrix(), camera->projectionMatrix()};
-    if (!camera->drawsToTexture()) frame_.cameras.push_back(view);
-    else if (TextureDue(*camera)) frame_.textures.push_back(view);
+    if (!camera->drawsToTexture()) {
+      if (!hidden) frame_.cameras.push_back(view);
+    } else if (TextureDue(*camera)) {
+      frame_.textures.push_back(view);
+    }
   }
-  frame_.interface = &UiSystem::Of(world_).drawList();
   device_->Draw(world_, frame_);
 }
 

@@ -74,7 +74,7 @@ void ConsentDialog::Build() {
   Paint(panel, kPanel, "panel", true);
   title_ = Write(Placed(world_, "Title", panel.transform(), {0.5f, 1}, {0, -30}, {580, 70}), "", 30,
                  TextAnchor::MiddleCenter, kInk);
-  body_ = Write(Placed(world_, "Text", panel.transform(), {0.5f, 0.5f}, {0, 20}, {560, 170}), "", 21,
+  body_ = Write(Placed(world_, "Text", panel.transform(), {0.5f, 0.5f}, {0, 45}, {560, 150}), "", 21,
                 TextAnchor::MiddleCenter, kSoftInk);
   engine::Button& agree = CaptionedButton(world_, "AgreeButton", panel.transform(), {0.5f, 0}, {0, 110},
                                           {460, 64}, kAgree, "", 26);

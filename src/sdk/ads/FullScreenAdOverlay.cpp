@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/ads/AdUi.h"
 
 namespace sdk {
@@ -22,7 +23,6 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
 
-const Color kBackdrop{0.02f, 0.02f, 0.03f, 0.92f};
 const Color kAdMobCard{0.13f, 0.36f, 0.82f, 1};
 const Color kMediationCard{0.05f, 0.46f, 0.52f, 1};
 const Color kHeaderBand{0, 0, 0, 0.28f};
@@ -65,9 +65,7 @@ FullScreenAdOverlay::FullScreenAdOverlay(engine::World& world, bool closeAtEnd)
 
 FullScreenAdOverlay::~FullScreenAdOverlay() { world_.phase(engine::FramePhase::Input).Unsubscribe(frameToken_); }
 
-engine::GameObject* FullScreenAdOverlay::root() const { return root_.Get(); }
-
-double FullScreenAdOverlay::secondsLeft() const {
+double FullScreenAdOverlay::SecondsLeft() const {
   return showing_ ? std::max(0.0, showing_->content.seconds - showing_->elapsed) : 0.0;
 }
 
@@ -105,7 +103,9 @@ void FullScreenAdOverlay::Click() {
 }
 
 void FullScreenAdOverlay::Tick() {
-  if (!showing_ || showing_->ended) return;
+  if (!showing_) return;
+  Arrange();
+  if (showing_->ended) return;
   showing_->elapsed += world_.time().unscaledDeltaTime();
   if (engine::Time::IsDue(showing_->elapsed, showing_->content.seconds)) EndCountdown();
   else ShowCountdown();
@@ -122,7 +122,7 @@ void FullScreenAdOverlay::EndCountdown() {
 }
 
 void FullScreenAdOverlay::ShowCountdown() {
-  const int second = int(std::ceil(secondsLeft() - engine::Time::kDueTolerance));
+  const int second = int(std::ceil(SecondsLeft() - engine::Time::kDueTolerance));
   if (second == shownSecond_ || !countdown_) return;
   shownSecond_ = second;
   const bool rewarded = IsRewarded(showing_->content.format);
@@ -132,7 +132,7 @@ void FullScreenAdOverlay::ShowCountdown() {
     countdown_->text = rewarded ? "Reward earned" : "";
   }
   const double length = showing_->content.seconds;
-  if (progress_) progress_->SetFillAmount(length > 0 ? float(1 - secondsLeft() / length) : 1.0f);
+  if (progress_) progress_->SetFillAmount(length > 0 ? float(1 - SecondsLeft() / length) : 1.0f);
 }
 
 // The game comes back before the ad's owner hears of the close, as it does on a phone.
@@ -155,16 +155,28 @@ void FullScreenAdOverlay::Present(const FullScreenAdContent& content) {
   callToAction_->text = content.format == AdFormat::AppOpen ? "Continue to app" : "Play now";
   shownSecond_ = -1;
   ShowCountdown();
+  Arrange();
   root_->SetActive(true);
+}
+
+void FullScreenAdOverlay::Arrange() {
+  const engine::Screen& screen = engine::UiSystem::Of(world_).screen();
+  const bool tall = screen.width < screen.height;
+  if (tall == tall_) return;
+  tall_ = tall;
+  for (const Spot& spot : spots_) {
+    if (!spot.rect) continue;
+    spot.rect->anchorMin = spot.rect->anchorMax = tall ? spot.tall : spot.wide;
+    spot.rect->pivot = kCentre;
+  }
 }
 
 void FullScreenAdOverlay::Build() {
   using namespace adui;
   engine::GameObject& root = Layer(world_, "FullScreenAd", kSortingOrder);
-  // The backdrop takes every pointer meant for the game.
-  Paint(Spanning(world_, "Backdrop", root.transform()), kBackdrop, "", true);
-  engine::GameObject& card = Spanning(world_, "Card", root.transform(), {0.06f, 0.08f}, {0.94f, 0.92f});
-  card_ = Paint(card, kAdMobCard, "panel", true);
+  // Edge to edge, as on a phone, and it takes every pointer meant for the game.
+  engine::GameObject& card = Spanning(world_, "Card", root.transform());
+  card_ = Paint(card, kAdMobCard, "", true);
   engine::Transform& face = card.transform();
 
   engine::GameObject& header = Spanning(world_, "Header", face, {0, 1}, {1, 1});
@@ -182,16 +194,21 @@ void FullScreenAdOverlay::Build() {
                   "circle")
       .onClick.AddListener([this] { Close(); });
 
-  engine::GameObject& product = Placed(world_, "Product", face, {0.28f, 0.55f}, {0, 0}, {240, 240});
+  engine::GameObject& product = Placed(world_, "Product", face, kCentre, {0, 0}, {240, 240});
   Paint(product, kProductRing, "circle");
   Paint(Placed(world_, "Face", product.transform(), kCentre, {0, 0}, {200, 200}), kProduct, "circle");
-  engine::GameObject& title = Placed(world_, "Title", face, {0.62f, 0.62f}, {0, 0}, {560, 80});
+  engine::GameObject& title = Placed(world_, "Title", face, kCentre, {0, 0}, {560, 80});
   title_ = Write(title, "", 56, TextAnchor::MiddleCenter);
-  engine::GameObject& tagline = Placed(world_, "Tagline", face, {0.62f, 0.5f}, {0, 0}, {560, 40});
+  engine::GameObject& tagline = Placed(world_, "Tagline", face, kCentre, {0, 0}, {560, 40});
   tagline_ = Write(tagline, "", 26, TextAnchor::MiddleCenter, kSoftText);
-  engine::Button& act = CaptionedButton(world_, "CallToAction", face, {0.62f, 0.34f}, {0, 0}, {300, 72},
-                                        kCallToAction, "", 30);
+  engine::Button& act =
+      CaptionedButton(world_, "CallToAction", face, kCentre, {0, 0}, {300, 72}, kCallToAction, "", 30);
   act.onClick.AddListener([this] { Click(); });
+  // Side by side on a wide screen, stacked on a tall one.
+  spots_ = {{engine::RectTransformOf(product), {0.25f, 0.5f}, {0.5f, 0.68f}},
+            {engine::RectTransformOf(title), {0.66f, 0.6f}, {0.5f, 0.47f}},
+            {engine::RectTransformOf(tagline), {0.66f, 0.49f}, {0.5f, 0.41f}},
+            {engine::RectTransformOf(act.gameObject()), {0.66f, 0.34f}, {0.5f, 0.31f}}};
   callToAction_ = act.transform().Find("Caption")->gameObject().GetComponent<engine::Text>();
   callToAction_->color = kCallToActionText;
 

@@ -4,14 +4,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class World;
 }  // namespace engine
@@ -61,8 +64,6 @@ class FullScreenAdOverlay {
   bool isUp() const { return showing_.has_value(); }
   // The showing's content, while one is up.
   const FullScreenAdContent* content() const { return showing_ ? &showing_->content : nullptr; }
-  // Seconds left on the countdown of the ad up; 0 when none is.
-  double secondsLeft() const;
 
   // Puts the ad up; 0 when another one is up already, and then nothing happens.
   ShowingId Show(FullScreenAdContent content, FullScreenAdHandlers handlers);
@@ -75,9 +76,6 @@ class FullScreenAdOverlay {
   // The call-to-action button.
   void Click();
 
-  // The overlay's root, once it has been built.
-  engine::GameObject* root() const;
-
  private:
   struct Showing {
     ShowingId id;
@@ -87,8 +85,18 @@ class FullScreenAdOverlay {
     bool ended = false;
   };
 
+  // Where an element of the card goes on a wide and on a tall screen.
+  struct Spot {
+    engine::Ref<engine::RectTransform> rect;
+    engine::Vector2 wide;
+    engine::Vector2 tall;
+  };
+
+  // Seconds left on the countdown of the ad up; 0 when none is.
+  double SecondsLeft() const;
   void Build();
   void Present(const FullScreenAdContent& content);
+  void Arrange();
   void Tick();
   void EndCountdown();
   void ShowCountdown();
@@ -109,6 +117,8 @@ class FullScreenAdOverlay {
   engine::Ref<engine::Text> countdown_;
   engine::Ref<engine::Text> callToAction_;
   engine::Ref<engine::Image> progress_;
+  std::vector<Spot> spots_;
+  std::optional<bool> tall_;
 };
 
 }  // namespace sdk

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "sdk/ads/BannerLayer.h"
 #include "sdk/ads/FullScreenAdOverlay.h"
 #include "sdk/ads/SandboxAdRuntime.h"
@@ -65,7 +64,7 @@ class SandboxFullScreenAd : public Base {
       ad->showing_ = 0;
       ad->OnAdFullScreenContentClosed.Raise();
     };
-    showing_ = runtime_.overlay.Show({SandboxAdMob::kName, "", format_, runtime_.SecondsOf(format_)},
+    showing_ = runtime_.overlay.Show({SandboxAdMob::kName, "", format_, runtime_.settings.CountdownOf(format_)},
                                      std::move(handlers));
     if (showing_ == 0) Fail("Another full-screen ad is showing.");
   }

@@ -19,7 +19,8 @@ class SandboxAdMob final : public AdMob {
   explicit SandboxAdMob(SandboxAdRuntime& runtime) : runtime_(runtime) {}
 
   void Initialize(std::function<void()> onInitialized) override;
-  void SetRaiseAdEventsOnMainThread(bool onMainThread) override { raiseOnMainThread_ = onMainThread; }
+  // Every event arrives on the main thread whatever is asked.
+  void SetRaiseAdEventsOnMainThread(bool) override {}
   void LoadInterstitial(std::string_view adUnitId, const AdRequest& request,
                         AdLoadCallback<InterstitialAd> done) override;
   void LoadRewarded(std::string_view adUnitId, const AdRequest& request, AdLoadCallback<RewardedAd> done) override;
@@ -28,14 +29,11 @@ class SandboxAdMob final : public AdMob {
   void LoadAppOpen(std::string_view adUnitId, const AdRequest& request, AdLoadCallback<AppOpenAd> done) override;
   std::shared_ptr<BannerView> CreateBannerView(std::string_view adUnitId, AdSize size, AdPosition position) override;
 
-  bool raisesEventsOnMainThread() const { return raiseOnMainThread_; }
-
  private:
   template <class Ad, class Made>
   void Load(AdFormat format, std::string_view adUnitId, AdLoadCallback<Ad> done);
 
   SandboxAdRuntime& runtime_;
-  bool raiseOnMainThread_ = false;
 };
 
 // Where an AdMob position puts a card: a point of the screen, 0..1 each way from the

@@ -15,9 +15,4 @@ LoadAnswer SandboxAdRuntime::DrawLoad(AdFormat format, int noFillCode, int offli
   return {false, chosen.errorCode.value_or(noFillCode)};
 }
 
-double SandboxAdRuntime::SecondsOf(AdFormat format) const {
-  const bool rewarded = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
-  return rewarded ? settings.rewardedSeconds : settings.showSeconds;
-}
-
 }  // namespace sdk

@@ -41,8 +41,6 @@ struct SandboxAdRuntime {
   LoadAnswer DrawLoad(AdFormat format, int noFillCode, int offlineCode);
   double LatencyOf(AdFormat format) const { return settings[format].latencySeconds; }
   double RevenueOf(AdFormat format) const { return settings[format].revenue; }
-  // How long the countdown of a full-screen ad of `format` runs.
-  double SecondsOf(AdFormat format) const;
 };
 
 }  // namespace sdk

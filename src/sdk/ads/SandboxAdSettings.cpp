@@ -65,6 +65,11 @@ SandboxAdSettings::SandboxAdSettings() {
   for (std::size_t i = 0; i < formats.size(); ++i) formats[i].revenue = kDefaultRevenue[i];
 }
 
+double SandboxAdSettings::CountdownOf(AdFormat format) const {
+  const bool rewarded = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+  return rewarded ? rewardedSeconds : showSeconds;
+}
+
 bool IsPerFormatAdKey(std::string_view base, std::string_view key) {
   AdFormat only = AdFormat::Banner;
   bool all = false;
@@ -134,7 +139,9 @@ bool SandboxAdSettings::Apply(std::string_view key, std::string_view value, std:
   }
   if (key == "ads.consent") {
     if (!IsConsentAnswer(value)) return Refuse(why, refusal);
-    consent = value == "accept" ? ConsentAnswer::Accept : value == "decline" ? ConsentAnswer::Decline : ConsentAnswer::Ask;
+    consent = value == "accept"    ? ConsentAnswer::Accept
+              : value == "decline" ? ConsentAnswer::Decline
+                                   : ConsentAnswer::Ask;
     return true;
   }
   if (key == "ads.region") {

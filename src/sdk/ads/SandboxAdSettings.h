@@ -48,6 +48,9 @@ struct SandboxAdSettings {
   // The player lives where consent is required, whatever the game asks to pretend.
   bool inEea = false;
 
+  // How long the countdown of a full-screen ad of `format` runs.
+  double CountdownOf(AdFormat format) const;
+
   AdFormatSettings& operator[](AdFormat format) { return formats[std::size_t(format)]; }
   const AdFormatSettings& operator[](AdFormat format) const { return formats[std::size_t(format)]; }
 

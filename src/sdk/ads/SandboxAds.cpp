@@ -4,6 +4,9 @@
 
 #include "engine/console/Console.h"
 
+#include <memory>
+#include <vector>
+
 namespace sdk {
 
 SandboxAds::SandboxAds(engine::World& world, SandboxAdSettings settings)
@@ -47,6 +50,59 @@ engine::CommandOutcome SetFill(engine::Console& console, SandboxAds& ads, const 
   return engine::CommandOutcome::Done();
 }
 
+// Cards the console put up to look at, until `ad preview off`.
+struct Previews {
+  std::vector<BannerLayer::BannerId> cards;
+};
+
+void Preview(SandboxAds& ads, Previews& previews, AdFormat format, const char* network) {
+  switch (format) {
+    case AdFormat::Banner:
+      for (engine::Vector2 corner : {engine::Vector2(0, 1), engine::Vector2(1, 1)}) {
+        previews.cards.push_back(ads.banners().Add(network, AdFormat::Banner, kBannerSize, corner));
+      }
+      break;
+    case AdFormat::MediumRectangle:
+      previews.cards.push_back(ads.banners().Add(network, format, kMediumRectangleSize, {0, 0}));
+      break;
+    default:
+      ads.overlay().Show({network, "", format, ads.settings().CountdownOf(format)}, {});
+      return;
+  }
+  for (BannerLayer::BannerId card : previews.cards) ads.banners().Draw(card, true);
+}
+
+void EndPreviews(SandboxAds& ads, Previews& previews) {
+  for (BannerLayer::BannerId card : previews.cards) ads.banners().Remove(card);
+  previews.cards.clear();
+  ads.overlay().Close();
+}
+
+// `ad preview FORMAT [admob|max]`: the format as the player would see it, without any
+// network or its events, to look at; `ad preview consent`: the consent dialog.
+engine::CommandOutcome PreviewAd(SandboxAds& ads, Previews& previews, const engine::CommandArgs& args) {
+  const std::string format(Word(args, 1));
+  if (format == "off") {
+    EndPreviews(ads, previews);
+    return engine::CommandOutcome::Done();
+  }
+  if (format == "consent") {
+    ads.consentDialog().Ask({"Midnight Slice", "A preview of the consent dialog: nothing is decided by it."}, {});
+    return engine::CommandOutcome::Done();
+  }
+  AdFormat chosen = AdFormat::Banner;
+  if (!ParseAdFormat(format, chosen)) return engine::CommandOutcome::Fail("ad preview needs a format or off");
+  const std::string_view network = Word(args, 2);
+  if (!network.empty() && network != "admob" && network != "max") {
+    return engine::CommandOutcome::Fail("ad preview takes admob or max");
+  }
+  if (ads.overlay().isUp() && chosen != AdFormat::Banner && chosen != AdFormat::MediumRectangle) {
+    return engine::CommandOutcome::Fail("a full-screen ad is up already");
+  }
+  Preview(ads, previews, chosen, network == "max" ? SandboxMax::kName : SandboxAdMob::kName);
+  return engine::CommandOutcome::Done();
+}
+
 engine::CommandOutcome AnswerConsent(SandboxAds& ads, std::string_view answer) {
   if (!ads.consentDialog().isUp()) return engine::CommandOutcome::Fail("no consent dialog is up");
   if (answer != "yes" && answer != "no") return engine::CommandOutcome::Fail("ad consent needs yes or no");
@@ -57,15 +113,18 @@ engine::CommandOutcome AnswerConsent(SandboxAds& ads, std::string_view answer) {
 }  // namespace
 
 void RegisterAdCommands(engine::Console& console, SandboxAds& ads) {
-  console.Register("ad", "close|watch|fill FORMAT RATE|consent yes|no",
-                   [&console, &ads](const engine::CommandArgs& args) {
-                     const std::string_view what = Word(args, 0);
-                     if (what == "close") return CloseAd(ads, false);
-                     if (what == "watch") return CloseAd(ads, true);
-                     if (what == "fill") return SetFill(console, ads, args);
-                     if (what == "consent") return AnswerConsent(ads, Word(args, 1));
-                     return engine::CommandOutcome::Fail("ad needs close, watch, fill FORMAT RATE or consent yes|no");
-                   });
+  auto previews = std::make_shared<Previews>();
+  const char* usage = "close|watch|fill FORMAT RATE|consent yes|no|preview FORMAT [admob|max]|preview consent|off";
+  console.Register("ad", usage, [&console, &ads, previews](const engine::CommandArgs& args) {
+    const std::string_view what = Word(args, 0);
+    if (what == "close") return CloseAd(ads, false);
+    if (what == "watch") return CloseAd(ads, true);
+    if (what == "fill") return SetFill(console, ads, args);
+    if (what == "consent") return AnswerConsent(ads, Word(args, 1));
+    if (what == "preview") return PreviewAd(ads, *previews, args);
+    return engine::CommandOutcome::Fail(
+        "ad needs close, watch, fill FORMAT RATE, consent yes|no or preview FORMAT|consent|off");
+  });
 }
 
 }  // namespace sdk

@@ -107,6 +107,7 @@ void SandboxMax::AnswerLoad(AdFormat format, const std::string& adUnitId) {
   FullScreenUnit& unit = fullScreen_[{format, adUnitId}];
   unit.loading = 0;
   if (!initialized_) {
+    engine::Log::Warning(fmt::format("MAX: ad unit {} was loaded before the network was initialised", adUnitId));
     EventsOf(format).OnAdLoadFailedEvent.Raise(adUnitId, {MaxErrorCode::kUnspecified, "The SDK is not initialised"});
     return;
   }
@@ -162,7 +163,8 @@ void SandboxMax::Open(AdFormat format, const MaxAdInfo& ad) {
   handlers.onClicked = [&events, unit, ad] { events.OnAdClickedEvent.Raise(unit, ad); };
   handlers.onClosed = [&events, unit, ad](bool) { events.OnAdHiddenEvent.Raise(unit, ad); };
   const std::string servedBy = "served by " + ad.networkName;
-  if (runtime_.overlay.Show({kName, servedBy, format, runtime_.SecondsOf(format)}, std::move(handlers)) == 0) {
+  const FullScreenAdContent content{kName, servedBy, format, runtime_.settings.CountdownOf(format)};
+  if (runtime_.overlay.Show(content, std::move(handlers)) == 0) {
     FailDisplay(format, unit, MaxErrorCode::kFullscreenAdAlreadyShowing, "Another full-screen ad is showing");
   }
 }

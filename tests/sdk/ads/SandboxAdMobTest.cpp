@@ -30,7 +30,9 @@ std::shared_ptr<RewardedAd> ReadyRewarded(SandboxAdWorld& sandbox) {
   test::AdJournal& journal = sandbox.journal;
   ad->OnAdFullScreenContentOpened.Subscribe([&journal] { journal.Add("opened"); });
   ad->OnAdImpressionRecorded.Subscribe([&journal] { journal.Add("impression"); });
-  ad->OnAdPaid.Subscribe([&journal](const AdValue& value) { journal.Add("paid " + std::to_string(value.valueMicros)); });
+  ad->OnAdPaid.Subscribe([&journal](const AdValue& value) {
+    journal.Add("paid " + std::to_string(value.valueMicros));
+  });
   ad->OnAdFullScreenContentClosed.Subscribe([&journal] { journal.Add("closed"); });
   ad->OnAdFullScreenContentFailed.Subscribe([&journal](const AdError& error) {
     journal.Add("failed " + std::to_string(error.code));

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct ScreenCameraCount : RenderDevice {
+  std::size_t cameras = 0;
+  std::size_t textures = 0;
+  void Draw(World&, const FrameView& frame) override {
+    cameras = frame.cameras.size();
+    textures += frame.textures.size();
+  }
+};
+
+// One image under a canvas, from `min` to `max` of the screen.
+Image& Cover(World& world, Vector2 min, Vector2 max) {
+  GameObject& canvas = world.CreateGameObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& object = world.CreateGameObject("Cover", &canvas.transform());
+  RectTransform& rect = RectTransformOf(object);
+  rect.anchorMin = min;
+  rect.anchorMax = max;
+  rect.sizeDelta = {0, 0};
+  return object.AddComponent<Image>();
+}
+
+// Only an opaque plain rectangle over the whole screen hides the cameras: anything that
+// lets some of their picture through leaves them drawn.
+TEST(InterfaceCoverTest, OnlyAnOpaqueRectangleOverTheWholeScreenHidesTheCameras) {
+  struct Case {
+    const char* name;
+    Vector2 max;
+    float alpha;
+    const char* sprite;
+    std::size_t cameras;
+  };
+  const Case cases[] = {
+      {"opaque, whole screen", {1, 1}, 1, "", 0},
+      {"translucent", {1, 1}, 0.9f, "", 1},
+      {"rounded corners", {1, 1}, 1, "panel", 1},
+      {"most of the screen", {1, 0.95f}, 1, "", 1},
+  };
+  for (const Case& c : cases) {
+    World world;
+    auto& device = static_cast<ScreenCameraCount&>(
+        RenderSystem::Of(world).SetDevice(std::make_unique<ScreenCameraCount>()));
+    world.CreateGameObject("Player").AddComponent<Camera>();
+    Camera& feed = world.CreateGameObject("Feed").AddComponent<Camera>();
+    feed.targetTexture = "feed";
+    feed.targetSize = {320, 180};
+    Image& cover = Cover(world, {0, 0}, c.max);
+    cover.color.a = c.alpha;
+    cover.sprite = c.sprite;
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(device.cameras, c.cameras) << c.name;
+    EXPECT_GE(device.textures, 1u) << c.name << ": the interface may show a texture's picture";
+  }
+}
+
+}  // namespace
+}  // namespace engine
