@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ads/AdsCommands.h"
 #include "app/ActionButtonPlaces.h"
 #include "app/AnalyticsSetup.h"
 #include "app/HeadlessDemo.h"
@@ -141,6 +142,7 @@ void GameSession::CreateWorld() {
   engine::RegisterPrefCommands(console_, *prefs_);
   game::RegisterProgressCommands(console_, preferences);
   game::RegisterRemoteCommands(console_);
+  game::RegisterAdsCommands(console_);
   autoplay::RegisterShopCommands(console_, *world_);
   RegisterNetworkCommand();
   StartOutsideServices();

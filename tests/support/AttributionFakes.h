@@ -22,9 +22,11 @@ class FakeAttribution final : public sdk::Attribution {
     remoteConfigOptions = givenRemoteConfigOptions;
   }
   std::optional<sdk::AttributionRecord> GetAttribution() const override { return record; }
+  void TrackAdImpression(const sdk::AdImpressionRecord& impression) override { adImpressions.push_back(impression); }
 
   std::optional<sdk::AttributionRecord> record;
   std::vector<std::string> calls;
+  std::vector<sdk::AdImpressionRecord> adImpressions;
   sdk::AttributionOptions options;
   sdk::AttributionRemoteConfigOptions remoteConfigOptions;
 };

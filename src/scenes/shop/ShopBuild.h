@@ -48,6 +48,8 @@ struct ShopParts {
   engine::Button* pickButton = nullptr;
   engine::Button* dropButton = nullptr;
   engine::Button* skipOvenButton = nullptr;
+  // Brings the tutorial arrow back for a rewarded ad.
+  engine::Button* hintButton = nullptr;
   engine::Button* cameraNextButton = nullptr;
   engine::Button* cameraPreviousButton = nullptr;
   engine::Button* cameraExitButton = nullptr;

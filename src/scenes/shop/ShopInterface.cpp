@@ -53,6 +53,7 @@ const engine::Color kTaskColour = Rgb(0.20f, 0.45f, 0.90f);
 const engine::Color kPickColour = Rgb(0.20f, 0.70f, 0.30f);
 const engine::Color kDropColour = Rgb(0.95f, 0.55f, 0.15f);
 const engine::Color kAdColour = Rgb(1.00f, 0.85f, 0.10f);
+const engine::Color kHintColour = Rgb(0.80f, 0.50f, 0.05f);
 const engine::Color kSkipColour = Rgb(0.75f, 0.25f, 0.85f);
 const engine::Color kCameraButtonColour = Rgb(0.25f, 0.25f, 0.30f, 0.85f);
 const engine::Color kCoinColour = Rgb(1.00f, 0.82f, 0.25f);
@@ -110,6 +111,24 @@ class ShownFor : public engine::Behaviour {
 
  private:
   void Hide() { gameObject().SetActive(false); }
+};
+
+// Offers the hint only while the tutorial's message is away: bringing it back is what the
+// hint buys.
+class HintOffer : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> message;
+  engine::Ref<engine::GameObject> offer;
+
+  void LateUpdate() override {
+    if (!message || !offer) return;
+    const bool away = !message->activeSelf();
+    if (offer->activeSelf() != away) offer->SetActive(away);
+  }
+  void Describe(engine::FieldVisitor& inspector) override {
+    inspector.Field("message", message);
+    inspector.Field("offer", offer);
+  }
 };
 
 // The elements the screen is made of.
@@ -195,6 +214,9 @@ class InterfaceBuilder {
     BuildStatusBar(screen);
     BuildTutorialBox(screen);
     BuildSubtitles(screen);
+    auto& hintOffer = canvasObject.AddComponent<HintOffer>();
+    hintOffer.message = parts_.tutorialPanel;
+    hintOffer.offer = &parts_.hintButton->gameObject();
     parts_.roots.push_back(&canvasObject);
   }
 
@@ -220,6 +242,7 @@ class InterfaceBuilder {
     Picture(Area("Crosshair", area, {kCentre, {0, 0}, {18, 18}}), Rgb(1, 1, 1, 0.9f), "crosshair");
 
     BuildActionButtons(area);
+    BuildHintButton(area);
     BuildHeldItemLabel(area);
     BuildActionFeedback(controls);
   }
@@ -286,6 +309,17 @@ class InterfaceBuilder {
     Picture(myPan, kPizzaMarkerColour, "pizza_icon");
     myPan.SetActive(false);
     parts_.myPan = &myPan;
+  }
+
+  // Over what the hands hold, left of the action buttons' column and clear of the thumbs on
+  // them; in a tall window under the coins. Away while the tutorial speaks.
+  void BuildHintButton(engine::Transform& area) {
+    const Vector2 overHeldItem{kHeldItemSlot.offset.x, kHeldItemSlot.offset.y + kHeldItemSlot.size.y + 20};
+    parts_.hintButton = &ButtonAt("HintButton", area, {kBottomRight, overHeldItem, {180, 60}}, kHintColour,
+                                  "HINT  (AD)", 22);
+    parts_.hintButton->gameObject().SetActive(false);
+    InTallWindow(parts_.hintButton->gameObject(), RectPlacement::At(kTopRight, {-30, -280}, {200, 60}));
+    Panel(*parts_.hintButton);
   }
 
   void BuildStatusBar(engine::Transform& screen) {

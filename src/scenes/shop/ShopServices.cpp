@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -94,13 +95,65 @@ engine::GameObject& BuildRemoteStartUp(engine::World& world) {
   return builder.object();
 }
 
+engine::Text& PanelText(engine::World& world, engine::Transform& parent, std::string name, std::string text) {
+  auto& label = Stretched(world, std::move(name), parent).AddComponent<engine::Text>();
+  label.text = std::move(text);
+  label.fontSize = 36;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  label.raycastTarget = false;
+  return label;
+}
+
+// A screen of its own over the game, under the update panel; hidden until called for.
+engine::GameObject& AdPanel(engine::World& world, engine::Transform& parent, std::string name) {
+  engine::GameObject& panel = Stretched(world, std::move(name), parent);
+  panel.AddComponent<engine::Canvas>().sortingOrder = 90;
+  panel.AddComponent<engine::Image>().color = Rgb(0.03f, 0.02f, 0.06f, 0.88f);
+  panel.SetActive(false);
+  return panel;
+}
+
+engine::Button& PanelButton(engine::World& world, engine::Transform& parent, std::string name, std::string caption,
+                            engine::Vector2 offset) {
+  engine::GameObject& object = world.CreateGameObject(name, &parent);
+  engine::RectTransform& rect = engine::RectTransformOf(object);
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+  rect.anchoredPosition = offset;
+  rect.sizeDelta = {300, 70};
+  object.AddComponent<engine::Image>().color = Rgb(0.20f, 0.45f, 0.90f);
+  auto& label = PanelText(world, object.transform(), name + "Label", std::move(caption));
+  label.fontSize = 26;
+  return object.AddComponent<engine::Button>();
+}
+
+// The ads manager with the scene's unit ids, its loading screen and its no-internet panel.
+// The AdMob ids are the network's test ids at start-up while TestAd is on.
+engine::GameObject& BuildAdsManager(engine::World& world) {
+  engine::ObjectBuilder builder(world, "AdsManager");
+  engine::Transform& root = builder.object().transform();
+  engine::GameObject& loading = AdPanel(world, root, "LoadingAdPanel");
+  engine::Text& status = PanelText(world, loading.transform(), "AdStatusText", "Loading AD");
+  engine::GameObject& noInternet = AdPanel(world, root, "NoInternetPanel");
+  auto& message = PanelText(world, noInternet.transform(), "NoInternetText", "No internet connection.");
+  engine::RectTransformOf(message.gameObject()).anchoredPosition = {0, 80};
+  engine::Button& settings = PanelButton(world, noInternet.transform(), "WifiSettingsButton", "WI-FI SETTINGS", {0, -40});
+  engine::Button& back = PanelButton(world, noInternet.transform(), "NoInternetBackButton", "BACK", {0, -130});
+  builder.Add<game::AdsManager>([&](game::AdsManager& ads) {
+    ads.LoadingAdPanel = loading;
+    ads.NoInternetPanel = noInternet;
+    ads.AdStatusText = status;
+    ads.Android_Max_ID = {"midnight-max-banner", "midnight-max-mrec", "midnight-max-interstitial",
+                          "midnight-max-rewarded", "midnight-max-appopen"};
+    settings.onClick.AddPersistentListener(ads, &game::AdsManager::OpenWiFiSettings);
+    back.onClick.AddPersistentListener(ads, &game::AdsManager::HideNoInternetPanel);
+  });
+  return builder.object();
+}
+
 // The shop can be opened on its own (the demo, the tests); a run that came through the
 // start-up scenes already has these, and the copies made here remove themselves.
 void BuildOnlineServices(ShopParts& parts) {
-  if (!game::AdsManager::Instance()) {
-    parts.roots.push_back(
-        &engine::ObjectBuilder(parts.world, "AdsManager").Add<game::AdsManager>().object());
-  }
+  if (!game::AdsManager::Instance()) parts.roots.push_back(&BuildAdsManager(parts.world));
   if (!game::FirebaseData::Instance()) {
     parts.roots.push_back(
         &engine::ObjectBuilder(parts.world, "FirebaseData").Add<game::FirebaseData>().object());

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/shop/ShopBuild.h"
@@ -125,6 +126,7 @@ void BuildTutorial(ShopParts& parts) {
   }
   parts.tutorialArrow = &arrow;
   SubtitleTheSteps(parts, arrow);
+  if (parts.hintButton) parts.hintButton->onClick.AddPersistentListener(arrow, &game::TutorialArrow::HintOn);
   parts.roots.push_back(&arrowObject);
   // The helpers take over from the tutorial once it is done.
   BuildGuidance(parts);

@@ -38,6 +38,22 @@ struct AttributionRemoteConfigOptions {
   std::map<std::string, std::string, std::less<>> customProperties;
 };
 
+// One paid ad impression, in the fields and order of the service's record.
+struct AdImpressionRecord {
+  std::string adPlatform;
+  std::string mediationPlatform;
+  std::string adAppId;
+  std::string adUnitId;
+  // App-open 0, rewarded 1, interstitial 3, banner 5, medium rectangle 10.
+  int adType = 0;
+  // What a thousand impressions like this one pay.
+  double ecpm = 0;
+  std::string currency;
+  bool rendered = false;
+  std::map<std::string, std::string, std::less<>> customProperties;
+  std::string checkId;
+};
+
 // The install-attribution service as the game uses it.
 class Attribution {
  public:
@@ -47,6 +63,8 @@ class Attribution {
                           const AttributionRemoteConfigOptions& remoteConfigOptions) = 0;
   // The attribution the service holds at this moment, if any.
   virtual std::optional<AttributionRecord> GetAttribution() const = 0;
+  // Reports one paid ad impression.
+  virtual void TrackAdImpression(const AdImpressionRecord& impression) = 0;
 };
 
 // Reads an attribution record: a JSON object, each value kept as its text (strings as they

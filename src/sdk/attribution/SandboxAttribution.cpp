@@ -37,6 +37,10 @@ void SandboxAttribution::Report(const AttributionOptions& options, int initCode)
   }
 }
 
+void SandboxAttribution::TrackAdImpression(const AdImpressionRecord& impression) {
+  if (started_) adImpressions_.push_back(impression);
+}
+
 std::optional<AttributionRecord> SandboxAttribution::GetAttribution() const {
   return started_ ? record_ : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "sdk/attribution/Attribution.h"
 
@@ -19,11 +20,16 @@ class SandboxAttribution final : public Attribution {
   void Initialize(std::string_view appKey, const AttributionOptions& options,
                   const AttributionRemoteConfigOptions& remoteConfigOptions) override;
   std::optional<AttributionRecord> GetAttribution() const override;
+  // Kept while the service runs; a service that could not start drops them.
+  void TrackAdImpression(const AdImpressionRecord& impression) override;
+
+  const std::vector<AdImpressionRecord>& AdImpressions() const { return adImpressions_; }
 
  private:
   void Report(const AttributionOptions& options, int initCode) const;
 
   std::optional<AttributionRecord> record_;
+  std::vector<AdImpressionRecord> adImpressions_;
   bool preInitialized_ = false;
   bool started_ = false;
 };
