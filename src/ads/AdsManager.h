@@ -31,6 +31,13 @@ class AdsManager : public engine::Behaviour {
   virtual void ShowRewardedWithMediation(RewardCallback onReward);
   // Shows a paced interstitial when one is ready.
   virtual void ShowInterstitialWithMediation();
+
+  // Filled in by the ads manager.
+  virtual void ShowAppOpenWithMediation();
+  virtual void ShowAdMobAppOpenAtStart();
+  virtual void ShowTopBannerWithMediation();
+  virtual void ShowMediumRect();
+  virtual void HideAllBanners();
 };
 
 }  // namespace game
