@@ -28,5 +28,6 @@ void AdsManager::ShowAdMobAppOpenAtStart() {}
 void AdsManager::ShowTopBannerWithMediation() {}
 void AdsManager::ShowMediumRect() {}
 void AdsManager::HideAllBanners() {}
+void AdsManager::HideMediumRect() {}
 
 }  // namespace game

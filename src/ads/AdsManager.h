@@ -38,6 +38,7 @@ class AdsManager : public engine::Behaviour {
   virtual void ShowTopBannerWithMediation();
   virtual void ShowMediumRect();
   virtual void HideAllBanners();
+  virtual void HideMediumRect();
 };
 
 }  // namespace game

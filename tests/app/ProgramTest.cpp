@@ -112,13 +112,24 @@ TEST_F(ProgramTest, ATinyFrameLengthIsRefusedBeforeItCanHangAWait) {
   EXPECT_EQ(culture.exitCode, 2);
 }
 
-TEST_F(ProgramTest, AScriptWithoutASceneStartsInTheShop) {
-  const auto run = RunProgram(Headless(), "scene\ngoto Dough1\naim Dough1\npress pick\nhands\n");
+// A script starts at the boot like the game, with the scenes listed; one that means the
+// shop names it, and finds the services a boot makes there already.
+TEST_F(ProgramTest, AScriptWithoutASceneStartsAtTheBoot) {
+  const auto boot = RunProgram(Headless(), "scene\n");
+  EXPECT_EQ(boot.exitCode, 0) << boot.output;
+  EXPECT_EQ(boot.output.rfind("scene = Boot\nscenes = ", 0), 0u) << boot.output;
+  for (const char* name : {"Boot", "Splash", "Menu", "Loading", "Game"}) {
+    EXPECT_NE(boot.output.find(name), std::string::npos) << name << " in " << boot.output;
+  }
+  std::vector<std::string> shop = Headless();
+  shop.insert(shop.end(), {"--scene", "Game"});
+  const auto run = RunProgram(shop, "scene\ngoto Dough1\naim Dough1\npress pick\nhands\nobjects SoundManager\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.rfind("scene = Game\n", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("SoundManager active"), std::string::npos) << run.output;
   const auto chosen = RunProgram(
       {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--scene", "Demo", "--exec", "-"}, "scene\n");
-  EXPECT_EQ(chosen.output, "scene = Demo\n");
+  EXPECT_EQ(chosen.output.rfind("scene = Demo\nscenes = ", 0), 0u) << chosen.output;
 }
 
 // Another process in the middle of a long write to the preference file: nobody else reads
