@@ -22,4 +22,7 @@ void AdsManager::ShowRewardedWithMediation(RewardCallback /*onReward*/) {}
 
 void AdsManager::ShowInterstitialWithMediation() {}
 
+// Filled in by the ads manager.
+void AdsManager::RemoveADs() {}
+
 }  // namespace game

@@ -31,6 +31,9 @@ class AdsManager : public engine::Behaviour {
   virtual void ShowRewardedWithMediation(RewardCallback onReward);
   // Shows a paced interstitial when one is ready.
   virtual void ShowInterstitialWithMediation();
+
+  // Filled in by the ads manager.
+  virtual void RemoveADs();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/ShopScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("Demo", BuildDemoScene);
   scenes.Register("Game", BuildShopScene);
+  scenes.Register("Menu", BuildMenuScene);
 }
 
 }  // namespace scenes
