@@ -9,9 +9,9 @@
 namespace scenes {
 namespace {
 
-// A canvas narrower than this takes the tall arrangement: the cards' columns no longer fit
-// beside the pizzas.
-constexpr float kNarrowestWideMenu = 1000;
+// A canvas narrower than this takes the tall arrangement: the title and the top row of
+// buttons no longer fit side by side.
+constexpr float kNarrowestWideMenu = 1100;
 
 void BuildServicesThatOutliveTheScene(engine::World& world) {
   shop::ShopParts services(world);

@@ -16,9 +16,9 @@ namespace {
 
 // The seven days' coins: a little more each day, and a big seventh.
 constexpr std::array<int, 7> kDayCoins{100, 150, 200, 250, 300, 400, 1000};
-constexpr Vector2 kBoxSize{700, 590};
-constexpr Vector2 kDaySize{150, 150};
-constexpr float kDayGap = 14;
+constexpr Vector2 kBoxSize{640, 580};
+constexpr Vector2 kDaySize{140, 146};
+constexpr float kDayGap = 12;
 
 // Where day `index` stands in the box: four on the first row, three under them.
 Vector2 DayPlace(int index) {
@@ -33,14 +33,14 @@ game::DailyRewardSlot& BuildDay(MenuBuilder& build, engine::Transform& box, int 
   const std::string name = "Day" + std::to_string(index + 1);
   engine::Button& card = build.ButtonAt(name, box, {kTopCentre, DayPlace(index), kDaySize}, colours::Card(), "", 20);
   engine::Transform& at = card.transform();
-  build.LabelAt("DayName", at, {kTopCentre, {0, -8}, {140, 30}}, "Day " + std::to_string(index + 1), 22, colours::Dim());
+  build.LabelAt("DayName", at, {kTopCentre, {0, -8}, {130, 30}}, "Day " + std::to_string(index + 1), 22, colours::Dim());
   engine::GameObject& coin = build.Area("Icon", at, {kCentre, {0, 10}, {index == 6 ? 58.0f : 44.0f, index == 6 ? 58.0f : 44.0f}});
   build.Picture(coin, {0.72f, 0.45f, 0.05f, 1}, "circle");
   build.Picture(build.Stretch("Face", coin.transform(), {0.12f, 0.12f}, {0.88f, 0.88f}), colours::Gold(), "circle");
   auto& slot = build.world().CreateGameObject(name + "Slot", &managers.transform()).AddComponent<game::DailyRewardSlot>();
   slot.icon = coin.transform();
-  slot.rewardText = build.LabelAt("Reward", at, {kBottomCentre, {0, 36}, {140, 30}}, "", 24, colours::Gold());
-  slot.statusText = build.LabelAt("Status", at, {kBottomCentre, {0, 8}, {140, 26}}, "", 18);
+  slot.rewardText = build.LabelAt("Reward", at, {kBottomCentre, {0, 36}, {130, 30}}, "", 24, colours::Gold());
+  slot.statusText = build.LabelAt("Status", at, {kBottomCentre, {0, 8}, {130, 26}}, "", 18);
   slot.claimButton = card;
   return slot;
 }
@@ -82,13 +82,13 @@ void BuildCalendar(MenuParts& parts) {
   build.LabelAt("NextIn", box, {kBottomCentre, {-70, 104}, {220, 36}}, "Next reward in", 22, colours::Dim());
   calendar.nextRewardTimerText = build.LabelAt("Timer", box, {kBottomCentre, {90, 104}, {120, 36}}, "00:00:00", 24);
 
-  engine::Button& claim = build.ButtonAt(kDailyRewardClaim, box, {kBottomCentre, {-140, 26}, {240, 62}}, colours::Warm(), "Claim", 28);
+  engine::Button& claim = build.ButtonAt(kDailyRewardClaim, box, {kBottomCentre, {-140, 26}, {250, 62}}, colours::Warm(), "Claim", 28);
   calendar.externalClaimButton = claim;
-  engine::Button& later = build.ButtonAt("DailyRewardLater", box, {kBottomCentre, {-140, 26}, {240, 62}}, colours::Quiet(),
+  engine::Button& later = build.ButtonAt("DailyRewardLater", box, {kBottomCentre, {-140, 26}, {250, 62}}, colours::Quiet(),
                                          "See you tomorrow", 22);
   build.Closes(later, modal);
   calendar.countinue = later.gameObject();
-  engine::Button& early = build.ButtonAt("DailyRewardEarly", box, {kBottomCentre, {140, 26}, {260, 62}}, colours::Ad(),
+  engine::Button& early = build.ButtonAt("DailyRewardEarly", box, {kBottomCentre, {140, 26}, {270, 62}}, colours::Ad(),
                                          "Next day now: watch an ad", 19);
   MenuBuilder::DarkCaption(early);
   early.onClick.AddListener(calendar, &game::DailyRewardManager::TestUnlockNextRewardEarly);

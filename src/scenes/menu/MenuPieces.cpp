@@ -30,7 +30,7 @@ engine::Color Gold() { return {1.0f, 0.82f, 0.25f, 1}; }
 
 namespace {
 
-constexpr Vector2 kCardSize{280, 120};
+constexpr Vector2 kCardSize{240, 110};
 constexpr float kCardGap = 20;
 
 }  // namespace
@@ -138,9 +138,9 @@ engine::Button& MenuBuilder::Card(std::string name, engine::Transform& column, i
   engine::GameObject& object = Area(name, column, at);
   Picture(object, colours::Card(), "panel", true);
   Picture(Area("Accent", object.transform(), {kLeftCentre, {0, 0}, {10, kCardSize.y - 24}}), accent);
-  LabelAt("Title", object.transform(), {kTopCentre, {8, -14}, {kCardSize.x - 40, 48}}, std::move(title), 30);
-  engine::Text& under = LabelAt("Line", object.transform(), {kBottomCentre, {8, 16}, {kCardSize.x - 40, 40}}, "",
-                                22, colours::Dim());
+  LabelAt("Title", object.transform(), {kTopCentre, {8, -12}, {kCardSize.x - 36, 48}}, std::move(title), 28);
+  engine::Text& under = LabelAt("Line", object.transform(), {kBottomCentre, {8, 14}, {kCardSize.x - 36, 40}}, "",
+                                20, colours::Dim());
   if (line) *line = &under;
   auto& button = object.AddComponent<engine::Button>();
   button.onClick.AddListener([] {

@@ -17,8 +17,8 @@ namespace {
 using shop::RectPlacement;
 
 constexpr float kPreviewSize = 230;
-constexpr float kRowButtonSize = 96;
-constexpr float kRowStep = kRowButtonSize + 18;
+constexpr float kRowButtonSize = 88;
+constexpr float kRowStep = kRowButtonSize + 14;
 const engine::Color kCrust{0.85f, 0.60f, 0.30f, 1};
 constexpr int kMostToppings = 8;
 
@@ -70,8 +70,8 @@ game::PizzaData RowPizza(MenuBuilder& build, engine::Transform& row, int index, 
 void BuildPizzaRow(MenuParts& parts) {
   MenuBuilder build(parts);
   engine::Transform& screen = *parts.screen;
-  engine::GameObject& area = build.Area("PizzaChoice", screen, {kCentre, {0, 30}, {640, 440}});
-  build.InTallWindow(area, RectPlacement::At(kCentre, {0, 170}, {640, 440}));
+  engine::GameObject& area = build.Area("PizzaChoice", screen, {kCentre, {0, 40}, {640, 460}});
+  build.InTallWindow(area, RectPlacement::At(kCentre, {0, 140}, {640, 460}));
   engine::Transform& at = area.transform();
 
   engine::GameObject& previewObject = build.Area("MainPizza", at, {kTopCentre, {0, -10}, {kPreviewSize, kPreviewSize}});
@@ -80,18 +80,18 @@ void BuildPizzaRow(MenuParts& parts) {
   engine::Image& preview = build.Area("Picture", previewObject.transform(), {kCentre, {0, 0}, {1, 1}}).AddComponent<engine::Image>();
   preview.SetEnabled(false);
   preview.raycastTarget = false;
-  engine::Text& caption = build.LabelAt("PizzaName", at, {kTopCentre, {0, -kPreviewSize - 22}, {600, 44}}, "", 32);
+  engine::Text& caption = build.LabelAt("PizzaName", at, {kTopCentre, {0, -kPreviewSize - 18}, {600, 44}}, "", 32);
 
   engine::Button& previous = build.ButtonAt("PreviousPizza", at, {kTopCentre, {-kPreviewSize / 2 - 70, -kPreviewSize / 2 + 26}, {72, 72}}, colours::Quiet(), "<", 40);
   engine::Button& next = build.ButtonAt("NextPizza", at, {kTopCentre, {kPreviewSize / 2 + 70, -kPreviewSize / 2 + 26}, {72, 72}}, colours::Quiet(), ">", 40);
 
-  engine::GameObject& row = build.Area("PizzaRow", at, {kTopCentre, {0, -kPreviewSize - 130}, {600, kRowButtonSize}});
+  engine::GameObject& row = build.Area("PizzaRow", at, {kTopCentre, {0, -kPreviewSize - 70}, {600, kRowButtonSize}});
   engine::GameObject& managerObject = build.world().CreateGameObject("PizzaSelection", &at);
   const int count = int(PizzaStyles().size());
   std::vector<game::PizzaData> pizzas;
   for (int i = 0; i < count; ++i) pizzas.push_back(RowPizza(build, row.transform(), i, count));
 
-  engine::Button& unlock = build.ButtonAt("UnlockPizza", at, {kTopCentre, {0, -kPreviewSize - 232}, {300, 54}}, colours::Ad(), "Unlock: watch an ad", 22);
+  engine::Button& unlock = build.ButtonAt("UnlockPizza", at, {kTopCentre, {0, -kPreviewSize - 178}, {300, 52}}, colours::Ad(), "Unlock: watch an ad", 22);
   MenuBuilder::DarkCaption(unlock);
 
   auto& manager = managerObject.AddComponent<game::PizzaSelectionManager>();

@@ -35,22 +35,23 @@ void BuildSky(MenuBuilder& build, engine::Transform& screen) {
     engine::RectTransformOf(dot).sizeDelta = {star.size, star.size};
     build.Picture(dot, {1, 0.95f, 0.85f, 0.8f}, "circle");
   }
-  engine::GameObject& moon = build.Area("Moon", sky.transform(), {kTopRight, {-120, -110}, {120, 120}});
+  engine::GameObject& moon = build.Stretch("Moon", sky.transform(), {0.76f, 0.80f}, {0.76f, 0.80f});
+  engine::RectTransformOf(moon).sizeDelta = {110, 110};
   build.Picture(moon, {1, 0.93f, 0.75f, 0.9f}, "circle");
-  build.Picture(build.Area("MoonShade", moon.transform(), {kCentre, {26, 18}, {104, 104}}), colours::Sky(), "circle");
+  build.Picture(build.Area("MoonShade", moon.transform(), {kCentre, {24, 16}, {96, 96}}), colours::Sky(), "circle");
 }
 
 void BuildTitle(MenuBuilder& build, engine::Transform& screen) {
-  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -24}, {520, 110}});
-  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {520, 70}}), "MIDNIGHT SLICE", 60,
+  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -24}, {470, 110}});
+  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {470, 70}}), "MIDNIGHT SLICE", 54,
               engine::TextAnchor::MiddleLeft, colours::Warm());
-  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -70}, {520, 34}}),
+  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -70}, {470, 34}}),
               "The pizza shop that never sleeps", 22, engine::TextAnchor::MiddleLeft, colours::Dim());
-  build.InTallWindow(title, RectPlacement::At(kTopCentre, {60, -100}, {520, 110}));
+  build.InTallWindow(title, RectPlacement::At(kTopCentre, {60, -160}, {470, 110}));
 }
 
 void BuildCoins(MenuBuilder& build, engine::Transform& screen) {
-  engine::GameObject& coins = build.Area("Coins", screen, {kTopRight, {-548, -24}, {190, 56}});
+  engine::GameObject& coins = build.Area("Coins", screen, {kTopRight, {-24, -92}, {190, 56}});
   build.Picture(coins, colours::Card(), "panel");
   engine::GameObject& coin = build.Area("Coin", coins.transform(), {kLeftCentre, {12, 0}, {38, 38}});
   build.Picture(coin, {0.72f, 0.45f, 0.05f, 1}, "circle");
@@ -58,7 +59,7 @@ void BuildCoins(MenuBuilder& build, engine::Transform& screen) {
   engine::Text& amount = build.Label(build.Area("CoinText", coins.transform(), {kRightCentre, {-14, 0}, {124, 50}}),
                                      "0", 28, engine::TextAnchor::MiddleRight, colours::Gold());
   coins.AddComponent<game::coinUpdate>().cointxt = amount;
-  build.InTallWindow(coins, RectPlacement::At(kTopLeft, {24, -24}, {190, 56}));
+  build.InTallWindow(coins, RectPlacement::At(kTopLeft, {24, -92}, {190, 56}));
 }
 
 // Play: through the loader, into the shop.
@@ -70,11 +71,11 @@ void BuildPlay(MenuBuilder& build, engine::Transform& screen) {
 }
 
 void BuildColumns(MenuBuilder& build, MenuParts& parts, engine::Transform& screen) {
-  const Vector2 size{280, 260};
+  const Vector2 size{240, 240};
   engine::GameObject& left = build.Area("LeftCards", screen, {kLeftCentre, {40, -20}, size});
   engine::GameObject& right = build.Area("RightCards", screen, {kRightCentre, {-40, -20}, size});
-  build.InTallWindow(left, {kCentre, kCentre, kCentre, {-160, -270}, size});
-  build.InTallWindow(right, {kCentre, kCentre, kCentre, {160, -270}, size});
+  build.InTallWindow(left, {kCentre, kCentre, kCentre, {-140, -270}, size});
+  build.InTallWindow(right, {kCentre, kCentre, kCentre, {140, -270}, size});
   parts.leftCards = &left.transform();
   parts.rightCards = &right.transform();
 }
