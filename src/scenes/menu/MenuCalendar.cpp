@@ -49,7 +49,7 @@ game::DailyRewardSlot& BuildDay(MenuBuilder& build, engine::Transform& box, int 
 engine::GameObject& BuildPopup(MenuBuilder& build, engine::Transform& box, game::DailyRewardManager& calendar) {
   engine::GameObject& popup = build.Stretch("RewardPopup", box);
   build.Picture(popup, colours::Backdrop(), {}, true);
-  engine::GameObject& card = build.Area("Card", popup.transform(), {kCentre, {0, 0}, {440, 380}});
+  engine::GameObject& card = build.Area("Card", popup.transform(), {kCentre, {0, 0}, {440, 400}});
   build.Picture(card, colours::Panel(), "panel");
   engine::Transform& at = card.transform();
   build.LabelAt("Title", at, {kTopCentre, {0, -20}, {400, 50}}, "Reward claimed!", 34, colours::Warm());
@@ -57,8 +57,8 @@ engine::GameObject& BuildPopup(MenuBuilder& build, engine::Transform& box, game:
   build.Picture(build.Area("Rim", icon.transform(), {kCentre, {0, 0}, {96, 96}}), {0.72f, 0.45f, 0.05f, 1}, "circle");
   calendar.rewardPopupIcon = build.Picture(build.Area("Face", icon.transform(), {kCentre, {0, 0}, {78, 78}}),
                                            colours::Gold(), "coin");
-  calendar.rewardPopupText = build.LabelAt("Amount", at, {kTopCentre, {0, -192}, {400, 44}}, "", 32, colours::Gold());
-  engine::Button& twice = build.ButtonAt("DailyRewardDouble", at, {kBottomCentre, {0, 94}, {340, 58}}, colours::Ad(),
+  calendar.rewardPopupText = build.LabelAt("Amount", at, {kTopCentre, {0, -188}, {400, 44}}, "", 32, colours::Gold());
+  engine::Button& twice = build.ButtonAt("DailyRewardDouble", at, {kBottomCentre, {0, 92}, {340, 58}}, colours::Ad(),
                                          "Double it: watch an ad", 22);
   MenuBuilder::DarkCaption(twice);
   calendar.doubleRewardButton = twice;

@@ -20,7 +20,7 @@ struct Star {
   float size;
 };
 constexpr Star kStars[] = {
-    {{0.06f, 0.62f}, 4}, {{0.14f, 0.81f}, 3}, {{0.22f, 0.55f}, 5}, {{0.31f, 0.72f}, 3}, {{0.38f, 0.93f}, 4},
+    {{0.06f, 0.62f}, 4}, {{0.14f, 0.81f}, 3}, {{0.22f, 0.55f}, 5}, {{0.31f, 0.72f}, 3}, {{0.42f, 0.97f}, 4},
     {{0.47f, 0.66f}, 3}, {{0.58f, 0.85f}, 5}, {{0.66f, 0.60f}, 3}, {{0.74f, 0.76f}, 4}, {{0.81f, 0.52f}, 3},
     {{0.89f, 0.70f}, 5}, {{0.95f, 0.88f}, 3}, {{0.10f, 0.35f}, 3}, {{0.90f, 0.30f}, 4}, {{0.52f, 0.45f}, 3},
 };
@@ -29,16 +29,17 @@ void BuildSky(MenuBuilder& build, engine::Transform& screen) {
   engine::GameObject& sky = build.Stretch("Sky", screen);
   build.Picture(sky, colours::Sky());
   // A warm glow low on the horizon, where the shop's street lies.
-  build.Picture(build.Stretch("Horizon", sky.transform(), {0, 0}, {1, 0.28f}), {0.22f, 0.08f, 0.18f, 0.55f});
+  build.Picture(build.Stretch("HorizonGlow", sky.transform(), {0, 0}, {1, 0.34f}), {0.22f, 0.08f, 0.18f, 0.3f});
+  build.Picture(build.Stretch("Horizon", sky.transform(), {0, 0}, {1, 0.22f}), {0.26f, 0.09f, 0.19f, 0.5f});
   for (const Star& star : kStars) {
     engine::GameObject& dot = build.Stretch("Star", sky.transform(), star.at, star.at);
     engine::RectTransformOf(dot).sizeDelta = {star.size, star.size};
     build.Picture(dot, {1, 0.95f, 0.85f, 0.8f}, "circle");
   }
-  engine::GameObject& moon = build.Stretch("Moon", sky.transform(), {0.76f, 0.80f}, {0.76f, 0.80f});
-  engine::RectTransformOf(moon).sizeDelta = {110, 110};
+  engine::GameObject& moon = build.Stretch("Moon", sky.transform(), {0.875f, 0.715f}, {0.875f, 0.715f});
+  engine::RectTransformOf(moon).sizeDelta = {80, 80};
   build.Picture(moon, {1, 0.93f, 0.75f, 0.9f}, "circle");
-  build.Picture(build.Area("MoonShade", moon.transform(), {kCentre, {24, 16}, {96, 96}}), colours::Sky(), "circle");
+  build.Picture(build.Area("MoonShade", moon.transform(), {kCentre, {18, 12}, {70, 70}}), colours::Sky(), "circle");
 }
 
 void BuildTitle(MenuBuilder& build, engine::Transform& screen) {
@@ -47,7 +48,7 @@ void BuildTitle(MenuBuilder& build, engine::Transform& screen) {
               engine::TextAnchor::MiddleLeft, colours::Warm());
   build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -70}, {470, 34}}),
               "The pizza shop that never sleeps", 22, engine::TextAnchor::MiddleLeft, colours::Dim());
-  build.InTallWindow(title, RectPlacement::At(kTopCentre, {60, -160}, {470, 110}));
+  build.InTallWindow(title, RectPlacement::At(kTopCentre, {12, -160}, {470, 110}));
 }
 
 void BuildCoins(MenuBuilder& build, engine::Transform& screen) {

@@ -115,7 +115,7 @@ void BuildAdShop(MenuParts& parts) {
   build.Closes(close, modal);
   engine::Text* line = nullptr;
   build.Opens(build.Card("AdShopButton", *parts.rightCards, 0, "Ad Shop", colours::Ad(), &line), modal);
-  line->text = "Coins and unlocks for ads";
+  line->text = "Coins and unlocks";
   BuildRemoveAds(build);
 }
 
@@ -129,7 +129,7 @@ void BuildNightSetup(MenuParts& parts) {
   build.Closes(close, modal);
   engine::Text* line = nullptr;
   build.Opens(build.Card("NightSetupButton", *parts.rightCards, 1, "Night Setup", {0.20f, 0.58f, 0.70f, 1}, &line), modal);
-  line->text = "Drinks, knife and shift";
+  line->text = "Tonight's choices";
 }
 
 }  // namespace scenes::menu

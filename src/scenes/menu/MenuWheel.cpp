@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vector2 kBoxSize{640, 690};
 constexpr float kWheelSize = 400;
-constexpr float kWheelTop = -96;
+constexpr float kWheelTop = -110;
 
 struct Slice {
   const char* caption;
@@ -35,6 +35,21 @@ const engine::Color kSliceColours[] = {
     {0.86f, 0.30f, 0.18f, 1}, {0.98f, 0.62f, 0.16f, 1}, {0.42f, 0.24f, 0.68f, 1}, {0.20f, 0.58f, 0.70f, 1},
     {0.86f, 0.30f, 0.18f, 1}, {0.30f, 0.28f, 0.36f, 1}, {0.20f, 0.58f, 0.70f, 1}, {0.98f, 0.62f, 0.16f, 1},
 };
+
+// The pointer over the wheel's top: a narrow wedge of a circle whose point, at the circle's
+// middle, dips into the wheel. The wedge is two fills from the top, one each way.
+void BuildPointer(MenuBuilder& build, engine::Transform& box) {
+  constexpr float kSize = 76;
+  engine::GameObject& pointer = build.Area("Pointer", box, {kTopCentre, {0, kWheelTop + kSize / 2 - 16}, {kSize, kSize}});
+  for (bool clockwise : {true, false}) {
+    engine::Image& half = build.Picture(build.Stretch("PointerHalf", pointer.transform()), {1, 1, 1, 1}, "circle");
+    half.type = engine::Image::Type::Filled;
+    half.fillMethod = engine::Image::FillMethod::Radial360;
+    half.fillOrigin = 2;  // the top
+    half.fillClockwise = clockwise;
+    half.SetFillAmount(0.06f);
+  }
+}
 
 // The wheel: its rim, the stacked slices, the captions and the pointer over its top.
 engine::GameObject& BuildWheelFace(MenuBuilder& build, engine::Transform& box, game::SpinWheel& spin,
@@ -65,8 +80,7 @@ engine::GameObject& BuildWheelFace(MenuBuilder& build, engine::Transform& box, g
   engine::GameObject& hub = build.Area("Hub", wheel.transform(), {kCentre, {0, 0}, {70, 70}});
   build.Picture(hub, colours::Gold(), "circle");
   build.Picture(build.Area("HubFace", hub.transform(), {kCentre, {0, 0}, {50, 50}}), colours::Panel(), "circle");
-  engine::GameObject& pointer = build.Area("Pointer", box, {kTopCentre, {0, kWheelTop + 30}, {44, 56}});
-  build.Picture(pointer, {1, 1, 1, 1}, "arrow");
+  BuildPointer(build, box);
   return wheel;
 }
 
