@@ -23,6 +23,11 @@ void AdsManager::ShowRewardedWithMediation(RewardCallback /*onReward*/) {}
 void AdsManager::ShowInterstitialWithMediation() {}
 
 // Filled in by the ads manager.
+void AdsManager::ShowAppOpenWithMediation() {}
+void AdsManager::ShowAdMobAppOpenAtStart() {}
+void AdsManager::ShowTopBannerWithMediation() {}
+void AdsManager::ShowMediumRect() {}
+void AdsManager::HideAllBanners() {}
 void AdsManager::RemoveADs() {}
 
 }  // namespace game

@@ -33,6 +33,11 @@ class AdsManager : public engine::Behaviour {
   virtual void ShowInterstitialWithMediation();
 
   // Filled in by the ads manager.
+  virtual void ShowAppOpenWithMediation();
+  virtual void ShowAdMobAppOpenAtStart();
+  virtual void ShowTopBannerWithMediation();
+  virtual void ShowMediumRect();
+  virtual void HideAllBanners();
   virtual void RemoveADs();
 };
 

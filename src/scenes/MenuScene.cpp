@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/LongLivedServices.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/shop/InterfaceArrangement.h"
-#include "scenes/shop/ShopBuild.h"
 
 namespace scenes {
 namespace {
@@ -12,12 +12,6 @@ namespace {
 // A canvas narrower than this takes the tall arrangement: the title and the top row of
 // buttons no longer fit side by side.
 constexpr float kNarrowestWideMenu = 1100;
-
-void BuildServicesThatOutliveTheScene(engine::World& world) {
-  shop::ShopParts services(world);
-  shop::BuildServices(services);
-  for (engine::GameObject* root : services.roots) root->SetActive(true);
-}
 
 engine::GameObject& BuildCanvas(menu::MenuParts& parts) {
   engine::GameObject& canvasObject = parts.world.CreateGameObject("MenuInterface");
@@ -41,7 +35,7 @@ engine::GameObject& BuildCanvas(menu::MenuParts& parts) {
 }  // namespace
 
 void BuildMenuScene(engine::World& world) {
-  BuildServicesThatOutliveTheScene(world);
+  BuildLongLivedServices(world);
   menu::MenuParts parts(world);
   engine::GameObject& canvas = BuildCanvas(parts);
   menu::BuildMainScreen(parts);

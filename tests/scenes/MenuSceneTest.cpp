@@ -193,6 +193,20 @@ TEST_F(MenuSceneTest, TheSettingsButtonOpensTheVolumes) {
   EXPECT_FALSE(Shown("SettingsMenu"));
 }
 
+TEST_F(MenuSceneTest, TheRatingButtonOpensTheStarsUntilThePlayerHasRated) {
+  Open();
+  Click("RateUsButton");
+  EXPECT_TRUE(Shown("RatePanel"));
+  EXPECT_FLOAT_EQ(world.time().timeScale(), 0.3f);
+  Click("RateStar2");
+  Click("RateSubmit");
+  Seconds(1);
+  EXPECT_FALSE(Shown("RatePanel"));
+  EXPECT_EQ(prefs.GetInt("RateUsStatus"), 5);
+  Click("RateUsButton");
+  EXPECT_FALSE(Shown("RatePanel")) << "rated once, never asked again";
+}
+
 struct Window {
   const char* name;
   int width;

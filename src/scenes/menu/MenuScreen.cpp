@@ -8,6 +8,7 @@
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuNames.h"
 #include "scenes/shop/InterfaceArrangement.h"
+#include "shell/rateUsManager.h"
 
 namespace scenes::menu {
 namespace {
@@ -91,7 +92,10 @@ void BuildMainScreen(MenuParts& parts) {
   engine::GameObject& top = build.Area("TopButtons", screen, {kTopRight, {-24, -24}, {500, 56}});
   engine::RectTransformOf(top).pivot = {1, 1};
   parts.topButtons = &top.transform();
-  build.TopButton(kRateUsButton, 354, 130, colours::Quiet(), "Rate Us");
+  // The rating prompt opens only while the player has not rated.
+  build.TopButton(kRateUsButton, 354, 130, colours::Quiet(), "Rate Us").onClick.AddListener([] {
+    if (game::rateUsManager* rating = game::rateUsManager::instance()) rating->activeRateUs();
+  });
   BuildCoins(build, screen);
   BuildColumns(build, parts, screen);
   BuildPlay(build, screen);
