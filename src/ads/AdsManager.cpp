@@ -29,5 +29,6 @@ void AdsManager::ShowTopBannerWithMediation() {}
 void AdsManager::ShowMediumRect() {}
 void AdsManager::HideAllBanners() {}
 void AdsManager::HideMediumRect() {}
+void AdsManager::RemoveADs() {}
 
 }  // namespace game

@@ -39,6 +39,7 @@ class AdsManager : public engine::Behaviour {
   virtual void ShowMediumRect();
   virtual void HideAllBanners();
   virtual void HideMediumRect();
+  virtual void RemoveADs();
 };
 
 }  // namespace game

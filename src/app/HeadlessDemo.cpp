@@ -50,7 +50,10 @@ int RunDemo(engine::World& world, const DemoRun& run, const std::function<void(s
   using autoplay::AutoPlayer;
   const platform::Stopwatch wall;
   const std::optional<std::vector<std::string>> opening = WalkToTheShop(world, run, print);
-  if (!opening) return 1;
+  if (!opening) {
+    print(fmt::format("{}{:.2f} s", kWallTimePrefix, wall.Seconds()));
+    return 1;
+  }
   auto& player = *engine::ObjectBuilder(world, "AutoPlayer").Add<AutoPlayer>().Finish().GetComponent<AutoPlayer>();
   player.shiftSeconds = run.shiftMinutes * 60;
   const engine::Ref<AutoPlayer> playing(player);

@@ -31,6 +31,7 @@ class MenuWalker final : public engine::Behaviour {
   engine::Routine Walk();
   engine::Routine WaitForScene(std::string name);
   engine::Routine ClaimTheDailyReward();
+  engine::Routine RateTheGame();
   // Taps the named button once it is on screen; fails the walk when it does not come up.
   engine::Routine Tap(std::string name);
   bool IsOnScreen(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/ShopScene.h"
 #include "scenes/StartUpScenes.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("Game", BuildShopScene);
   scenes.Register("Boot", BuildBootScene);
   scenes.Register("Splash", BuildSplashScene);
+  scenes.Register("Menu", BuildMenuScene);
   scenes.Register("Loading", BuildLoadingScene);
 }
 

@@ -72,6 +72,12 @@ TEST_F(ProgramTest, SameSeedSameRun) {
   const auto first = RunProgram(demo, "");
   const auto second = RunProgram(demo, "");
   EXPECT_EQ(first.exitCode, 0) << first.output;
+  // From the boot through the menu to the shop, as a player goes.
+  for (const char* step : {"Start-up, in game time:", "the menu is up after the boot and the splash",
+                           "claimed the daily reward", "gave the game five stars", "pressed Play",
+                           "the loader opened the shop", "Demo report, in game time:"}) {
+    EXPECT_NE(first.output.find(step), std::string::npos) << step << " in " << first.output;
+  }
   EXPECT_NE(first.output.find("\nDemo: done in "), std::string::npos);
   EXPECT_NE(first.output.find("\nShift report:\n  customers served: "), std::string::npos);
   EXPECT_NE(first.output.find("\nWall time: "), std::string::npos) << "on a line of its own";
