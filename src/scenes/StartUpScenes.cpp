@@ -1,5 +1,6 @@
 #include "scenes/StartUpScenes.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
@@ -46,6 +47,8 @@ class BootProgress final : public engine::Behaviour {
 // The night sky over the whole screen, with the game's name and its sign's slice.
 engine::Transform& NightScreen(engine::World& world, const char* name) {
   engine::Canvas& canvas = ScreenCanvas(world, name, 0);
+  // The screen's own ears: the music and the clicks are heard before the shop's camera is.
+  canvas.gameObject().AddComponent<engine::AudioListener>();
   engine::Transform& screen = canvas.transform();
   Paint(ScreenFill(world, "Sky", screen), kNightSky);
   engine::GameObject& slice = ScreenArea(world, "Slice", screen, {kScreenCentre, {0, 120}, {150, 150}});
