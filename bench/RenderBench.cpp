@@ -365,8 +365,8 @@ double PeakMemoryOfTheWindowedGame(std::string& error) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::setenv("LP_NUM_THREADS", "2", 1);
-    ::execl(program.c_str(), program.c_str(), "--exec", script.c_str(), "--data-dir", dataDir.c_str(),
-            static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), "--scene", "Game", "--exec", script.c_str(), "--data-dir",
+            dataDir.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   if (child < 0) {

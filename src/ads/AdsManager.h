@@ -200,7 +200,7 @@ class AdsManager : public engine::Behaviour {
   // --- Ad removal: a bought period runs on the wall clock's universal time ---
   bool AreAdsRemoved() const;
   void BuyRemoveAds();
-  void RemoveADs();
+  virtual void RemoveADs();
 
   // --- Internet: the device's network as the platform reports it ---
   bool HasInternet() const;
@@ -280,8 +280,8 @@ class AdsManager : public engine::Behaviour {
   void RequestAdMobRewarded();
 
   // --- App-open ads ---
-  void ShowAdMobAppOpenAtStart();
-  void ShowAppOpenWithMediation();
+  virtual void ShowAdMobAppOpenAtStart();
+  virtual void ShowAppOpenWithMediation();
   void ShowAdMobAppOpenImplementation();
   void ShowAdMobAppOpen();
   void ShowMaxAppOpen();
@@ -299,10 +299,10 @@ class AdsManager : public engine::Behaviour {
   void ShowBannersAfterAppOpenAd();
 
   // --- Banners and medium rectangles ---
-  void ShowTopBannerWithMediation();
-  void ShowMediumRect();
-  void HideAllBanners();
-  void HideMediumRect();
+  virtual void ShowTopBannerWithMediation();
+  virtual void ShowMediumRect();
+  virtual void HideAllBanners();
+  virtual void HideMediumRect();
   void ShowAdmobTopBanners();
   void CreateAdMobBanner1();
   void CreateAdMobBanner2();

@@ -34,9 +34,11 @@
 #include "progress/ProgressCommands.h"
 #include "remote/AnalyticsCommands.h"
 #include "remote/RemoteCommands.h"
+#include "scenes/LongLivedServices.h"
 #include "scenes/Scenes.h"
 #include "sdk/ads/SandboxAds.h"
 #include "sdk/attribution/SandboxAttribution.h"
+#include "sdk/review/SandboxStoreReview.h"
 
 namespace app {
 
@@ -207,12 +209,16 @@ void GameSession::StartOutsideServices() {
     outside.attributionAppKey = attributionAppKey_;
   }
   StartAds(outside);
+  // The store's review dialog answers as the setting says, by default with a dialog shown.
+  storeReview_ = std::make_unique<sdk::SandboxStoreReview>(
+      sdk::ReviewOutcomeFromText(Setting("review.result")).value_or(sdk::ReviewOutcome::Works));
+  outside.storeReview = storeReview_.get();
   game::Services::Install(outside);
 }
 
 int GameSession::RunHeadless() {
-  // The demo and scripts play the game from its first scene; a bare headless run shows the
-  // smallest one.
+  // A bare headless run has nothing to play the menu with, so it shows the smallest scene
+  // and ends; the demo and scripts start at the boot like the game.
   const bool demo = options_.demo && !options_.execPath;
   if (!LoadStartScene(demo || hasScript() ? kFirstScene : "Demo")) return 2;
   if (demo) return RunDemo(*world_, {options_.frameSeconds, double(options_.demoMinutes)}, PrintLine);
@@ -225,6 +231,7 @@ bool GameSession::LoadStartScene(const std::string& fallback) {
     console_.PrintError("no scene named " + engine::Quote(scene));
     return false;
   }
+  if (scene != kFirstScene) scenes::BuildLongLivedServices(*world_);
   world_->scenes().LoadScene(scene);
   world_->Step(0);  // the load completes at the end of this first frame
   return true;

@@ -23,6 +23,7 @@ struct OutsideServices;
 
 namespace sdk {
 class Attribution;
+class SandboxStoreReview;
 }
 
 namespace app {
@@ -35,8 +36,8 @@ class RemoteServices;
 // preferences saved.
 class GameSession {
  public:
-  // Where scripts, screenshots and the demo start unless --scene says otherwise.
-  static constexpr const char* kFirstScene = "Game";
+  // Where every run starts unless --scene says otherwise, as the game on a phone does.
+  static constexpr const char* kFirstScene = "Boot";
 
   explicit GameSession(const Options& options);
   ~GameSession();
@@ -60,7 +61,7 @@ class GameSession {
 
   // The parts of a run, for front ends that step frames their own way. LoadStartScene
   // loads --scene, else `fallback`; false, after saying why, for a scene that does not
-  // exist.
+  // exist. A run started past the boot gets the long-lived services first, as after one.
   bool LoadStartScene(const std::string& fallback);
   bool hasScript() const { return options_.execPath.has_value(); }
   // The script of --exec, its frames stepped by `stepFrame`. Returns the exit code.
@@ -96,6 +97,7 @@ class GameSession {
   sdk::SandboxAdSettings adSettings_;
   bool networkOff_ = false;
   NetworkSwitch* network_ = nullptr;
+  std::unique_ptr<sdk::SandboxStoreReview> storeReview_;
   std::function<void(std::string_view)> consoleListener_;
   engine::Console console_;
 };

@@ -18,11 +18,12 @@ struct DemoRun {
   double shiftMinutes = 10;
 };
 
-// The headless demo: puts the shop's automatic player (autoplay/AutoPlayer.h) into the
-// shop scene of `world`, already loaded, runs frames until its shift is over and prints
-// its report, then the wall time the run took on a line of its own, the one line that
-// differs between two runs with the same seed. Returns 0 when the shift went as planned,
-// 1 when it did not.
+// The headless demo. From a run's first scene the menu walker (autoplay/MenuWalker.h)
+// takes the player through the menu to the shop first; in the shop the shop's automatic
+// player (autoplay/AutoPlayer.h) runs frames until its shift is over. It prints the
+// start-up's notes, the shift's report, then the wall time the run took on a line of its
+// own, the one line that differs between two runs with the same seed. Returns 0 when it all
+// went as planned, 1 when it did not.
 int RunDemo(engine::World& world, const DemoRun& run, const std::function<void(std::string_view)>& print);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/console/CommandArgs.h"
 #include "engine/text/Culture.h"
 #include "sdk/ads/SandboxAdSettings.h"
+#include "sdk/review/SandboxStoreReview.h"
 
 namespace app {
 namespace {
@@ -134,6 +135,8 @@ const std::vector<KnownSetting>& KnownSettings() {
        [](std::string_view) { return true; }},
       {"attribution.file", "a JSON object file, the attribution record of this install",
        [](std::string_view) { return true; }},
+      {"review.result", "what the store's review dialog answers: ok (default), request_failed, launch_failed",
+       [](std::string_view text) { return sdk::ReviewOutcomeFromText(text).has_value(); }},
       {"analytics.url", "where batches of analytics events are POSTed (http:// or https://)",
        [](std::string_view url) {
          return (url.starts_with("http://") && url.size() > 7) || (url.starts_with("https://") && url.size() > 8);
@@ -174,9 +177,10 @@ std::string UsageText() {
       "  --demo-minutes N   the demo's shift in game minutes, the tutorial included,\n"
       "                     from 1 to 1440 (default 10)\n"
       "  --data-dir DIR     keep preferences and logs in DIR\n"
-      "  --scene NAME       start in the scene NAME: Game (the shop, where the game, the demo,\n"
-      "                     scripts and screenshots start) or Demo (a tray that spins for 3 s\n"
-      "                     and ends the run; a bare --headless run shows it)\n"
+      "  --scene NAME       start in the scene NAME instead of Boot, where every run starts:\n"
+      "                     Boot, Splash, Menu, Loading, Game (the shop) or Demo (a tray that\n"
+      "                     spins for 3 s and ends the run, shown by a bare --headless run); the\n"
+      "                     services a boot makes come first\n"
       "  --seed N           seed the random numbers, so a run can be repeated\n"
       "  --exec FILE        run the console commands in FILE ('-' for standard input)\n"
       "  --frame-dt S       length of a headless frame in seconds (default 1/60)\n"

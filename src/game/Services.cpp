@@ -9,8 +9,10 @@
 #include "remote/FirebaseData.h"
 #include "remote/MyFirebase.h"
 #include "scene/GamePLayManager.h"
+#include "shell/InAppReviewManager.h"
 #include "shell/SessionTracker.h"
 #include "shell/SoundManager.h"
+#include "shell/rateUsManager.h"
 
 namespace game {
 
@@ -33,6 +35,10 @@ MyFirebase* Services::RemoteStartUp() { return remoteStartUp_.Get(); }
 SessionTracker* Services::Sessions() { return sessions_.Get(); }
 
 FireBase_Event* Services::Analytics() { return analytics_.Get(); }
+
+rateUsManager* Services::RateUs() { return rateUs_.Get(); }
+
+InAppReviewManager* Services::Review() { return review_.Get(); }
 
 const OutsideServices& Services::Outside() { return outside_; }
 
@@ -93,6 +99,16 @@ FireBase_Event& Services::Install(FireBase_Event& analytics) {
   return analytics;
 }
 
+rateUsManager& Services::Install(rateUsManager& rateUs) {
+  rateUs_ = rateUs;
+  return rateUs;
+}
+
+InAppReviewManager& Services::Install(InAppReviewManager& review) {
+  review_ = review;
+  return review;
+}
+
 void Services::ResetForTests() {
   registry_ = nullptr;
   hands_ = nullptr;
@@ -106,6 +122,8 @@ void Services::ResetForTests() {
   // A fresh run has not counted its launch yet.
   SessionTracker::entryTrackedThisSession = false;
   analytics_ = nullptr;
+  rateUs_ = nullptr;
+  review_ = nullptr;
   outside_ = {};
 }
 

@@ -16,6 +16,7 @@ class EventAnalytics;
 class MaxSdk;
 class ProgressAnalytics;
 class RemoteConfig;
+class StoreReview;
 }  // namespace sdk
 
 namespace game {
@@ -24,10 +25,12 @@ class AdsManager;
 class FireBase_Event;
 class FirebaseData;
 class GamePLayManager;
+class InAppReviewManager;
 class MyFirebase;
 class PizzaHelperSystem;
 class PizzaHolder;
 class PlayerPreferenceManager;
+class rateUsManager;
 class SessionTracker;
 class SoundManager;
 class TutorialArrow;
@@ -44,6 +47,8 @@ struct OutsideServices {
   sdk::AdMob* adMob = nullptr;
   sdk::MaxSdk* max = nullptr;
   sdk::ConsentService* consent = nullptr;
+  // The store's review dialog.
+  sdk::StoreReview* storeReview = nullptr;
   // Where the remote values' start-up asks whether the network is there (a HEAD request);
   // empty when the run has no remote document, so there is nothing to ask.
   std::string reachabilityUrl;
@@ -54,8 +59,8 @@ struct OutsideServices {
 
 // The one door through which the game reaches the services shared by a whole run: the
 // scene registry, the hands, the tutorial, the helper arrow, sound, preferences, ads,
-// remote values and their start-up, the launch count, the analytics front and the outside
-// services.
+// remote values and their start-up, the launch count, the analytics front, the rating
+// prompt and the review flow, and the outside services.
 //
 // Each slot is a weak reference: it reads empty before its service is installed and again
 // once the service dies, so a scene or a test that does without one simply finds none.
@@ -79,6 +84,9 @@ class Services {
   static SessionTracker* Sessions();
   // The game's front to the two analytics services.
   static FireBase_Event* Analytics();
+  // The rating prompt, while the player has not rated, and the store's review flow.
+  static rateUsManager* RateUs();
+  static InAppReviewManager* Review();
   static const OutsideServices& Outside();
 
   // Each puts its service into its slot, replacing the one there, and hands it back.
@@ -92,6 +100,8 @@ class Services {
   static MyFirebase& Install(MyFirebase& remoteStartUp);
   static SessionTracker& Install(SessionTracker& sessions);
   static FireBase_Event& Install(FireBase_Event& analytics);
+  static rateUsManager& Install(rateUsManager& rateUs);
+  static InAppReviewManager& Install(InAppReviewManager& review);
   // The program's, before the first scene; it installs an empty set before they go.
   static void Install(const OutsideServices& outside);
 
@@ -109,6 +119,8 @@ class Services {
   static inline engine::Ref<MyFirebase> remoteStartUp_;
   static inline engine::Ref<SessionTracker> sessions_;
   static inline engine::Ref<FireBase_Event> analytics_;
+  static inline engine::Ref<rateUsManager> rateUs_;
+  static inline engine::Ref<InAppReviewManager> review_;
   static inline OutsideServices outside_;
 };
 

@@ -94,6 +94,8 @@ class PlayerPreferenceManager : public engine::Object {
   void ResetAll();
   // The store itself, for the systems that keep keys of their own in it.
   engine::PlayerPrefs& prefs() const { return prefs_; }
+  // The clock its dates are read from.
+  const engine::WallClock& clock() const { return clock_; }
 
   engine::SubscriptionToken SubscribeOnCoinsChanged(std::function<void()> handler);
   void UnsubscribeOnCoinsChanged(engine::SubscriptionToken token);

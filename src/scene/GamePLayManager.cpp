@@ -7,13 +7,19 @@
 #include <string_view>
 
 #include "ads/AdsManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "remote/FirebaseData.h"
 #include "shell/GameSounds.h"
+#include "shell/InAppReviewManager.h"
+#include "shell/RatingKeys.h"
 #include "shell/SessionTracker.h"
 #include "shell/SoundManager.h"
+#include "shell/rateUsManager.h"
 
 namespace game {
 namespace {
@@ -21,15 +27,41 @@ namespace {
 // The countdown box shows over the last seconds of the wait.
 constexpr float kCountdownSeconds = 5;
 
+constexpr std::string_view kCutSceneWatchedKey = "CutSceneWatched";
+// The item with this tag counts as unlocked once the opening is over.
+constexpr std::string_view kOpeningUnlockTag = "CAN3";
+
+// The opening's keys are written without a flush of their own; the store's next save
+// takes them.
+engine::PlayerPrefs* Prefs() {
+  PlayerPreferenceManager* preferences = Services::Preferences();
+  return preferences ? &preferences->prefs() : nullptr;
+}
+
+int StoredInt(std::string_view key) {
+  const engine::PlayerPrefs* prefs = Prefs();
+  return prefs ? prefs->GetInt(key, 0) : 0;
+}
+
+void StoreInt(std::string_view key, int value) {
+  if (engine::PlayerPrefs* prefs = Prefs()) prefs->SetInt(key, value);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool AdsRemoved() {
+  const AdsManager* ads = Services::Ads();
+  return ads && ads->AreAdsRemoved();
+}
+
 bool AutoAdEnabled() {
   const FirebaseData* remoteValues = Services::RemoteValues();
   return remoteValues && remoteValues->enableAutoAd();
 }
 
-bool AutoAdsWanted() {
-  const AdsManager* ads = Services::Ads();
-  return AutoAdEnabled() && !(ads && ads->AreAdsRemoved());
-}
+bool AutoAdsWanted() { return AutoAdEnabled() && !AdsRemoved(); }
 
 }  // namespace
 
@@ -39,6 +71,92 @@ void GamePLayManager::Awake() {
   if (!instance()) Services::Install(*this);
   if (SoundManager* sound = Services::Sound()) sound->PlayMusic(GameSounds::gameplayMusic, true);
 }
+
+// The cut scene is marked as seen as soon as it starts, so a player who quits during it
+// does not see it again.
+void GamePLayManager::Start() {
+  if (AdsManager* ads = Services::Ads()) ads->ShowTopBannerWithMediation();
+  const bool firstOpening = StoredInt(kCutSceneWatchedKey) == 0;
+  ActivateCutScene();
+  if (firstOpening) {
+    StoreInt(kCutSceneWatchedKey, 1);
+    Invoke("DisableCutScene", &GamePLayManager::DisableCutScene, kCutSceneSeconds);
+  }
+  Invoke("Active_RateUs", &GamePLayManager::Active_RateUs, kRateUsPromptSeconds);
+}
+
+void GamePLayManager::ActivateCutScene() {
+  if (StoredInt(kCutSceneWatchedKey) == 0) {
+    SetShown(CutScene, true);
+  } else {
+    SetShown(canvas, true);
+    ShowRemoveAdPanel();
+  }
+}
+
+void GamePLayManager::DisableCutScene() {
+  SetShown(CutScene, false);
+  ShowRemoveAdPanel();
+}
+
+// A second opening adds a second automatic-interstitial routine; the first keeps running.
+void GamePLayManager::ShowRemoveAdPanel() {
+  if (PlayerPreferenceManager* preferences = Services::Preferences();
+      preferences && !preferences->GetTagBool(kOpeningUnlockTag)) {
+    preferences->SetTagBool(kOpeningUnlockTag, true);
+  }
+  if (AdsRemoved()) {
+    SetShown(gamePlay, true);
+    SetShown(camera, false);
+  } else {
+    engine::Log::Info("<color=yellow>Showing Medium Rect Banner with RemoveAd</color>");
+    SetShown(removeAdsPanel, true);
+    if (AdsManager* ads = Services::Ads()) ads->ShowMediumRect();
+  }
+  if (AutoAdsWanted()) autoAdCoroutine_ = StartCoroutine(AutoShowInterstitialAd());
+}
+
+void GamePLayManager::ShowReviewPanel() {
+  InAppReviewManager* review = InAppReviewManager::Instance();
+  if (!review || StoredInt(kReviewShownKey) != 0) return;
+  review->RequestReview();
+  StoreInt(kReviewShownKey, 1);
+}
+
+// The prompt comes once per install: whatever happened, the status leaves 0.
+void GamePLayManager::Active_RateUs() {
+  if (StoredInt(kRateUsStatusKey) == 0) {
+    if (rateUsManager* rateUs = rateUsManager::instance()) rateUs->activeRateUs();
+  }
+  StoreInt(kRateUsStatusKey, 1);
+}
+
+void GamePLayManager::ClickButton() {
+  if (SoundManager* sound = Services::Sound()) sound->PlayButtonSound(GameSounds::buttonClick);
+}
+
+void GamePLayManager::ReloadScene() { world().scenes().LoadScene(world().scenes().GetActiveScene().name()); }
+
+void GamePLayManager::ShowInterstitialAdWithLoading() {
+  if (AdsManager* ads = Services::Ads()) ads->ShowInterstitialWithMediation();
+}
+
+void GamePLayManager::ShowTopBannerWithMediation() {
+  if (AdsManager* ads = Services::Ads()) ads->ShowTopBannerWithMediation();
+}
+
+void GamePLayManager::ShowBigBannerWithMediation() {
+  engine::Log::Info("<color=yellow>Showing Medium Rect Banner</color>");
+  if (AdsManager* ads = Services::Ads()) ads->ShowMediumRect();
+}
+
+void GamePLayManager::HideAllBanners() {
+  if (AdsManager* ads = Services::Ads()) ads->HideAllBanners();
+}
+
+void GamePLayManager::timeDown() { world().time().SetTimeScale(kSlowTimeScale); }
+
+void GamePLayManager::timeUP() { world().time().SetTimeScale(1); }
 
 void GamePLayManager::ShowDoubleButton() { StartCoroutine(ShowDoubleButtonForTime()); }
 
@@ -88,7 +206,8 @@ engine::Routine GamePLayManager::AutoShowInterstitialAd() {
       waitTime -= world().time().deltaTime();
       if (waitTime <= kCountdownSeconds) {
         ShowTimerParent(true);
-        ShowCountdown(int(std::ceil(waitTime)));
+        // The last frame may take the wait past 0: the box still reads 1.
+        ShowCountdown(std::max(1, int(std::ceil(waitTime))));
       } else {
         ShowTimerParent(false);
       }

@@ -14,9 +14,10 @@ class orderdata;
 
 // The game scene's controller and its registry: every component of the scene reaches the
 // shared buttons, the tutorial arrow, the spawner and the order panel set-up through
-// `instance`. It plays the shop's music, offers the double reward after each served order,
-// shows the skip-oven button while a pizza bakes and keeps the wait of the automatic
-// interstitials.
+// `instance`. It plays the shop's music and runs the opening (the cut scene on the very
+// first launch, then the offer panel with its medium rectangle unless ads are removed), the
+// rating prompt, the automatic interstitials with their countdown, the double reward after
+// each served order and the skip-oven button while a pizza bakes.
 class GamePLayManager : public engine::Behaviour {
  public:
   // The first live controller of the scene, as the services door holds it; a second one
@@ -63,8 +64,17 @@ class GamePLayManager : public engine::Behaviour {
   static constexpr float kDoubleButtonSeconds = 8;
   static constexpr float kSkipOvenButtonSeconds = 10;
   static constexpr int kDoubleRewardCoins = 40;
+  static constexpr float kCutSceneSeconds = 17;
+  static constexpr float kRateUsPromptSeconds = 32;
+  static constexpr float kSlowTimeScale = 0.01f;
 
   void Awake() override;
+  void Start() override;
+
+  // The opening.
+  void ActivateCutScene();
+  void DisableCutScene();
+  void ShowRemoveAdPanel();
 
   void ShowDoubleButton();
   engine::Routine ShowDoubleButtonForTime();
@@ -76,6 +86,20 @@ class GamePLayManager : public engine::Behaviour {
   engine::Routine ShowSkipOvenTimeButtonForTime();
   // Starts the automatic-interstitial wait over.
   void ResetAutoAdTimer();
+
+  // One store review request, and one rating prompt, per install.
+  void ShowReviewPanel();
+  void Active_RateUs();
+
+  // Handlers bound to the scene's buttons.
+  void ClickButton();
+  void ReloadScene();
+  void ShowInterstitialAdWithLoading();
+  void ShowTopBannerWithMediation();
+  void ShowBigBannerWithMediation();
+  void HideAllBanners();
+  void timeDown();
+  void timeUP();
 
   void Describe(engine::FieldVisitor& inspector) override;
 

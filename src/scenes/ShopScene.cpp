@@ -18,6 +18,7 @@ void BuildShopScene(engine::World& world) {
   shop::BuildFront(parts);
   shop::BuildCustomers(parts);
   shop::BuildTutorial(parts);
+  shop::BuildOpening(parts);
   shop::BuildController(parts);
   // Every object has its values and its references now: wake them all.
   for (engine::GameObject* root : parts.roots) root->SetActive(true);

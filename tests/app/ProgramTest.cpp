@@ -66,12 +66,22 @@ std::string WithoutWallTime(const std::string& output) {
   return kept;
 }
 
+// Two first launches: each has its own data folder, as a launch after it would not claim
+// the same daily reward.
 TEST_F(ProgramTest, SameSeedSameRun) {
-  const std::vector<std::string> demo = {MIDNIGHT_PROGRAM, "--headless", "--demo", "--demo-minutes", "2",
-                                         "--seed", "7", "--data-dir", dataDir.string()};
-  const auto first = RunProgram(demo, "");
-  const auto second = RunProgram(demo, "");
+  const auto demoIn = [](const fs::path& data) {
+    return std::vector<std::string>{MIDNIGHT_PROGRAM, "--headless", "--demo", "--demo-minutes", "2",
+                                    "--seed", "7", "--data-dir", data.string()};
+  };
+  const auto first = RunProgram(demoIn(dataDir), "");
+  const auto second = RunProgram(demoIn(folder / "second"), "");
   EXPECT_EQ(first.exitCode, 0) << first.output;
+  // From the boot through the menu to the shop, as a player goes.
+  for (const char* step : {"Start-up, in game time:", "the menu is up after the boot and the splash",
+                           "claimed the daily reward", "gave the game five stars", "pressed Play",
+                           "the loader opened the shop", "Demo report, in game time:"}) {
+    EXPECT_NE(first.output.find(step), std::string::npos) << step << " in " << first.output;
+  }
   EXPECT_NE(first.output.find("\nDemo: done in "), std::string::npos);
   EXPECT_NE(first.output.find("\nShift report:\n  customers served: "), std::string::npos);
   EXPECT_NE(first.output.find("\nWall time: "), std::string::npos) << "on a line of its own";
@@ -112,13 +122,24 @@ TEST_F(ProgramTest, ATinyFrameLengthIsRefusedBeforeItCanHangAWait) {
   EXPECT_EQ(culture.exitCode, 2);
 }
 
-TEST_F(ProgramTest, AScriptWithoutASceneStartsInTheShop) {
-  const auto run = RunProgram(Headless(), "scene\ngoto Dough1\naim Dough1\npress pick\nhands\n");
+// A script starts at the boot like the game, with the scenes listed; one that means the
+// shop names it, and finds the services a boot makes there already.
+TEST_F(ProgramTest, AScriptWithoutASceneStartsAtTheBoot) {
+  const auto boot = RunProgram(Headless(), "scene\n");
+  EXPECT_EQ(boot.exitCode, 0) << boot.output;
+  EXPECT_EQ(boot.output.rfind("scene = Boot\nscenes = ", 0), 0u) << boot.output;
+  for (const char* name : {"Boot", "Splash", "Menu", "Loading", "Game"}) {
+    EXPECT_NE(boot.output.find(name), std::string::npos) << name << " in " << boot.output;
+  }
+  std::vector<std::string> shop = Headless();
+  shop.insert(shop.end(), {"--scene", "Game"});
+  const auto run = RunProgram(shop, "scene\ngoto Dough1\naim Dough1\npress pick\nhands\nobjects SoundManager\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.rfind("scene = Game\n", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("SoundManager active"), std::string::npos) << run.output;
   const auto chosen = RunProgram(
       {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--scene", "Demo", "--exec", "-"}, "scene\n");
-  EXPECT_EQ(chosen.output, "scene = Demo\n");
+  EXPECT_EQ(chosen.output.rfind("scene = Demo\nscenes = ", 0), 0u) << chosen.output;
 }
 
 // Another process in the middle of a long write to the preference file: nobody else reads

@@ -88,13 +88,28 @@ TEST_F(FrontEndProgramTest, TheShopIsDrawnAndTheAimedItemOutlined) {
   EXPECT_GT(std::filesystem::file_size(Path("aimed.png")), 50'000u) << "a lit shop, not a flat fill";
 }
 
-TEST_F(FrontEndProgramTest, WithoutASceneAScriptedScreenshotShowsTheShop) {
-  std::ofstream(Path("script.txt")) << "scene\ngoto Dough1\naim Dough1\nframes 10\n";
-  const auto run = RunProgram(Program({"--exec", Path("script.txt"), "--screenshot", Path("shop.png")}), "");
+// Pixels of the boot's warm orange and gold (the title, the slice, the bar), in a PNG
+// file; -1 when it cannot be read.
+int WarmPixels(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  if (!pixels) return -1;
+  int count = 0;
+  for (int i = 0; i < width * height; ++i) {
+    const unsigned char* p = pixels + i * 3;
+    count += p[0] > 200 && p[1] > 100 && p[2] < 120;
+  }
+  stbi_image_free(pixels);
+  return count;
+}
+
+// The first frame of a run is the boot's: the logo is up at once, never a black screen.
+TEST_F(FrontEndProgramTest, WithoutASceneTheFirstFrameShowsTheBootsLogo) {
+  std::ofstream(Path("script.txt")) << "scene\n";
+  const auto run = RunProgram(Program({"--exec", Path("script.txt"), "--screenshot", Path("boot.png")}), "");
   ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-  EXPECT_NE(run.output.find("\nscene = Game\n"), std::string::npos) << run.output;
-  EXPECT_GT(OutlinePixels(Path("shop.png")), 200) << "the aimed dough is outlined";
-  EXPECT_GT(std::filesystem::file_size(Path("shop.png")), 50'000u) << "a lit shop, not a flat fill";
+  EXPECT_NE(run.output.find("scene = Boot\n"), std::string::npos) << run.output;
+  EXPECT_GT(WarmPixels(Path("boot.png")), 5000) << "the title and the slice are drawn";
 }
 
 TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

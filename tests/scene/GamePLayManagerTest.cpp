@@ -53,12 +53,16 @@ class GamePLayManagerTest : public ::testing::Test {
     engine::GameObject& box;
     engine::Text& label;
   };
+  // The controller's opening runs first, with the automatic ads still off, and its timed
+  // offer is called off, so only the routines a test starts count down.
   AutoAds SwitchOnAutoAds(const std::vector<std::pair<std::string, double>>& waits) {
     auto& ads = *engine::ObjectBuilder(world, "Ads").Add<CountingAds>().Finish().GetComponent<CountingAds>();
     auto& remote = *engine::ObjectBuilder(world, "Remote").Add<FirebaseData>().Finish().GetComponent<FirebaseData>();
+    GamePLayManager& controller = Controller("Controller");
+    world.Step(kFrame);
+    controller.CancelInvoke();
     remote.SetValue("enableAutoAd", true);
     for (const auto& [id, seconds] : waits) remote.SetValue(id, seconds);
-    GamePLayManager& controller = Controller("Controller");
     engine::GameObject& box = world.CreateGameObject("TimerBox");
     engine::Text& label = box.AddComponent<engine::Text>();
     controller.timerParent = &box;

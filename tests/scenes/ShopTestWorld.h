@@ -29,7 +29,7 @@ struct VisibleBounds {
 };
 
 // The shop scene loaded in a world of its own, as the game runs it headless: stored
-// preferences in memory, sounds recorded, and the console with the engine's, the input
+// preferences in memory (of a player who has rated), sounds recorded, and the console with the engine's, the input
 // and the shop's commands.
 class ShopWorld {
  public:
@@ -54,7 +54,9 @@ class ShopWorld {
   // The lines printed since the last call.
   std::vector<std::string> TakePrinted();
 
-  engine::MemoryPrefsStore store;
+  // A player who has rated the game already: the rating prompt would stop the kitchen's
+  // tests half a minute in.
+  engine::MemoryPrefsStore store{{{"RateUsStatus", std::int32_t{5}}}};
   engine::PlayerPrefs prefs{store};
   engine::World world;
   game::PlayerPreferenceManager& preferences;

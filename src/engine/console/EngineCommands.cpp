@@ -71,6 +71,9 @@ Outcome SceneCommand(Console& console, World& world, const CommandArgs& args) {
   if (args.count() > 1) return Outcome::Fail("usage: scene [NAME]");
   if (args.count() == 0) {
     console.Print("scene = " + world.scenes().GetActiveScene().name());
+    std::string names;
+    for (const std::string& name : world.scenes().SceneNames()) names += (names.empty() ? "" : " ") + name;
+    console.Print("scenes = " + names);
     return Outcome::Done();
   }
   if (!world.scenes().IsRegistered(args[0])) return Outcome::Fail("no scene named " + Quote(args[0]));

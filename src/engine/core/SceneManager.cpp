@@ -25,6 +25,12 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
   registered_.push_back({std::move(name), std::move(builder)});
 }
 
+std::vector<std::string> SceneManager::SceneNames() const {
+  std::vector<std::string> names;
+  for (const Registered& scene : registered_) names.push_back(scene.name);
+  return names;
+}
+
 std::optional<int> SceneManager::BuildIndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < registered_.size(); ++i) {
     if (registered_[i].name == name) return int(i);

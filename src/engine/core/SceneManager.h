@@ -45,6 +45,8 @@ class SceneManager {
   void Register(std::string name, SceneBuilder builder);
   int sceneCountInBuildSettings() const { return int(registered_.size()); }
   std::optional<int> BuildIndexOf(std::string_view name) const;
+  // The registered scenes' names, in build order.
+  std::vector<std::string> SceneNames() const;
   bool IsRegistered(std::string_view name) const { return BuildIndexOf(name).has_value(); }
 
   // Unknown scenes are refused with an error; the current scene stays.

@@ -108,6 +108,10 @@ struct ShopParts {
   engine::Transform* orderPanelParent = nullptr;
   engine::Button* doubleRewardButton = nullptr;
 
+  // The opening: the first night's cut scene and the offer shown after it.
+  engine::GameObject* cutScene = nullptr;
+  engine::GameObject* offerPanel = nullptr;
+
   // The controller and the guide.
   game::GamePLayManager* controller = nullptr;
   game::TutorialArrow* tutorialArrow = nullptr;
@@ -122,6 +126,7 @@ void BuildKitchen(ShopParts& parts);    // worktop, oven, pans, supplies, fridge
 void BuildFront(ShopParts& parts);      // door, shutter, counters, monitor, security cameras
 void BuildCustomers(ShopParts& parts);  // routes, templates, the spawner, the order panels
 void BuildTutorial(ShopParts& parts);   // the arrow, its targets, messages and clips
+void BuildOpening(ShopParts& parts);    // the cut scene and the offer panel
 void BuildController(ShopParts& parts);  // the scene registry
 
 }  // namespace scenes::shop

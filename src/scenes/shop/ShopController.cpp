@@ -25,6 +25,11 @@ void BuildController(ShopParts& parts) {
   controller.adIcon = parts.adIcon;
   controller.spawner = parts.spawner;
   controller.canvas = parts.canvas;
+  // The interface is the game view shown when ads are removed; the shop has no camera of
+  // the cut scene's own to hide.
+  controller.gamePlay = parts.canvas;
+  controller.removeAdsPanel = parts.offerPanel;
+  controller.CutScene = parts.cutScene;
   controller.SkipOvenTimeButton = parts.skipOvenButton;
   WireOrderPanels(parts, controller);
   if (parts.actionButtons) parts.actionButtons->aim = parts.aim;

@@ -153,7 +153,8 @@ TEST_F(ConsoleTest, InspectPrintsEveryFieldUnderItsName) {
 TEST_F(ConsoleTest, SceneCommandLoadsBeforeTheNextLine) {
   world.scenes().Register("Game", [](World& w) { w.CreateGameObject("Oven"); });
   EXPECT_EQ(Run("scene\nscene Game\nscene\nobjects Oven\n"), 0);
-  EXPECT_EQ(output, (std::vector<std::string>{"scene = Untitled", "scene = Game", "Oven active"}));
+  EXPECT_EQ(output, (std::vector<std::string>{"scene = Untitled", "scenes = Game", "scene = Game", "scenes = Game",
+                                              "Oven active"}));
 }
 
 TEST_F(ConsoleTest, RayReportsWhatTheCameraOnScreenLooksAt) {

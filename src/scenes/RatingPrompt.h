@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+// The rating panel with its manager, for a player who has not rated yet: five stars
+// ("RateStar1".."RateStar5") that pick the rating, "RateSubmit" that gives it and
+// "RateLater" that closes the panel unrated. It lives over every scene, hidden until the
+// manager opens it.
+void BuildRatingPrompt(engine::World& world);
+
+}  // namespace scenes

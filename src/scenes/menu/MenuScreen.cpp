@@ -1,0 +1,104 @@
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progress/coinUpdate.h"
+#include "scenes/menu/MenuBuild.h"
+#include "scenes/menu/MenuNames.h"
+#include "scenes/shop/InterfaceArrangement.h"
+#include "shell/rateUsManager.h"
+
+namespace scenes::menu {
+namespace {
+
+using shop::RectPlacement;
+
+// Stars of the sky behind the menu: where each stands (fractions of the screen) and its size.
+struct Star {
+  Vector2 at;
+  float size;
+};
+constexpr Star kStars[] = {
+    {{0.06f, 0.62f}, 4}, {{0.14f, 0.81f}, 3}, {{0.22f, 0.55f}, 5}, {{0.31f, 0.72f}, 3}, {{0.42f, 0.97f}, 4},
+    {{0.47f, 0.66f}, 3}, {{0.58f, 0.85f}, 5}, {{0.66f, 0.60f}, 3}, {{0.74f, 0.76f}, 4}, {{0.81f, 0.52f}, 3},
+    {{0.89f, 0.70f}, 5}, {{0.95f, 0.88f}, 3}, {{0.10f, 0.35f}, 3}, {{0.90f, 0.30f}, 4}, {{0.52f, 0.45f}, 3},
+};
+
+void BuildSky(MenuBuilder& build, engine::Transform& screen) {
+  engine::GameObject& sky = build.Stretch("Sky", screen);
+  build.Picture(sky, colours::Sky());
+  // A warm glow low on the horizon, where the shop's street lies.
+  build.Picture(build.Stretch("HorizonGlow", sky.transform(), {0, 0}, {1, 0.34f}), {0.22f, 0.08f, 0.18f, 0.3f});
+  build.Picture(build.Stretch("Horizon", sky.transform(), {0, 0}, {1, 0.22f}), {0.26f, 0.09f, 0.19f, 0.5f});
+  for (const Star& star : kStars) {
+    engine::GameObject& dot = build.Stretch("Star", sky.transform(), star.at, star.at);
+    engine::RectTransformOf(dot).sizeDelta = {star.size, star.size};
+    build.Picture(dot, {1, 0.95f, 0.85f, 0.8f}, "circle");
+  }
+  engine::GameObject& moon = build.Stretch("Moon", sky.transform(), {0.875f, 0.715f}, {0.875f, 0.715f});
+  engine::RectTransformOf(moon).sizeDelta = {80, 80};
+  build.Picture(moon, {1, 0.93f, 0.75f, 0.9f}, "circle");
+  build.Picture(build.Area("MoonShade", moon.transform(), {kCentre, {18, 12}, {70, 70}}), colours::Sky(), "circle");
+}
+
+void BuildTitle(MenuBuilder& build, engine::Transform& screen) {
+  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -24}, {470, 110}});
+  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {470, 70}}), "MIDNIGHT SLICE", 54,
+              engine::TextAnchor::MiddleLeft, colours::Warm());
+  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -70}, {470, 34}}),
+              "The pizza shop that never sleeps", 22, engine::TextAnchor::MiddleLeft, colours::Dim());
+  build.InTallWindow(title, RectPlacement::At(kTopCentre, {12, -160}, {470, 110}));
+}
+
+void BuildCoins(MenuBuilder& build, engine::Transform& screen) {
+  engine::GameObject& coins = build.Area("Coins", screen, {kTopRight, {-24, -92}, {190, 56}});
+  build.Picture(coins, colours::Card(), "panel");
+  engine::GameObject& coin = build.Area("Coin", coins.transform(), {kLeftCentre, {12, 0}, {38, 38}});
+  build.Picture(coin, {0.72f, 0.45f, 0.05f, 1}, "circle");
+  build.Picture(build.Area("CoinFace", coin.transform(), {kCentre, {0, 0}, {30, 30}}), colours::Gold(), "circle");
+  engine::Text& amount = build.Label(build.Area("CoinText", coins.transform(), {kRightCentre, {-14, 0}, {124, 50}}),
+                                     "0", 28, engine::TextAnchor::MiddleRight, colours::Gold());
+  coins.AddComponent<game::coinUpdate>().cointxt = amount;
+  build.InTallWindow(coins, RectPlacement::At(kTopLeft, {24, -92}, {190, 56}));
+}
+
+// Play: through the loader, into the shop.
+void BuildPlay(MenuBuilder& build, engine::Transform& screen) {
+  engine::Button& play = build.ButtonAt(kPlayButton, screen, {kBottomCentre, {0, 36}, {340, 96}}, colours::Play(),
+                                        "PLAY", 48);
+  play.onClick.AddListener([&world = build.world()] { world.scenes().LoadScene(kLoadingScene); });
+  build.InTallWindow(play.gameObject(), RectPlacement::At(kBottomCentre, {0, 60}, {400, 110}));
+}
+
+void BuildColumns(MenuBuilder& build, MenuParts& parts, engine::Transform& screen) {
+  const Vector2 size{240, 240};
+  engine::GameObject& left = build.Area("LeftCards", screen, {kLeftCentre, {40, -20}, size});
+  engine::GameObject& right = build.Area("RightCards", screen, {kRightCentre, {-40, -20}, size});
+  build.InTallWindow(left, {kCentre, kCentre, kCentre, {-140, -270}, size});
+  build.InTallWindow(right, {kCentre, kCentre, kCentre, {140, -270}, size});
+  parts.leftCards = &left.transform();
+  parts.rightCards = &right.transform();
+}
+
+}  // namespace
+
+void BuildMainScreen(MenuParts& parts) {
+  MenuBuilder build(parts);
+  engine::Transform& screen = *parts.screen;
+  BuildSky(build, screen);
+  BuildTitle(build, screen);
+  engine::GameObject& top = build.Area("TopButtons", screen, {kTopRight, {-24, -24}, {500, 56}});
+  engine::RectTransformOf(top).pivot = {1, 1};
+  parts.topButtons = &top.transform();
+  // The rating prompt opens only while the player has not rated.
+  build.TopButton(kRateUsButton, 354, 130, colours::Quiet(), "Rate Us").onClick.AddListener([] {
+    if (game::rateUsManager* rating = game::rateUsManager::instance()) rating->activeRateUs();
+  });
+  BuildCoins(build, screen);
+  BuildColumns(build, parts, screen);
+  BuildPlay(build, screen);
+}
+
+}  // namespace scenes::menu
