@@ -39,7 +39,8 @@ struct HeadlessShop {
     return *engine::ObjectBuilder(world, "AutoPlayer").Add<AutoPlayer>().Finish().GetComponent<AutoPlayer>();
   }
 
-  engine::MemoryPrefsStore store;
+  // A player who has rated already, so the rating prompt does not stop the shift.
+  engine::MemoryPrefsStore store{{{"RateUsStatus", std::int32_t{5}}}};
   engine::PlayerPrefs prefs{store};
   engine::World world;
 };

@@ -178,8 +178,10 @@ void GameSession::StartOutsideServices() {
 }
 
 int GameSession::RunHeadless() {
+  // A bare headless run has nothing to play the menu with, so it shows the smallest scene
+  // and ends; the demo and scripts start at the boot like the game.
   const bool demo = options_.demo && !options_.execPath;
-  if (!LoadStartScene(kFirstScene)) return 2;
+  if (!LoadStartScene(demo || hasScript() ? kFirstScene : "Demo")) return 2;
   if (demo) return RunDemo(*world_, {options_.frameSeconds, double(options_.demoMinutes)}, PrintLine);
   return options_.execPath ? RunScript([this] { world_->Step(options_.frameSeconds); }) : RunUntilQuit();
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kDailyRewardButton = "DailyRewardButton";
 constexpr std::string_view kDailyRewardClaim = "DailyRewardClaim";
 constexpr std::string_view kDailyRewardClose = "DailyRewardClose";
+// The claimed reward's popup, over the calendar.
+constexpr std::string_view kDailyRewardCollect = "DailyRewardCollect";
 constexpr std::string_view kPlayButton = "PlayButton";
 constexpr std::string_view kRateUsButton = "RateUsButton";
 constexpr std::string_view kTopStar = "RateStar5";
@@ -62,6 +64,8 @@ engine::Routine MenuWalker::ClaimTheDailyReward() {
   if (IsOnScreen(kDailyRewardClaim)) {
     co_await Tap(std::string(kDailyRewardClaim));
     Note("claimed the daily reward");
+    co_await engine::WaitForSeconds{kSettleSeconds};
+    if (IsOnScreen(kDailyRewardCollect)) co_await Tap(std::string(kDailyRewardCollect));
     co_await engine::WaitForSeconds{kSettleSeconds};
   } else {
     Note("no daily reward to claim");

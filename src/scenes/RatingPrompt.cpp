@@ -38,7 +38,8 @@ bool AlreadyRated() {
 void BuildStar(engine::World& world, game::ReviewHandling& stars, engine::Transform& row, int number) {
   const float x = (number - 1 - (kStars - 1) / 2.0f) * (kStarSize + kStarGap);
   engine::Button& button = CaptionedButton(world, "RateStar" + std::to_string(number), row,
-                                           {kScreenCentre, {x, 0}, {kStarSize, kStarSize}}, kStarUnlit, "");
+                                           {kScreenCentre, {x, 0}, {kStarSize, kStarSize}}, kStarUnlit,
+                                           std::to_string(number), 34);
   engine::GameObject& lit = ScreenFill(world, "Lit", button.transform());
   Paint(lit, kStarLit).sprite = "button";
   Caption(ScreenFill(world, "Number", lit.transform()), std::to_string(number), 34, engine::TextAnchor::MiddleCenter,

@@ -91,7 +91,7 @@ void BuildSplashScene(engine::World& world) {
 
 void BuildLoadingScene(engine::World& world) {
   engine::Transform& screen = NightScreen(world, "LoadingScreen");
-  Caption(ScreenArea(world, "Opening", screen, {kScreenCentre, {0, -130}, {600, 36}}), "Opening the shop...", 26);
+  Caption(ScreenArea(world, "Opening", screen, {kScreenCentre, {0, -255}, {600, 36}}), "Opening the shop...", 26);
   engine::Image& bar = ProgressBar(world, "LoadingBar", screen, kBarPlace, kWarmOrange);
   engine::Text& percent = Caption(ScreenArea(world, "Percentage", screen, kPercentPlace), "0%", 30);
   engine::ObjectBuilder(world, "SceneLoader")

@@ -66,11 +66,15 @@ std::string WithoutWallTime(const std::string& output) {
   return kept;
 }
 
+// Two first launches: each has its own data folder, as a launch after it would not claim
+// the same daily reward.
 TEST_F(ProgramTest, SameSeedSameRun) {
-  const std::vector<std::string> demo = {MIDNIGHT_PROGRAM, "--headless", "--demo", "--demo-minutes", "2",
-                                         "--seed", "7", "--data-dir", dataDir.string()};
-  const auto first = RunProgram(demo, "");
-  const auto second = RunProgram(demo, "");
+  const auto demoIn = [](const fs::path& data) {
+    return std::vector<std::string>{MIDNIGHT_PROGRAM, "--headless", "--demo", "--demo-minutes", "2",
+                                    "--seed", "7", "--data-dir", data.string()};
+  };
+  const auto first = RunProgram(demoIn(dataDir), "");
+  const auto second = RunProgram(demoIn(folder / "second"), "");
   EXPECT_EQ(first.exitCode, 0) << first.output;
   // From the boot through the menu to the shop, as a player goes.
   for (const char* step : {"Start-up, in game time:", "the menu is up after the boot and the splash",

@@ -14,20 +14,19 @@ namespace {
 
 // Over the shop's interface, under the rating panel.
 constexpr int kCutSceneOrder = 40;
-constexpr float kLetterbox = 90;
+constexpr float kCaptionBand = 56;
 
-const engine::Color kBlack = NightColour(0, 0, 0, 0.92f);
+const engine::Color kBlack = NightColour(0, 0, 0, 0.85f);
 
-// The first night's opening: the shop framed like a film, with its title line. It frames
-// the picture without taking a pointer, so the player can look round the shop meanwhile.
+// The first night's opening: a film's caption band along the bottom with its title line.
+// It takes no pointer, so the player can look round the shop meanwhile.
 engine::GameObject& BuildCutScene(engine::World& world) {
   engine::Canvas& canvas = ScreenCanvas(world, "CutScene", kCutSceneOrder);
   engine::Transform& screen = canvas.transform();
-  Paint(ScreenArea(world, "TopBar", screen, {{0.5f, 1}, {0, 0}, {4000, kLetterbox}}), kBlack);
-  engine::GameObject& bottom = ScreenArea(world, "BottomBar", screen, {{0.5f, 0}, {0, 0}, {4000, kLetterbox}});
-  Paint(bottom, kBlack);
-  Caption(ScreenArea(world, "CutSceneLine", screen, {{0.5f, 0}, {0, 10}, {1100, 70}}),
-          "Midnight. The street is quiet, the oven is warm, and the first customer is on the way.", 26,
+  engine::GameObject& band = ScreenArea(world, "CaptionBand", screen, {{0.5f, 0}, {0, 0}, {4000, kCaptionBand}});
+  Paint(band, kBlack);
+  Caption(ScreenArea(world, "CutSceneLine", screen, {{0.5f, 0}, {0, 0}, {1200, kCaptionBand}}),
+          "Midnight. The oven is warm, and the first customer is on the way.", 26,
           engine::TextAnchor::MiddleCenter, NightColour(1.0f, 0.85f, 0.6f));
   canvas.gameObject().SetActive(false);
   return canvas.gameObject();
@@ -38,12 +37,12 @@ engine::GameObject& BuildCutScene(engine::World& world) {
 engine::GameObject& BuildOfferPanel(ShopParts& parts) {
   engine::World& world = parts.world;
   engine::GameObject& card =
-      ScreenArea(world, "OfferPanel", parts.canvas->transform(), {{0, 0.5f}, {30, 60}, {320, 190}});
+      ScreenArea(world, "OfferPanel", parts.canvas->transform(), {{0, 0.5f}, {30, 60}, {320, 220}});
   Paint(card, kPanelGlass, true).sprite = "panel";
   Caption(ScreenArea(world, "OfferTitle", card.transform(), {{0.5f, 1}, {0, -12}, {300, 40}}), "Play without ads", 28,
           engine::TextAnchor::MiddleCenter, NightColour(1.0f, 0.8f, 0.3f));
-  Caption(ScreenArea(world, "OfferText", card.transform(), {{0.5f, 0.5f}, {0, 8}, {290, 60}}),
-          "Remove ads in the menu and\nthe shift runs without a break.", 20);
+  Caption(ScreenArea(world, "OfferText", card.transform(), {{0.5f, 0.5f}, {0, 5}, {290, 60}}),
+          "Remove ads in the menu\nfor a shift without breaks.", 20);
   engine::Button& close = CaptionedButton(world, "OfferClose", card.transform(), {{0.5f, 0}, {0, 14}, {160, 50}},
                                           kWarmOrange, "Close", 24);
   engine::Ref<engine::GameObject> panel(&card);
