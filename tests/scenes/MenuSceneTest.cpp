@@ -123,9 +123,20 @@ TEST_F(MenuSceneTest, TheDailyRewardIsClaimedFromItsPanelByName) {
   EXPECT_FALSE(Shown("DailyRewardClaim"));
   Click("DailyRewardClose");
   EXPECT_FALSE(Shown("DailyRewardPanel"));
+}
+
+TEST_F(MenuSceneTest, TheCrossClosesTheCalendarWithItsPopupOpen) {
+  Open();
+  Click("DailyRewardButton");
+  Click("DailyRewardClaim");
+  ASSERT_TRUE(Shown("RewardPopup"));
+  Click("DailyRewardClose");
+  EXPECT_FALSE(Shown("DailyRewardPanel"));
   world.wallClock().Shift(engine::TimeSpan::FromSeconds(1));
   Seconds(1.1);
   EXPECT_EQ(TextOf("DailyRewardButton/Line").rfind("Next in 23:59", 0), 0u) << TextOf("DailyRewardButton/Line");
+  Click("DailyRewardButton");
+  EXPECT_FALSE(Shown("RewardPopup")) << "the popup went with the panel";
 }
 
 TEST_F(MenuSceneTest, TheWheelSpinsFromItsPanelAndPaysOnClaim) {

@@ -92,9 +92,11 @@ void BuildCalendar(MenuParts& parts) {
                                          "Next day now: watch an ad", 19);
   MenuBuilder::DarkCaption(early);
   early.onClick.AddListener(calendar, &game::DailyRewardManager::TestUnlockNextRewardEarly);
-  engine::Button& close = build.ButtonAt(kDailyRewardClose, box, {kTopRight, {-14, -14}, {52, 52}}, colours::Close(), "X", 26);
-  build.Closes(close, modal);
   calendar.rewardPopupPanel = BuildPopup(build, box, calendar);
+  // Over the popup: the cross closes whatever is open.
+  engine::Button& close = build.ButtonAt(kDailyRewardClose, box, {kTopRight, {-14, -14}, {52, 52}}, colours::Close(), "X", 26);
+  close.onClick.AddListener(calendar, &game::DailyRewardManager::CloseRewardPopup);
+  build.Closes(close, modal);
 
   engine::Text* line = nullptr;
   engine::Button& card = build.Card(kDailyRewardButton, *parts.leftCards, 0, "Daily Reward", colours::Warm(), &line);

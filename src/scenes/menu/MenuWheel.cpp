@@ -123,9 +123,10 @@ void BuildWheel(MenuParts& parts) {
   MenuBuilder::DarkCaption(watch);
   watch.onClick.AddListener(spins, &game::SpinCountManager::WatchAdToGetSpin);
   spins.watchAdButton = watch.gameObject();
+  spin.congratsPanel = BuildCongratulations(build, box, spin);
+  // Over the congratulations, which wait for the player's answer when the panel opens again.
   engine::Button& close = build.ButtonAt(kWheelClose, box, {kTopRight, {-14, -14}, {52, 52}}, colours::Close(), "X", 26);
   build.Closes(close, modal);
-  spin.congratsPanel = BuildCongratulations(build, box, spin);
 
   engine::Text* line = nullptr;
   engine::Button& card = build.Card(kWheelButton, *parts.leftCards, 1, "Lucky Wheel", {0.42f, 0.24f, 0.68f, 1}, &line);
