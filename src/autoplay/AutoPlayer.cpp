@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "controls/MobileFPSLook.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/World.h"
@@ -42,6 +43,8 @@ constexpr float kAimDegrees = 0.4f;
 constexpr int kMostAimFrames = 600;
 // How long the game may take to show what the player expects: the highlight, a button.
 constexpr float kPatienceSeconds = 1.5f;
+// A full-screen ad runs for seconds; one that is still up after this never ends.
+constexpr float kLongestAd = 120;
 // Walking: done this close to the goal, slowing down within the last stretch, steering for
 // a point this far ahead on the way.
 constexpr float kArrivedWithin = 0.08f;
@@ -283,6 +286,7 @@ engine::Routine AutoPlayer::Use(std::string name, Action action, float settle) {
   engine::GameObject* found = Find(name);
   if (!found) co_return;
   const engine::Ref<engine::GameObject> target(found);
+  co_await TendToTheScreen();
   co_await WalkWithinReach(target);
   if (!failure_.empty() || !target) co_return;
   // The item chooses its button as the aim comes to it, so an item still aimed at from
@@ -425,8 +429,30 @@ engine::Routine AutoPlayer::Tap(engine::Ref<engine::Button> button) {
   co_await engine::NextFrame{};  // the click lands as the lift is read
 }
 
+// What covers the shop comes first, as it would for a player: a full-screen ad is waited
+// out (on unscaled time, since the game may stand still under it) and the offer card
+// closed, which takes its medium rectangle off the stick.
+engine::Routine AutoPlayer::TendToTheScreen() {
+  const float since = world().time().unscaledTime();
+  while (AdCoversTheScreen()) {
+    if (world().time().unscaledTime() - since > kLongestAd) {
+      Fail("the ad on the screen did not end");
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+  engine::GameObject* offerClose = world().Find(shop::kOfferClose);
+  if (offerClose && offerClose->activeInHierarchy()) co_await Tap(offerClose->GetComponent<engine::Button>());
+}
+
+bool AutoPlayer::AdCoversTheScreen() const {
+  const game::AdsManager* ads = game::AdsManager::Instance();
+  return ads && ads->FullScreenAdOnScreen();
+}
+
 engine::Routine AutoPlayer::TapOnScreen(std::string name, float settle) {
   if (!failure_.empty()) co_return;
+  co_await TendToTheScreen();
   engine::GameObject* object = Find(name);
   if (!object) co_return;
   co_await Tap(object->GetComponent<engine::Button>());

@@ -14,6 +14,20 @@ namespace {
 
 using test::ChildProcess;
 using test::RunProgram;
+
+// The console's answers without the log's information lines, which services started with
+// the scene (the ads manager among them) write in between.
+std::string WithoutInfoLines(const std::string& output) {
+  std::string answers;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    const std::size_t end = std::min(output.find('\n', start), output.size() - 1);
+    const std::string_view line(output.data() + start, end + 1 - start);
+    if (!line.starts_with("[info] ")) answers += line;
+    start = end + 1;
+  }
+  return answers;
+}
 namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
@@ -135,11 +149,11 @@ TEST_F(ProgramTest, AScriptWithoutASceneStartsAtTheBoot) {
   shop.insert(shop.end(), {"--scene", "Game"});
   const auto run = RunProgram(shop, "scene\ngoto Dough1\naim Dough1\npress pick\nhands\nobjects SoundManager\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(run.output.rfind("scene = Game\n", 0), 0u) << run.output;
+  EXPECT_EQ(WithoutInfoLines(run.output).rfind("scene = Game\n", 0), 0u) << run.output;
   EXPECT_NE(run.output.find("SoundManager active"), std::string::npos) << run.output;
   const auto chosen = RunProgram(
       {MIDNIGHT_PROGRAM, "--headless", "--data-dir", dataDir.string(), "--scene", "Demo", "--exec", "-"}, "scene\n");
-  EXPECT_EQ(chosen.output.rfind("scene = Demo\nscenes = ", 0), 0u) << chosen.output;
+  EXPECT_EQ(WithoutInfoLines(chosen.output).rfind("scene = Demo\nscenes = ", 0), 0u) << chosen.output;
 }
 
 // Another process in the middle of a long write to the preference file: nobody else reads

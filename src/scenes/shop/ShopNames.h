@@ -26,6 +26,7 @@ inline constexpr std::string_view kDoubleRewardButton = "DoubleRewardButton";
 
 // In the front of the shop.
 inline constexpr std::string_view kShopDoor = "ShopDoor";
+inline constexpr std::string_view kOfferClose = "OfferClose";
 inline constexpr std::string_view kShutterSwitch = "ShutterSwitch";
 inline constexpr std::string_view kCameraMonitor = "CameraMonitor";
 // The render texture the security cameras draw into: the monitor's screen and the camera

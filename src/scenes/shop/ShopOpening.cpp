@@ -8,6 +8,7 @@
 #include "game/Services.h"
 #include "scenes/ScreenPieces.h"
 #include "scenes/shop/ShopBuild.h"
+#include "scenes/shop/ShopNames.h"
 
 namespace scenes::shop {
 namespace {
@@ -43,7 +44,7 @@ engine::GameObject& BuildOfferPanel(ShopParts& parts) {
           engine::TextAnchor::MiddleCenter, NightColour(1.0f, 0.8f, 0.3f));
   Caption(ScreenArea(world, "OfferText", card.transform(), {{0.5f, 0.5f}, {0, 5}, {290, 60}}),
           "Remove ads in the menu\nfor a shift without breaks.", 20);
-  engine::Button& close = CaptionedButton(world, "OfferClose", card.transform(), {{0.5f, 0}, {0, 14}, {160, 50}},
+  engine::Button& close = CaptionedButton(world, std::string(kOfferClose), card.transform(), {{0.5f, 0}, {0, 14}, {160, 50}},
                                           kWarmOrange, "Close", 24);
   engine::Ref<engine::GameObject> panel(&card);
   close.onClick.AddListener([panel] {
