@@ -7,22 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/FileCalls.h"
+
 namespace platform {
 namespace {
 
 std::string Why(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// Every byte, or the reason the kernel took fewer.
-std::string WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return Why("cannot write");
-    if (written == 0) return "cannot write: the file takes no more";
-    bytes.remove_prefix(std::size_t(written));
-  }
-  return {};
-}
 
 }  // namespace
 
