@@ -102,7 +102,7 @@ class KillSoakTest : public ::testing::Test {
             "--data-dir", dataDir_.string(), "--seed", std::to_string(seed)};
   }
 
-  // Events in batches of fifty and a coin after each, for ever.
+  // Events in batches of fifty and a coin after each batch, far longer than any run lives.
   fs::path BusyScript() const {
     const fs::path script = folder_ / "busy.txt";
     std::ofstream out(script);
