@@ -111,6 +111,7 @@ void BM_PrefsSaveOneChangedKey(benchmark::State& state) {
     state.SetIterationTime(Seconds(saveDone - bareDone));
   }
   state.counters["bare_commit_us"] = bareSeconds * 1e6 / double(state.iterations());
+  bench::SetFloorTime(state, bareSeconds * 1e9 / double(state.iterations()));
   bench::SetTargetRatio(state, saveSeconds / bareSeconds, 1.2);
 }
 BENCHMARK(BM_PrefsSaveOneChangedKey)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,7 @@ void BM_ShopFrameFourCustomers(benchmark::State& state) {
   shop.world.FindObjectOfType<game::NPCSpawner>()->Spawn();
   shop.Seconds(16);
   for (auto _ : state) shop.world.Step(kFrame);
-  bench::SetTargetTime(state, 60'000);
+  bench::SetTargetTime(state, 30'000);
 }
 BENCHMARK(BM_ShopFrameFourCustomers)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,7 @@ constexpr double kFrame = 1.0 / 60;
 // One frame of the shop's game logic, rendering aside.
 constexpr double kFrameBudgetNs = 50'000;
 // The headless demo runs at least this many times faster than the clock on the wall.
-constexpr double kDemoSpeedUp = 500;
+constexpr double kDemoSpeedUp = 2000;
 
 using Shop = bench::HeadlessShop;
 
@@ -48,26 +48,25 @@ void BM_ShopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMicrosecond);
 
-// The whole headless demo, from the loaded shop through the tutorial and the default
-// ten-minute shift; the scene's building is not timed. Its speed is reported as game
-// seconds per wall second.
+// The whole headless demo as the program runs it: the shop built and started (its sounds set
+// up among the rest), the tutorial and the default ten-minute shift. Its speed is reported as
+// game seconds per wall second.
 void BM_HeadlessDemo(benchmark::State& state) {
   double gameSeconds = 0;
   double wallSeconds = 0;
   for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
     Shop shop;
     autoplay::AutoPlayer& player = shop.AddAutoPlayer();
-    const double startedAt = shop.world.time().timeExact();
-    const auto started = std::chrono::steady_clock::now();
     while (!player.finished()) shop.world.Step(kFrame);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     state.SetIterationTime(took.count());
     if (!player.succeeded()) state.SkipWithError(player.failure().c_str());
-    gameSeconds += shop.world.time().timeExact() - startedAt;
+    gameSeconds += shop.world.time().timeExact();
     wallSeconds += took.count();
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
-  // The share of its allowance the demo used: 1 means exactly 500 times real time.
+  // The share of its allowance the demo used: 1 means exactly kDemoSpeedUp times real time.
   bench::SetTargetRatio(state, wallSeconds / gameSeconds * kDemoSpeedUp, 1);
 }
 BENCHMARK(BM_HeadlessDemo)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -24,4 +24,10 @@ inline void SetTargetBytes(benchmark::State& state, double bytes, double mostByt
   state.counters["target_bytes"] = mostBytes;
 }
 
+// The plain bound loop of the same work: what the figure would be with nothing but that work
+// done (a bare commit for a save, say). The table shows how far above its floor a figure is.
+inline void SetFloorTime(benchmark::State& state, double nanoseconds) {
+  state.counters["floor_ns"] = nanoseconds;
+}
+
 }  // namespace bench

@@ -1,7 +1,10 @@
-// Runs every benchmark and prints one table: each figure beside its target.
+// Runs every benchmark and prints one table: each figure beside its target, how much of the
+// target it takes, and how far above the plain bound loop of the same work it is where the
+// benchmark measures one.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,9 @@ struct Row {
   std::string name;
   std::string measured;
   std::string target;
-  bool met;
+  double ofTarget;  // measured / target: at most 1 is met
+  std::string floor;
+  std::optional<double> ofFloor;
 };
 
 std::string Duration(double nanoseconds) {
@@ -28,6 +33,21 @@ std::string Megabytes(double bytes) {
   return text;
 }
 
+std::string Times(double ratio) {
+  char text[32];
+  std::snprintf(text, sizeof text, "x%.2f", ratio);
+  return text;
+}
+
+// The benchmark's name without what google-benchmark adds about how it was run.
+std::string FigureName(std::string name) {
+  for (const char* added : {"/manual_time", "/real_time"}) {
+    if (const auto at = name.find(added); at != std::string::npos) name.erase(at);
+  }
+  if (const auto at = name.find("/iterations:"); at != std::string::npos) name.erase(at);
+  return name;
+}
+
 double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
          benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -42,12 +62,15 @@ class TargetTable : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-60s %14s %16s  %s\n", "benchmark", "measured", "target", "");
+    const char* format = "%-54s %13s %15s %9s %13s %9s  %s\n";
+    std::printf("\n");
+    std::printf(format, "figure", "measured", "target", "/target", "floor", "/floor", "");
     int missed = 0;
     for (const Row& row : rows_) {
-      std::printf("%-60s %14s %16s  %s\n", row.name.c_str(), row.measured.c_str(),
-                  row.target.c_str(), row.met ? "met" : "MISSED");
-      missed += row.met ? 0 : 1;
+      const bool met = row.ofTarget <= 1;
+      std::printf(format, row.name.c_str(), row.measured.c_str(), row.target.c_str(), Times(row.ofTarget).c_str(),
+                  row.floor.c_str(), row.ofFloor ? Times(*row.ofFloor).c_str() : "", met ? "met" : "MISSED");
+      missed += met ? 0 : 1;
     }
     std::printf("\n%zu figures, %d missed\n", rows_.size(), missed);
   }
@@ -55,25 +78,33 @@ class TargetTable : public benchmark::ConsoleReporter {
  private:
   void Collect(const Run& run) {
     if (run.error_occurred) return;
-    auto counter = [&](const char* name, double* value) {
+    auto counter = [&](const char* name) -> std::optional<double> {
       auto found = run.counters.find(name);
-      if (found == run.counters.end()) return false;
-      *value = found->second.value;
-      return true;
+      if (found == run.counters.end()) return std::nullopt;
+      return found->second.value;
     };
-    double target = 0, ratio = 0;
-    if (counter("target_ratio", &target) && counter("ratio", &ratio)) {
-      char measured[32], wanted[32];
-      std::snprintf(measured, sizeof measured, "x%.2f", ratio);
-      std::snprintf(wanted, sizeof wanted, "<= x%.2f", target);
-      rows_.push_back({run.benchmark_name(), measured, wanted, ratio <= target});
-    } else if (double bytes = 0; counter("target_bytes", &target) && counter("bytes", &bytes)) {
-      rows_.push_back({run.benchmark_name(), Megabytes(bytes), "<= " + Megabytes(target), bytes <= target});
-    } else if (counter("target_ns", &target)) {
-      double measured = Nanoseconds(run);
-      rows_.push_back({run.benchmark_name(), Duration(measured), "<= " + Duration(target),
-                       measured <= target});
+    Row row{FigureName(run.benchmark_name()), "", "", 0, "", std::nullopt};
+    const double nanoseconds = Nanoseconds(run);
+    if (const auto floor = counter("floor_ns"); floor && *floor > 0) {
+      row.floor = Duration(*floor);
+      row.ofFloor = nanoseconds / *floor;
     }
+    if (const auto target = counter("target_ratio"), ratio = counter("ratio"); target && ratio) {
+      row.measured = Times(*ratio);
+      row.target = "<= " + Times(*target);
+      row.ofTarget = *ratio / *target;
+    } else if (const auto most = counter("target_bytes"), bytes = counter("bytes"); most && bytes) {
+      row.measured = Megabytes(*bytes);
+      row.target = "<= " + Megabytes(*most);
+      row.ofTarget = *bytes / *most;
+    } else if (const auto budget = counter("target_ns")) {
+      row.measured = Duration(nanoseconds);
+      row.target = "<= " + Duration(*budget);
+      row.ofTarget = nanoseconds / *budget;
+    } else {
+      return;
+    }
+    rows_.push_back(std::move(row));
   }
 
   std::vector<Row> rows_;

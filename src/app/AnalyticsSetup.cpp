@@ -13,7 +13,7 @@ AnalyticsServices StartAnalytics(engine::World& world, engine::PlayerPrefs& pref
                                  const std::string& url, engine::HttpClient& http) {
   std::unique_ptr<engine::AppendOnlyFile> file;
   if (!dataFolder.empty()) {
-    file = std::make_unique<platform::PosixAppendOnlyFile>(dataFolder + "/analytics.jsonl");
+    file = std::make_unique<platform::PosixAppendOnlyFile>(dataFolder + "/analytics.jsonl", '\n');
   }
   sdk::AnalyticsJournal::Settings settings;
   settings.url = url;

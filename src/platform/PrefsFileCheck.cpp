@@ -10,6 +10,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/FileCalls.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -93,21 +95,25 @@ PrefsFileCheck CheckPrefsFile(const fs::path& file, std::uint32_t applicationId)
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
   const fs::path aside = FreeAsideName(file);
-  std::error_code failure;
-  fs::rename(file, aside, failure);
-  if (failure) {
-    error = failure.message();
+  FileCalls& calls = FileCalls::Current();
+  // The log belongs to the file it was written for: left behind, SQLite would replay it into
+  // the new one. It goes first and comes back if the file cannot follow, so the pair is
+  // always together.
+  const fs::path log = WithSuffix(file, "-wal"), logAside = WithSuffix(aside, "-wal");
+  const bool hasLog = Exists(log);
+  if (hasLog && calls.Rename(log.c_str(), logAside.c_str()) != 0) {
+    error = fmt::format("cannot move its log {}: {}", log.string(), std::strerror(errno));
     return std::nullopt;
   }
-  // The log belongs to the file it was written for: left behind, SQLite would replay it
-  // into the new one.
-  const fs::path log = WithSuffix(file, "-wal");
-  if (Exists(log)) fs::rename(log, WithSuffix(aside, "-wal"), failure);
-  if (failure) {
-    error = fmt::format("moved the file but not its log {}: {}", log.string(), failure.message());
+  if (calls.Rename(file.c_str(), aside.c_str()) != 0) {
+    error = std::strerror(errno);
+    if (hasLog && calls.Rename(logAside.c_str(), log.c_str()) != 0) {
+      error += fmt::format("; its log stays at {}: {}", logAside.string(), std::strerror(errno));
+    }
     return std::nullopt;
   }
-  fs::remove(WithSuffix(file, "-shm"), failure);
+  std::error_code ignored;
+  fs::remove(WithSuffix(file, "-shm"), ignored);
   return aside;
 }
 

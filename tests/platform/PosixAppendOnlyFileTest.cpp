@@ -87,5 +87,33 @@ TEST_F(PosixAppendOnlyFileTest, AWriteCutShortLeavesTheFileAsItWas) {
   EXPECT_EQ(Read(folder / "events.jsonl"), "12345\nabcdefgh\n");
 }
 
+TEST_F(PosixAppendOnlyFileTest, ALineTornByAKilledRunIsCutOffBeforeTheFirstAppend) {
+  struct Case {
+    std::string left;   // what a killed run left
+    std::string after;  // the file after two appends of this run
+  };
+  const Case cases[] = {
+      {"one\ntw", "one\nthree\nfour\n"},
+      {"torn without a line before it", "three\nfour\n"},
+      {"one\n", "one\nthree\nfour\n"},
+      {std::string(5000, 'x') + "\n" + std::string(9000, 'y'), std::string(5000, 'x') + "\nthree\nfour\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.left.substr(0, 20));
+    std::ofstream(folder / "events.jsonl", std::ios::binary | std::ios::trunc) << test.left;
+    PosixAppendOnlyFile file((folder / "events.jsonl").string(), '\n');
+    EXPECT_EQ(file.Append("three\n"), "");
+    EXPECT_EQ(file.Append("four\n"), "");
+    EXPECT_EQ(Read(folder / "events.jsonl"), test.after);
+  }
+}
+
+TEST_F(PosixAppendOnlyFileTest, WithoutARecordEndNothingIsCut) {
+  std::ofstream(folder / "events.jsonl", std::ios::binary) << "one\ntw";
+  PosixAppendOnlyFile file((folder / "events.jsonl").string());
+  EXPECT_EQ(file.Append("o\n"), "");
+  EXPECT_EQ(Read(folder / "events.jsonl"), "one\ntwo\n");
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,28 +3,14 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 #include <vector>
 
+#include "platform/FileCalls.h"
+
 namespace platform {
-namespace {
-
-std::string WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file)
-    return fmt::format("cannot open {} for writing: {}", path.string(), std::strerror(errno));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !flushed || !closed) return fmt::format("cannot write {}", path.string());
-  return {};
-}
-
-}  // namespace
 
 engine::WavReadResult LoadWav(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -40,20 +26,7 @@ engine::WavReadResult LoadWav(const std::filesystem::path& path) {
 std::string SaveWav(const engine::AudioClip& clip, const std::filesystem::path& path) {
   const std::vector<std::uint8_t> bytes = engine::WavFile::Encode(clip);
   if (bytes.empty()) return fmt::format("clip \"{}\" is too long for a WAV file", clip.name());
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  if (std::string problem = WriteFile(temporary, bytes); !problem.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return problem;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return fmt::format("cannot move {} over {}", temporary.string(), path.string());
-  }
-  return {};
+  return ReplaceFile(path, bytes);
 }
 
 }  // namespace platform

@@ -12,8 +12,7 @@ namespace platform {
 // file.
 engine::WavReadResult LoadWav(const std::filesystem::path& path);
 
-// Writes a temporary file beside `path` and renames it over `path`, so a failed save leaves
-// any earlier file whole. Returns the reason on failure, an empty text on success.
+// Writes the clip through ReplaceFile, so a failed save leaves any earlier file whole. Returns the reason on failure, an empty text on success.
 std::string SaveWav(const engine::AudioClip& clip, const std::filesystem::path& path);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include "platform/FileCalls.h"
+
 namespace platform {
 
 std::uint32_t Picture::At(int x, int y) const {
@@ -15,8 +17,18 @@ bool SavePng(const Picture& picture, const std::string& path, std::string& error
     error = "no frame has been drawn";
     return false;
   }
-  if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4)) {
-    error = "cannot write " + path;
+  // Made whole in memory first, so the file on disk is never a picture written in part.
+  std::vector<std::uint8_t> png;
+  const auto append = [](void* bytes, void* data, int size) {
+    auto* to = static_cast<std::vector<std::uint8_t>*>(bytes);
+    to->insert(to->end(), static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4)) {
+    error = "cannot encode the picture for " + path;
+    return false;
+  }
+  if (std::string problem = ReplaceFile(path, png); !problem.empty()) {
+    error = "cannot write " + path + ": " + problem;
     return false;
   }
   return true;

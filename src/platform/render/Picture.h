@@ -17,7 +17,8 @@ struct Picture {
   std::uint32_t At(int x, int y) const;
 };
 
-// Writes the picture as a PNG file; false with a reason when it cannot.
+// Writes the picture as a PNG file, replacing any earlier one whole (see ReplaceFile); false
+// with a reason when it cannot.
 bool SavePng(const Picture& picture, const std::string& path, std::string& error);
 
 }  // namespace platform
