@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/LongLivedServices.h"
@@ -20,6 +21,8 @@ engine::GameObject& BuildCanvas(menu::MenuParts& parts) {
   canvas.scaleMode = engine::Canvas::ScaleMode::ScaleWithScreenSize;
   canvas.referenceResolution = {1280, 720};
   canvas.matchWidthOrHeight = 0.5f;
+  // The menu's own ears: it has no camera, and its music and clicks must be heard.
+  canvasObject.AddComponent<engine::AudioListener>();
   auto& arrangement = canvasObject.AddComponent<shop::InterfaceArrangement>();
   arrangement.canvas = &canvas;
   arrangement.narrowestWide = kNarrowestWideMenu;
