@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -34,13 +35,22 @@ bool RenderSystem::TextureDue(Camera& camera) {
 
 namespace {
 
-// An opaque plain rectangle over the whole screen, such as a full-screen ad's: nothing the
-// cameras draw would show.
+// Whether the image paints every pixel of its rectangle opaque: a plain rectangle, or a
+// render texture's picture (its plain colour until it is there), untinted by see-through
+// colour and not faded as a control that cannot be used.
+bool PaintsItsRectangleOpaque(const Image& image, float alpha) {
+  if (image.type != Image::Type::Simple || (image.texture.empty() && !image.sprite.empty())) return false;
+  if (alpha < 1 || image.color.a < 1) return false;
+  const auto* control = image.GetComponent<Selectable>();
+  return !control || control->IsInteractable();
+}
+
+// An opaque image over the whole screen, such as a full-screen ad's or a camera feed's:
+// nothing the screen's cameras draw would show.
 bool InterfaceHidesTheCameras(const std::vector<UiDrawItem>& items, const Screen& screen) {
   for (const UiDrawItem& item : items) {
     const auto* image = dynamic_cast<const Image*>(item.graphic);
-    if (!image || !image->sprite.empty() || !image->texture.empty() || image->type != Image::Type::Simple) continue;
-    if (item.alpha < 1 || image->color.a < 1) continue;
+    if (!image || !PaintsItsRectangleOpaque(*image, item.alpha)) continue;
     const Rect& rect = item.screenRect;
     if (rect.xMin() <= 0 && rect.yMin() <= 0 && rect.xMax() >= float(screen.width) &&
         rect.yMax() >= float(screen.height)) {

@@ -50,15 +50,19 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uPicture, vLocal).rgb * vColor.rgb, vColor.a); }
 )";
 
-// One shape per program, chosen by a definition at its top (SHAPE_ROUNDED_BOX and so on);
-// the sector test of radial fills is compiled in only where it is needed (RADIAL).
-constexpr const char* kShapeShader = R"(
+// Every shape in one program, each quad's own chosen by its vertices (UiShape in vShape.x,
+// a radial fill's share in vFill.x): the software rasteriser compiles a program per state
+// it is drawn in, each a good share of the start-up, and the shapes' sums are cheap.
+constexpr const char* kShapeShader = R"(#version 330 core
 in vec2 vLocal;
 in vec4 vColor;
 flat in vec4 vShape;
 flat in vec4 vFill;
 out vec4 fragColor;
 const float kTau = 6.28318530718;
+const float kCircle = 2.0;
+const float kRing = 3.0;
+const float kArrow = 4.0;
 
 float RoundedBox(vec2 p, vec2 halfSize, float radius) {
   vec2 q = abs(p) - halfSize + radius;
@@ -85,32 +89,34 @@ bool InRadialFill(vec2 p) {
   return mod(turned, kTau) <= vFill.x * kTau;
 }
 
+// The rasteriser works out every branch at every pixel, so the ellipse is worked out once
+// for the circle and the ring.
+float Distance(vec2 p, vec2 halfSize) {
+  float shape = vShape.x;
+  float ellipse = Ellipse(p, halfSize);
+  if (abs(shape - kCircle) < 0.5) return ellipse;
+  if (abs(shape - kRing) < 0.5) return abs(ellipse + vShape.w * 0.5) - vShape.w * 0.5;
+  if (abs(shape - kArrow) < 0.5) return UpArrow(p, halfSize);
+  return RoundedBox(p, halfSize, vShape.w);
+}
+
 void main() {
   vec2 halfSize = max(vShape.yz, vec2(1e-3));
-#if defined(SHAPE_ELLIPSE)
-  float distance = Ellipse(vLocal, halfSize);
-#elif defined(SHAPE_RING)
-  float distance = abs(Ellipse(vLocal, halfSize) + vShape.w * 0.5) - vShape.w * 0.5;
-#elif defined(SHAPE_ARROW)
-  float distance = UpArrow(vLocal, halfSize);
-#else
-  float distance = RoundedBox(vLocal, halfSize, vShape.w);
-#endif
-  float coverage = clamp(0.5 - distance, 0.0, 1.0);
-#ifdef RADIAL
-  if (!InRadialFill(vLocal)) coverage = 0.0;
-#endif
+  float coverage = clamp(0.5 - Distance(vLocal, halfSize), 0.0, 1.0);
+  if (vFill.x < 1.0 && !InRadialFill(vLocal)) coverage = 0.0;
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
 
-std::string ShapeSource(UiPaint paint, bool radial) {
-  static constexpr const char* kShapeNames[kUiPaintCount] = {"", "SHAPE_ROUNDED_BOX", "SHAPE_ELLIPSE", "SHAPE_RING",
-                                                             "SHAPE_ARROW", ""};
-  std::string source = "#version 330 core\n#define ";
-  source += kShapeNames[int(paint)];
-  source += radial ? "\n#define RADIAL\n" : "\n";
-  return source + kShapeShader;
+// The program that paints a run: glyphs and pictures read textures, which the shapes leave
+// alone, so they have programs of their own.
+enum class Painted { Shape, Glyph, Picture };
+constexpr int kPaintedCount = 3;
+
+Painted PaintedOf(UiPaint paint) {
+  if (paint == UiPaint::Glyph) return Painted::Glyph;
+  if (paint == UiPaint::Picture) return Painted::Picture;
+  return Painted::Shape;
 }
 
 }  // namespace
@@ -121,7 +127,7 @@ GlInterfaceRenderer::Painter::Painter(const char* name, const std::string& fragm
       atlas(program.Uniform("uAtlas")),
       picture(program.Uniform("uPicture")) {}
 
-GlInterfaceRenderer::GlInterfaceRenderer() : painters_(std::size_t(kUiPaintCount) * 2) {
+GlInterfaceRenderer::GlInterfaceRenderer() : painters_(std::size_t(kPaintedCount)) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &buffer_);
@@ -186,20 +192,33 @@ void GlInterfaceRenderer::BindPicture(const Painter& painter, unsigned texture) 
   glUniform1i(painter.picture, kPictureUnit);
 }
 
-// Glyphs and pictures are never cut to a sector: they have no radial twin.
-std::unique_ptr<GlInterfaceRenderer::Painter> GlInterfaceRenderer::MakePainter(UiPaint paint, bool radial) {
-  if (paint == UiPaint::Glyph) return std::make_unique<Painter>("interface glyph", kGlyphShader);
-  if (paint == UiPaint::Picture) return std::make_unique<Painter>("interface picture", kPictureShader);
-  return std::make_unique<Painter>("interface shape", ShapeSource(paint, radial));
+std::unique_ptr<GlInterfaceRenderer::Painter> GlInterfaceRenderer::MakePainter(UiPaint paint) {
+  switch (PaintedOf(paint)) {
+    case Painted::Glyph: return std::make_unique<Painter>("interface glyph", kGlyphShader);
+    case Painted::Picture: return std::make_unique<Painter>("interface picture", kPictureShader);
+    case Painted::Shape: break;
+  }
+  return std::make_unique<Painter>("interface shape", kShapeShader);
 }
 
 // Each program is built the first time a run needs it, so the start-up pays only for the
 // paints the first frame shows.
 const GlInterfaceRenderer::Painter* GlInterfaceRenderer::PainterFor(const UiRun& run) {
-  const bool radial = run.radial && run.paint != UiPaint::Glyph && run.paint != UiPaint::Picture;
-  std::unique_ptr<Painter>& painter = painters_[std::size_t(int(run.paint) * 2 + (radial ? 1 : 0))];
-  if (!painter) painter = MakePainter(run.paint, radial);
+  std::unique_ptr<Painter>& painter = painters_[std::size_t(PaintedOf(run.paint))];
+  if (!painter) painter = MakePainter(run.paint);
   return painter->program.valid() ? painter.get() : nullptr;
+}
+
+// The runs after `first` that the same program paints from the vertices that follow, so one
+// draw call takes them all; a picture's run stands alone, with its own texture.
+std::size_t GlInterfaceRenderer::RunsPaintedAlike(const std::vector<UiRun>& runs, std::size_t first) {
+  std::size_t last = first;
+  const Painted painted = PaintedOf(runs[first].paint);
+  while (painted != Painted::Picture && last + 1 < runs.size() && PaintedOf(runs[last + 1].paint) == painted &&
+         runs[last + 1].first == runs[last].first + runs[last].count) {
+    ++last;
+  }
+  return last;
 }
 
 void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,
@@ -214,14 +233,19 @@ void GlInterfaceRenderer::Draw(const InterfaceBatch& batch, engine::Vector2 scre
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const UiRun& run : batch.runs()) {
+  const std::vector<UiRun>& runs = batch.runs();
+  for (std::size_t first = 0; first < runs.size();) {
+    const std::size_t last = RunsPaintedAlike(runs, first);
+    const UiRun& run = runs[first];
+    const int count = runs[last].first + runs[last].count - run.first;
+    first = last + 1;
     const Painter* painter = PainterFor(run);
     if (!painter) continue;
     painter->program.Use();
     glUniform2f(painter->screen, screenSize.x, screenSize.y);
     glUniform1i(painter->atlas, 0);
     if (run.paint == UiPaint::Picture) BindPicture(*painter, pictures ? pictures->TextureOf(run.texture) : 0);
-    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    glDrawArrays(GL_TRIANGLES, run.first, count);
   }
   glActiveTexture(GL_TEXTURE0 + kPictureUnit);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ namespace platform {
 class GlyphAtlas;
 class GlRenderTargets;
 
-// Paints an InterfaceBatch over the frame, a draw call per run: shapes cut out with signed
+// Paints an InterfaceBatch over the frame, a draw call per stretch of runs one program
+// paints: shapes cut out with signed
 // distances (one pixel of anti-aliasing at every edge, radial fills as sectors), glyphs
 // from the atlas texture, which it keeps in step with the atlas's changed rows; pictures
 // from the render targets (black where a texture has no picture yet).
@@ -26,7 +28,8 @@ class GlInterfaceRenderer {
 
   // False once a program built so far has failed; its runs are left out.
   bool valid() const;
-  // The programs built so far: one a paint the interface has shown, no more.
+  // The programs built so far: the shapes', the glyphs' and the pictures', each once the
+  // interface has shown it, no sooner.
   int paintersBuilt() const;
   void Draw(const InterfaceBatch& batch, engine::Vector2 screenSize, GlyphAtlas& atlas,
             const GlRenderTargets* pictures = nullptr);
@@ -40,11 +43,12 @@ class GlInterfaceRenderer {
     int picture;
   };
   void SyncAtlas(GlyphAtlas& atlas);
-  static std::unique_ptr<Painter> MakePainter(UiPaint paint, bool radial);
+  static std::unique_ptr<Painter> MakePainter(UiPaint paint);
   const Painter* PainterFor(const UiRun& run);
+  static std::size_t RunsPaintedAlike(const std::vector<UiRun>& runs, std::size_t first);
   static void BindPicture(const Painter& painter, unsigned texture);
 
-  // Per paint, whole and cut to a sector; none until a run needs it.
+  // The shapes', the glyphs' and the pictures'; none until a run needs it.
   std::vector<std::unique_ptr<Painter>> painters_;
   unsigned vao_ = 0;
   unsigned buffer_ = 0;

@@ -124,9 +124,9 @@ void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) 
 }
 
 // Every screen camera draws over the whole frame (see GlSceneRenderer::FillsTheFrame), so
-// only the last that fills it, and those after it, show; none under a covering picture.
+// only the last that fills it, and those after it, show. The render system leaves out every
+// screen camera when the interface covers them all (see engine::RenderSystem).
 std::size_t GlRenderDevice::FirstShownCamera(const engine::FrameView& frame) const {
-  if (batch_.coversScreen()) return frame.cameras.size();
   for (std::size_t camera = frame.cameras.size(); camera-- > 1;) {
     if (GlSceneRenderer::FillsTheFrame(*frame.cameras[camera].camera)) return camera;
   }
@@ -144,7 +144,6 @@ void GlRenderDevice::DrawCameras(const engine::FrameView& frame, std::size_t fir
   }
 }
 
-// Laid out before the cameras draw, so a picture covering the screen can spare them.
 void GlRenderDevice::BuildInterface(engine::World& world, const engine::FrameView& frame) {
   batch_.Clear();
   if (!frame.interface) return;

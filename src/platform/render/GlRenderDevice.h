@@ -40,9 +40,9 @@ struct RenderSettings {
 // into its own target; then each frame's cameras in draw order (the first clears the
 // frame, later ones only the depth, so they draw over it), then the interface on top,
 // all into a frame of its own that the window shows and screenshots read. A screen camera
-// that a later one covers whole, or that an opaque picture over the whole interface hides,
-// is not drawn. It needs a current context; a frame whose target has no pixels (a
-// minimised window) is skipped.
+// that a later one covers whole is not drawn (nor are those the interface hides, which the
+// render system leaves out of the frame). It needs a current context; a frame whose
+// target has no pixels (a minimised window) is skipped.
 class GlRenderDevice final : public engine::RenderDevice {
  public:
   using TargetSize = std::function<DrawableSize()>;

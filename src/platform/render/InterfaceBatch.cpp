@@ -91,7 +91,6 @@ void InterfaceBatch::Build(const std::vector<engine::UiDrawItem>& items, engine:
 void InterfaceBatch::Clear() {
   vertices_.clear();
   runs_.clear();
-  coversScreen_ = false;
 }
 
 void InterfaceBatch::AddImage(const engine::Image& image, const engine::UiDrawItem& item) {
@@ -158,10 +157,6 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::UiDrawItem&
 }
 
 void InterfaceBatch::AddPicture(const engine::Rect& rect, const engine::Color& color, const std::string& texture) {
-  // A picture, or the plain colour standing in until it is there, is opaque but for its tint.
-  if (color.a >= 1 && rect.x <= 0 && rect.y <= 0 && rect.xMax() >= screen_.x && rect.yMax() >= screen_.y) {
-    coversScreen_ = true;
-  }
   runs_.push_back({UiPaint::Picture, false, int(vertices_.size()), 6, texture});
   const engine::Vector2 corners[4] = {rect.min(), {rect.xMax(), rect.y}, rect.max(), {rect.x, rect.yMax()}};
   const engine::Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -32,8 +32,8 @@ struct UiVertex {
   engine::Vector4 fill;
 };
 
-// Which shader paints a quad: each is as small as its work, since a software rasteriser
-// runs every branch of a shader at every pixel.
+// How a quad is painted: as a glyph, a picture or one of the shapes (the shapes share
+// one program, which tells them apart by their vertices).
 // Picture: a render texture stretched over the quad, `local` its texture coordinate.
 enum class UiPaint { Glyph, RoundedBox, Ellipse, Ring, Arrow, Picture };
 constexpr int kUiPaintCount = 6;
@@ -58,8 +58,6 @@ class InterfaceBatch {
   void Clear();
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiRun>& runs() const { return runs_; }
-  // Whether an opaque picture lies over the whole screen, hiding whatever is drawn beneath.
-  bool coversScreen() const { return coversScreen_; }
 
  private:
   void AddImage(const engine::Image& image, const engine::UiDrawItem& item);
@@ -74,7 +72,6 @@ class InterfaceBatch {
   std::vector<UiVertex> vertices_;
   std::vector<UiRun> runs_;
   engine::Vector2 screen_{0, 0};
-  bool coversScreen_ = false;
   const InterfaceFont* font_ = nullptr;
   GlyphAtlas* atlas_ = nullptr;
 };

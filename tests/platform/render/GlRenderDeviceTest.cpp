@@ -148,17 +148,19 @@ TEST(GlRenderDeviceTest, ACameraThatIsCoveredIsNotDrawn) {
 }
 
 // The interface's programs are built as its paints first show, so a start-up pays for
-// those its first frame needs and no more.
+// those its first frame needs and no more; every shape shares one.
 TEST(GlRenderDeviceTest, TheInterfaceBuildsOnlyTheProgramsItsPaintsNeed) {
   struct Case {
     const char* name;
     bool panel;
     bool label;
+    bool everyShape;
     int programs;
   };
-  const Case cases[] = {{"nothing on the interface", false, false, 0},
-                        {"a panel", true, false, 1},
-                        {"a panel with a label", true, true, 2}};
+  const Case cases[] = {{"nothing on the interface", false, false, false, 0},
+                        {"a panel", true, false, false, 1},
+                        {"a panel with a label", true, true, false, 2},
+                        {"a panel and every other shape, one cut to a sector", true, false, true, 1}};
   for (const Case& c : cases) {
     const OffscreenFrame frame = test::RenderOffscreen([&c](World& world) {
       world.CreateGameObject("MainCamera").AddComponent<Camera>();
@@ -168,6 +170,17 @@ TEST(GlRenderDeviceTest, TheInterfaceBuildsOnlyTheProgramsItsPaintsNeed) {
       GameObject& panel = world.CreateGameObject("Panel", &canvas.transform());
       RectTransformOf(panel).sizeDelta = {200, 80};
       panel.AddComponent<Image>().color = {0.1f, 0.1f, 0.2f, 0.9f};
+      if (c.everyShape) {
+        for (const char* sprite : {"circle", "ring", "arrow"}) {
+          GameObject& shape = world.CreateGameObject(sprite, &canvas.transform());
+          RectTransformOf(shape).sizeDelta = {40, 40};
+          auto& image = shape.AddComponent<Image>();
+          image.sprite = sprite;
+          image.type = Image::Type::Filled;
+          image.fillMethod = Image::FillMethod::Radial360;
+          image.SetFillAmount(0.6f);
+        }
+      }
       if (!c.label) return;
       GameObject& label = world.CreateGameObject("Label", &panel.transform());
       RectTransformOf(label).sizeDelta = {200, 80};
