@@ -23,6 +23,7 @@
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "autoplay/ShopWalks.h"
+#include "scenes/RatingPrompt.h"
 
 namespace autoplay {
 namespace {
@@ -430,8 +431,8 @@ engine::Routine AutoPlayer::Tap(engine::Ref<engine::Button> button) {
 }
 
 // What covers the shop comes first, as it would for a player: a full-screen ad is waited
-// out (on unscaled time, since the game may stand still under it) and the offer card
-// closed, which takes its medium rectangle off the stick.
+// out (on unscaled time, since the game may stand still under it), the offer card closed,
+// which takes its medium rectangle off the stick, and the rating prompt put off.
 engine::Routine AutoPlayer::TendToTheScreen() {
   const float since = world().time().unscaledTime();
   while (AdCoversTheScreen()) {
@@ -443,6 +444,9 @@ engine::Routine AutoPlayer::TendToTheScreen() {
   }
   engine::GameObject* offerClose = world().Find(shop::kOfferClose);
   if (offerClose && offerClose->activeInHierarchy()) co_await Tap(offerClose->GetComponent<engine::Button>());
+  // The rating prompt comes in the shop's first minute; the cook answers it later.
+  engine::GameObject* rateLater = world().Find(scenes::kRateLater);
+  if (rateLater && rateLater->activeInHierarchy()) co_await Tap(rateLater->GetComponent<engine::Button>());
 }
 
 bool AutoPlayer::AdCoversTheScreen() const {

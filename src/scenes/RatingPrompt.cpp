@@ -67,7 +67,7 @@ engine::GameObject& BuildPanel(engine::World& world, engine::Transform& parent) 
   engine::GameObject& row = ScreenArea(world, "Stars", card.transform(), {kScreenCentre, {0, 0}, {600, kStarSize}});
   for (int number = 1; number <= kStars; ++number) BuildStar(world, stars, row.transform(), number);
 
-  CaptionedButton(world, "RateLater", card.transform(), {kScreenCentre, {-130, -125}, {220, 70}}, kLaterColour,
+  CaptionedButton(world, std::string(kRateLater), card.transform(), {kScreenCentre, {-130, -125}, {220, 70}}, kLaterColour,
                   "Later")
       .onClick.AddPersistentListener(stars, &game::ReviewHandling::Later);
   CaptionedButton(world, "RateSubmit", card.transform(), {kScreenCentre, {130, -125}, {220, 70}}, kWarmOrange,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class World;
 }
@@ -10,6 +12,8 @@ namespace scenes {
 // ("RateStar1".."RateStar5") that pick the rating, "RateSubmit" that gives it and
 // "RateLater" that closes the panel unrated. It lives over every scene, hidden until the
 // manager opens it.
+inline constexpr std::string_view kRateLater = "RateLater";
+
 void BuildRatingPrompt(engine::World& world);
 
 }  // namespace scenes

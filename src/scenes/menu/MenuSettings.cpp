@@ -11,7 +11,7 @@
 namespace scenes::menu {
 namespace {
 
-constexpr Vector2 kBoxSize{520, 330};
+constexpr Vector2 kBoxSize{520, 420};
 const engine::Color kTrack{0.25f, 0.24f, 0.3f, 1};
 
 // A labelled slider, 0..1: a track, a fill from its left end and a round handle.
@@ -41,6 +41,10 @@ void BuildSettings(MenuParts& parts) {
   auto& settings = box.gameObject().AddComponent<game::SettingsPanel>();
   settings.musicSlider = VolumeSlider(build, box, "MusicSlider", "Music", -100);
   settings.soundSlider = VolumeSlider(build, box, "SoundSlider", "Sound", -170);
+  settings.voiceSlider = VolumeSlider(build, box, "VoiceSlider", "Voice", -240);
+  settings.keysHint =
+      build.Label(build.Area("KeysHint", box, {kTopLeft, {40, -290}, {440, 36}}), "", 22,
+                  engine::TextAnchor::MiddleLeft, colours::Dim());
   engine::Button& done = build.ButtonAt("SettingsDone", box, {kBottomCentre, {0, 28}, {220, 60}}, colours::Play(), "Done", 26);
   build.Closes(done, modal);
   build.Opens(build.TopButton(kSettingsButton, 0, 140, colours::Quiet(), "Settings"), modal);
