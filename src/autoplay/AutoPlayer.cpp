@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdsManager.h"
 #include "controls/MobileFPSLook.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/World.h"
@@ -22,6 +21,7 @@
 #include "customers/CustomerNPC.h"
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
+#include "autoplay/AdsOnScreen.h"
 #include "autoplay/ShopWalks.h"
 #include "scenes/RatingPrompt.h"
 
@@ -431,27 +431,19 @@ engine::Routine AutoPlayer::Tap(engine::Ref<engine::Button> button) {
 }
 
 // What covers the shop comes first, as it would for a player: a full-screen ad is waited
-// out (on unscaled time, since the game may stand still under it), the offer card closed,
-// which takes its medium rectangle off the stick, and the rating prompt put off.
+// out, the offer card closed, which takes its medium rectangle off the stick, and the
+// rating prompt put off.
 engine::Routine AutoPlayer::TendToTheScreen() {
-  const float since = world().time().unscaledTime();
-  while (AdCoversTheScreen()) {
-    if (world().time().unscaledTime() - since > kLongestAd) {
-      Fail("the ad on the screen did not end");
-      co_return;
-    }
-    co_await engine::NextFrame{};
+  co_await WhileAFullScreenAdIsUp(world(), kLongestAd);
+  if (AFullScreenAdIsUp()) {
+    Fail("the ad on the screen did not end");
+    co_return;
   }
   engine::GameObject* offerClose = world().Find(shop::kOfferClose);
   if (offerClose && offerClose->activeInHierarchy()) co_await Tap(offerClose->GetComponent<engine::Button>());
   // The rating prompt comes in the shop's first minute; the cook answers it later.
   engine::GameObject* rateLater = world().Find(scenes::kRateLater);
   if (rateLater && rateLater->activeInHierarchy()) co_await Tap(rateLater->GetComponent<engine::Button>());
-}
-
-bool AutoPlayer::AdCoversTheScreen() const {
-  const game::AdsManager* ads = game::AdsManager::Instance();
-  return ads && ads->FullScreenAdOnScreen();
 }
 
 engine::Routine AutoPlayer::TapOnScreen(std::string name, float settle) {

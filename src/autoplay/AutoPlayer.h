@@ -119,7 +119,6 @@ class AutoPlayer : public engine::Behaviour {
   engine::Routine Tap(engine::Ref<engine::Button> button);
   engine::Routine TapOnScreen(std::string name, float settle);
   engine::Routine TendToTheScreen();
-  bool AdCoversTheScreen() const;
   engine::Routine WaitForOven();
   engine::Routine WaitForPackedBox();
 

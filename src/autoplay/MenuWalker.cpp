@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdsManager.h"
+#include "autoplay/AdsOnScreen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -90,7 +90,11 @@ engine::Routine MenuWalker::RateTheGame() {
 
 engine::Routine MenuWalker::Tap(std::string name) {
   if (!failure_.empty()) co_return;
-  co_await WaitForTheAdToEnd();
+  co_await WhileAFullScreenAdIsUp(world(), kPatienceSeconds);
+  if (AFullScreenAdIsUp()) {
+    Fail("the ad on the screen did not end");
+    co_return;
+  }
   const float since = world().time().time();
   while (!IsOnScreen(name)) {
     if (world().time().time() - since > kPatienceSeconds) {
@@ -106,24 +110,6 @@ engine::Routine MenuWalker::Tap(std::string name) {
   input.FingerUp(kTapFinger, centre);
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};  // the click lands as the lift is read
-}
-
-// A full-screen ad takes every tap; the player waits for it to end, as a patient player
-// would. Counted on unscaled time: the game may stand still under the ad.
-engine::Routine MenuWalker::WaitForTheAdToEnd() {
-  const float since = world().time().unscaledTime();
-  while (AdCoversTheScreen()) {
-    if (world().time().unscaledTime() - since > kPatienceSeconds) {
-      Fail("the ad on the screen did not end");
-      co_return;
-    }
-    co_await engine::NextFrame{};
-  }
-}
-
-bool MenuWalker::AdCoversTheScreen() const {
-  const game::AdsManager* ads = game::AdsManager::Instance();
-  return ads && ads->FullScreenAdOnScreen();
 }
 
 bool MenuWalker::IsOnScreen(std::string_view name) const {

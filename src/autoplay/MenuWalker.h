@@ -34,8 +34,6 @@ class MenuWalker final : public engine::Behaviour {
   engine::Routine RateTheGame();
   // Taps the named button once it is on screen; fails the walk when it does not come up.
   engine::Routine Tap(std::string name);
-  engine::Routine WaitForTheAdToEnd();
-  bool AdCoversTheScreen() const;
   bool IsOnScreen(std::string_view name) const;
   void Note(std::string what);
   void Fail(std::string why);

@@ -10,7 +10,7 @@
 #include "scenes/LongLivedServices.h"
 #include "scenes/ScreenPieces.h"
 #include "shell/GameInitializer.h"
-#include "shell/SceneLoaderWithSpecialTask.h"
+#include "shell/SceneLoader.h"
 #include "shell/SplashScene.h"
 
 namespace scenes {

@@ -12,7 +12,7 @@
 #include "game/Services.h"
 #include "remote/FirebaseData.h"
 #include "shell/GameInitializer.h"
-#include "shell/SceneLoaderWithSpecialTask.h"
+#include "shell/SceneLoader.h"
 #include "shell/SplashScene.h"
 #include "support/LogCapture.h"
 

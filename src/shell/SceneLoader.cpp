@@ -1,4 +1,4 @@
-#include "shell/SceneLoaderWithSpecialTask.h"
+#include "shell/SceneLoader.h"
 
 #include <fmt/format.h>
 
