@@ -75,6 +75,11 @@ class Collector {
     const std::lock_guard lock(mutex_);
     return refused_;
   }
+  // True once at least one batch has been turned away, within ten seconds.
+  bool WaitForARefusal() {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, 10s, [&] { return refused_ > 0; });
+  }
 
  private:
   void Route(httplib::Server& server) {
@@ -83,6 +88,7 @@ class Collector {
       if (down) {
         response.status = 503;
         ++refused_;
+        arrived_.notify_all();
         return;
       }
       for (const auto& line : nlohmann::json::parse(request.body)) received_.push_back(line);
@@ -236,12 +242,11 @@ TEST_F(AnalyticsProgramTest, AKilledRunsEventsAreSentByTheNextRun) {
     test::ChildProcess game(Headless(collector.Url()));
     SendEvents(game, 30);
     game.WriteLine("wait 6");  // more than a batch's age: the batch is queued and POSTed
-    game.WriteLine("echo ready");
-    ASSERT_TRUE(game.ReadUntil("ready"));
+    // The POST runs beside the frames: on a busy machine it may come well after the wait.
+    ASSERT_TRUE(collector.WaitForARefusal());
     game.Kill();
     EXPECT_EQ(game.Wait(), -1);
   }
-  EXPECT_GE(collector.refused(), 1);
   collector.SetDown(false);
   RestartUntilReceived(collector, 60);
   const auto copies = CopiesById(collector.Received());
