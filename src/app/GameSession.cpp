@@ -7,6 +7,7 @@
 #include "ads/AdsCommands.h"
 #include "app/ActionButtonPlaces.h"
 #include "app/AnalyticsSetup.h"
+#include "app/DesktopWebLinks.h"
 #include "app/HeadlessDemo.h"
 #include "app/NetworkSwitch.h"
 #include "app/RemoteServices.h"
@@ -38,6 +39,7 @@
 #include "scenes/Scenes.h"
 #include "sdk/ads/SandboxAds.h"
 #include "sdk/attribution/SandboxAttribution.h"
+#include "sdk/links/WebLinks.h"
 #include "sdk/review/SandboxStoreReview.h"
 
 namespace app {
@@ -214,6 +216,17 @@ void GameSession::StartOutsideServices() {
       sdk::ReviewOutcomeFromText(Setting("review.result")).value_or(sdk::ReviewOutcome::Works));
   outside.storeReview = storeReview_.get();
   game::Services::Install(outside);
+  StartWebLinks();
+}
+
+// A played game opens its links in the desktop's browser; a headless or offscreen run only
+// keeps them.
+void GameSession::StartWebLinks() {
+  if (options_.headless || options_.screenshotPath) {
+    world_->AddService<sdk::WebLinks>(std::make_unique<sdk::RecordedWebLinks>());
+  } else {
+    world_->AddService<sdk::WebLinks>(std::make_unique<DesktopWebLinks>());
+  }
 }
 
 int GameSession::RunHeadless() {
