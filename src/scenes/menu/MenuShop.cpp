@@ -9,6 +9,8 @@
 #include "progress/ShopItemAdReward.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuNames.h"
+#include "scenes/RatingPrompt.h"
+#include "shell/PromoAdsRemove.h"
 
 namespace scenes::menu {
 namespace {
@@ -103,6 +105,14 @@ void BuildChoiceRow(MenuBuilder& build, engine::Transform& box, const Choice& ch
   }
 }
 
+// The shop sells a night without ads, and a player who opens it and has not rated yet is
+// asked for a rating over it.
+void PromoteTheRating(engine::GameObject& modal) {
+  auto& promo = modal.AddComponent<game::PromoAdsRemove>();
+  promo.isReview = true;
+  promo.ReviewPanel = RatingPanel(modal.world());
+}
+
 }  // namespace
 
 void BuildAdShop(MenuParts& parts) {
@@ -113,6 +123,7 @@ void BuildAdShop(MenuParts& parts) {
   for (const ShopItem& item : kShopItems) BuildItemRow(build, box, item, index++);
   engine::Button& close = build.ButtonAt("AdShopClose", box, {kTopRight, {-14, -14}, {52, 52}}, colours::Close(), "X", 26);
   build.Closes(close, modal);
+  PromoteTheRating(modal);
   engine::Text* line = nullptr;
   build.Opens(build.Card("AdShopButton", *parts.rightCards, 0, "Ad Shop", colours::Ad(), &line), modal);
   line->text = "Coins and unlocks";
