@@ -118,7 +118,10 @@ TEST_F(MenuSceneTest, TheDailyRewardIsClaimedFromItsPanelByName) {
   EXPECT_EQ(TextOf("CoinText"), "100");
   Click("DailyRewardDouble");
   ads->Finish();
+  Frames(1);
   EXPECT_EQ(preferences.Coins(), 200);
+  EXPECT_EQ(TextOf("RewardPopup/Card/Amount"), "+200 coins") << "what the day paid in all";
+  EXPECT_FALSE(Shown("DailyRewardDouble"));
   Click("DailyRewardCollect");
   EXPECT_FALSE(Shown("RewardPopup"));
   EXPECT_EQ(TextOf("Day1/Status"), "CLAIMED");
