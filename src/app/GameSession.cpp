@@ -5,12 +5,12 @@
 #include <random>
 
 #include "ads/AdsCommands.h"
-#include "app/ActionButtonPlaces.h"
 #include "app/AnalyticsSetup.h"
 #include "app/DesktopWebLinks.h"
 #include "app/HeadlessDemo.h"
 #include "app/NetworkSwitch.h"
 #include "app/RemoteServices.h"
+#include "app/UncoveredPanels.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -164,11 +164,10 @@ void GameSession::RegisterNetworkCommand() {
 }
 
 // The ad networks and the consent service are a world service, so their ads go with the
-// world; their banners stay clear of the shop's action buttons.
+// world; their banners stay clear of the shop's action buttons and the panels the player needs.
 void GameSession::StartAds(game::OutsideServices& outside) {
   auto& ads = world_->AddService(std::make_unique<sdk::SandboxAds>(*world_, adSettings_));
-  auto& places = world_->AddService(std::make_unique<ActionButtonPlaces>(*world_));
-  ads.banners().SetKeepClear([&places](std::vector<engine::Rect>& clear) { places.AddTo(clear); });
+  KeepAdsClearOfThePlayersView(*world_, ads.banners());
   sdk::RegisterAdCommands(console_, ads);
   outside.adMob = &ads.adMob();
   outside.max = &ads.max();
