@@ -5,11 +5,12 @@
 #include <random>
 
 #include "ads/AdsCommands.h"
-#include "app/ActionButtonPlaces.h"
 #include "app/AnalyticsSetup.h"
+#include "app/DesktopWebLinks.h"
 #include "app/HeadlessDemo.h"
 #include "app/NetworkSwitch.h"
 #include "app/RemoteServices.h"
+#include "app/UncoveredPanels.h"
 #include "autoplay/ShopCommands.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -38,6 +39,7 @@
 #include "scenes/Scenes.h"
 #include "sdk/ads/SandboxAds.h"
 #include "sdk/attribution/SandboxAttribution.h"
+#include "sdk/links/WebLinks.h"
 #include "sdk/review/SandboxStoreReview.h"
 
 namespace app {
@@ -162,11 +164,10 @@ void GameSession::RegisterNetworkCommand() {
 }
 
 // The ad networks and the consent service are a world service, so their ads go with the
-// world; their banners stay clear of the shop's action buttons.
+// world; their banners stay clear of the shop's action buttons and the panels the player needs.
 void GameSession::StartAds(game::OutsideServices& outside) {
   auto& ads = world_->AddService(std::make_unique<sdk::SandboxAds>(*world_, adSettings_));
-  auto& places = world_->AddService(std::make_unique<ActionButtonPlaces>(*world_));
-  ads.banners().SetKeepClear([&places](std::vector<engine::Rect>& clear) { places.AddTo(clear); });
+  KeepAdsClearOfThePlayersView(*world_, ads.banners());
   sdk::RegisterAdCommands(console_, ads);
   outside.adMob = &ads.adMob();
   outside.max = &ads.max();
@@ -214,6 +215,17 @@ void GameSession::StartOutsideServices() {
       sdk::ReviewOutcomeFromText(Setting("review.result")).value_or(sdk::ReviewOutcome::Works));
   outside.storeReview = storeReview_.get();
   game::Services::Install(outside);
+  StartWebLinks();
+}
+
+// A played game opens its links in the desktop's browser; a headless or offscreen run only
+// keeps them.
+void GameSession::StartWebLinks() {
+  if (options_.headless || options_.screenshotPath) {
+    world_->AddService<sdk::WebLinks>(std::make_unique<sdk::RecordedWebLinks>());
+  } else {
+    world_->AddService<sdk::WebLinks>(std::make_unique<DesktopWebLinks>());
+  }
 }
 
 int GameSession::RunHeadless() {

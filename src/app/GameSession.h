@@ -73,6 +73,7 @@ class GameSession {
   void CreateWorld();
   void StartOutsideServices();
   void StartAds(game::OutsideServices& outside);
+  void StartWebLinks();
   void RegisterNetworkCommand();
   // The last value --set gave `key`, or empty.
   std::string Setting(std::string_view key) const;

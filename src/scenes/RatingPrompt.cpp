@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/ObjectBuilder.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -85,6 +87,15 @@ void BuildRatingPrompt(engine::World& world) {
   engine::GameObject& panel = BuildPanel(world, builder.object().transform());
   builder.Add<game::rateUsManager>([&](game::rateUsManager& manager) { manager.rateUsObject = &panel; });
   builder.Finish();
+}
+
+engine::GameObject* RatingPanel(engine::World& world) {
+  if (game::rateUsManager* kept = game::rateUsManager::instance()) return kept->rateUsObject.Get();
+  // Built in the scene now being built: its manager wakes only as the scene starts.
+  for (engine::GameObject* root : world.scenes().SceneForNewObjects().GetRootGameObjects()) {
+    if (auto* manager = root->GetComponent<game::rateUsManager>()) return manager->rateUsObject.Get();
+  }
+  return nullptr;
 }
 
 }  // namespace scenes

@@ -3,8 +3,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -15,5 +16,9 @@ namespace scenes {
 inline constexpr std::string_view kRateLater = "RateLater";
 
 void BuildRatingPrompt(engine::World& world);
+
+// The rating panel over the scenes, built in this scene or kept from an earlier one; null
+// once the player has rated.
+engine::GameObject* RatingPanel(engine::World& world);
 
 }  // namespace scenes

@@ -53,6 +53,8 @@ class GameOpeningTest : public ::testing::Test {
       controller.CutScene = &cutScene;
       controller.canvas = &canvas;
       controller.removeAdsPanel = &offerPanel;
+      controller.gamePlay = &gamePlay;
+      controller.camera = &cutSceneCamera;
       controller.timerParent = &timerBox;
       controller.timerText = timerBox.AddComponent<engine::Text>();
     });
@@ -73,6 +75,8 @@ class GameOpeningTest : public ::testing::Test {
   engine::GameObject& canvas = Hidden("Canvas");
   engine::GameObject& offerPanel = Hidden("OfferPanel");
   engine::GameObject& timerBox = Hidden("TimerBox");
+  engine::GameObject& gamePlay = Hidden("GamePlay");
+  engine::GameObject& cutSceneCamera = world.CreateGameObject("CutSceneCamera");
   test::LogCapture log;
 };
 
@@ -184,6 +188,35 @@ TEST_F(LaterLaunchOpeningTest, SlowedTimeStretchesThePromptAndTheButtonWindowsUn
   Seconds(31);
   EXPECT_EQ(Stored("RateUsStatus"), 1);
 }
+
+// Ads removed, on the first launch or a later one: the game view comes at once, with
+// no offer, no medium rectangle and no automatic interstitials, whatever the remote values.
+class AdsRemovedOpeningTest : public GameOpeningTest, public ::testing::WithParamInterface<engine::PrefsEntries> {
+ protected:
+  AdsRemovedOpeningTest() : GameOpeningTest(GetParam()) {}
+};
+
+TEST_P(AdsRemovedOpeningTest, TheGameViewComesWithoutTheOfferItsRectangleOrAutomaticAds) {
+  remote->SetValue("enableAutoAd", true);
+  remote->SetValue("autoAd_Time_S1", 20.0);
+  remote->SetValue("autoAd_Time_S2", 20.0);
+  remote->SetValue("autoAd_Time_S3", 20.0);
+  Controller();
+  Seconds(18);  // past the cut scene of a first launch
+  EXPECT_TRUE(gamePlay.activeSelf());
+  EXPECT_FALSE(cutSceneCamera.activeSelf());
+  EXPECT_FALSE(offerPanel.activeSelf());
+  EXPECT_EQ(ads->mediumRects, 0);
+  EXPECT_FALSE(log.Contains("Showing Medium Rect Banner with RemoveAd"));
+  Seconds(60);
+  EXPECT_EQ(ads->interstitials, 0) << "no automatic routine started";
+  EXPECT_FALSE(timerBox.activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstOrLaterLaunch, AdsRemovedOpeningTest,
+    ::testing::Values(engine::PrefsEntries{{"RemoveAds", std::int32_t{1}}},
+                      engine::PrefsEntries{{"RemoveAds", std::int32_t{1}}, {"CutSceneWatched", std::int32_t{1}}}));
 
 }  // namespace
 }  // namespace game

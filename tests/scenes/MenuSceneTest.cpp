@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
+#include "sdk/links/WebLinks.h"
 #include "scenes/Scenes.h"
 #include "shell/SoundsLoader.h"
 
@@ -32,6 +33,8 @@ constexpr double kFrame = 1.0 / 60;
 class WatchedAds final : public game::AdsManager {
  public:
   RewardCallback onReward;
+  int appOpens = 0;
+  void ShowAppOpenWithMediation() override { ++appOpens; }
   void ShowRewardedWithMediation(RewardCallback reward) override { onReward = std::move(reward); }
   void Finish() {
     RewardCallback reward = std::move(onReward);
@@ -115,7 +118,10 @@ TEST_F(MenuSceneTest, TheDailyRewardIsClaimedFromItsPanelByName) {
   EXPECT_EQ(TextOf("CoinText"), "100");
   Click("DailyRewardDouble");
   ads->Finish();
+  Frames(1);
   EXPECT_EQ(preferences.Coins(), 200);
+  EXPECT_EQ(TextOf("RewardPopup/Card/Amount"), "+200 coins") << "what the day paid in all";
+  EXPECT_FALSE(Shown("DailyRewardDouble"));
   Click("DailyRewardCollect");
   EXPECT_FALSE(Shown("RewardPopup"));
   EXPECT_EQ(TextOf("Day1/Status"), "CLAIMED");
@@ -202,6 +208,52 @@ TEST_F(MenuSceneTest, TheSettingsButtonOpensTheVolumes) {
   EXPECT_TRUE(Shown("SoundSlider"));
   Click("SettingsDone");
   EXPECT_FALSE(Shown("SettingsMenu"));
+}
+
+// The same stored settings the pause menu writes, set before the first shift.
+TEST_F(MenuSceneTest, TheSettingsSwitchSubtitlesAndStepTheTextSize) {
+  Open();
+  Click("SettingsButton");
+  EXPECT_EQ(TextOf("SettingsSubtitles/SettingsSubtitlesLabel"), "On");
+  EXPECT_EQ(TextOf("SettingsTextSize/SettingsTextSizeLabel"), "100%");
+  Click("SettingsSubtitles");
+  EXPECT_EQ(TextOf("SettingsSubtitles/SettingsSubtitlesLabel"), "Off");
+  EXPECT_EQ(prefs.GetInt("SUBTITLES", 1), 0);
+  for (const char* expected : {"125%", "150%", "100%"}) {
+    Click("SettingsTextSize");
+    EXPECT_EQ(TextOf("SettingsTextSize/SettingsTextSizeLabel"), expected);
+  }
+  EXPECT_EQ(prefs.GetInt("TEXT_SIZE", -1), 0);
+}
+
+TEST_F(MenuSceneTest, TheSettingsLinksGoToTheSystemAndComingBackAsksForAnAppOpenAd) {
+  auto& links = static_cast<sdk::RecordedWebLinks&>(
+      world.AddService<sdk::WebLinks>(std::make_unique<sdk::RecordedWebLinks>()));
+  Open();
+  Click("SettingsButton");
+  Click("PrivacyPolicyLink");
+  Click("MoreGamesLink");
+  ASSERT_EQ(links.requests().size(), 2u);
+  EXPECT_TRUE(links.requests()[0].starts_with("https://")) << links.requests()[0];
+  EXPECT_NE(links.requests()[0], links.requests()[1]);
+  world.SendApplicationFocus(false);
+  world.SendApplicationFocus(true);
+  EXPECT_EQ(ads->appOpens, 1);
+  Click("SettingsDone");
+  world.SendApplicationFocus(true);
+  EXPECT_EQ(ads->appOpens, 1) << "only while the links are on show";
+}
+
+TEST_F(MenuSceneTest, OpeningTheAdShopAsksAPlayerWhoHasNotRatedForARating) {
+  Open();
+  Click("AdShopButton");
+  EXPECT_TRUE(Shown("RatePanel"));
+  Click("RateLater");
+  Click("AdShopClose");
+  prefs.SetInt("RateUsStatus", 5);
+  Click("AdShopButton");
+  EXPECT_TRUE(Shown("AdShopPanel"));
+  EXPECT_FALSE(Shown("RatePanel")) << "a player who has rated is not asked again";
 }
 
 TEST_F(MenuSceneTest, TheRatingButtonOpensTheStarsUntilThePlayerHasRated) {

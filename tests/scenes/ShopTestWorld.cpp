@@ -14,7 +14,7 @@
 
 namespace scenes::test {
 
-ShopWorld::ShopWorld(Begin begin)
+ShopWorld::ShopWorld(Begin begin, const std::function<void(ShopWorld&)>& beforeLoad)
     : preferences(world.AddService(std::make_unique<game::PlayerPreferenceManager>(prefs, world.wallClock()))),
       device(engine::AudioSystem::Of(world).SetDevice(std::make_unique<engine::RecordingAudioDevice>())),
       console([this](std::string_view line) { printed_.emplace_back(line); }) {
@@ -25,6 +25,7 @@ ShopWorld::ShopWorld(Begin begin)
   engine::RegisterEngineCommands(console, world);
   engine::RegisterInputCommands(console, world);
   autoplay::RegisterShopCommands(console, world);
+  if (beforeLoad) beforeLoad(*this);
   world.scenes().LoadScene("Game");
   world.Step(0);  // the load completes at the end of the first frame
   if (begin == Begin::Started) Frames(1);  // and everything starts at the next

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class ShopWorld {
   // moment the load completes, before any object has, as a script's first line sees it.
   enum class Begin { Started, JustLoaded };
 
-  explicit ShopWorld(Begin begin = Begin::Started);
+  // `beforeLoad` sets up what the shop must find as it loads (stored values, services).
+  explicit ShopWorld(Begin begin = Begin::Started, const std::function<void(ShopWorld&)>& beforeLoad = {});
   ~ShopWorld();
   ShopWorld(const ShopWorld&) = delete;
   ShopWorld& operator=(const ShopWorld&) = delete;

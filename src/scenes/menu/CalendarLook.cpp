@@ -28,7 +28,7 @@ void CalendarLook::LateUpdate() {
   if (!calendar) return;
   PaintDays();
   if (calendar->rewardPopupText && calendar->currentRewardIndex >= 0) {
-    calendar->rewardPopupText->text = fmt::format("+{} coins", calendar->currentRewardAmount);
+    calendar->rewardPopupText->text = fmt::format("+{} coins", PaidForTheDay());
   }
   if (cardLine) {
     const std::string timer = calendar->nextRewardTimerText ? calendar->nextRewardTimerText->text : std::string();
@@ -41,6 +41,12 @@ void CalendarLook::PaintDays() {
     if (!slot || !slot->claimButton) continue;
     if (auto* card = slot->claimButton->GetComponent<engine::Image>()) card->color = DayColour(slot->currentState);
   }
+}
+
+// The double button goes once it has paid the day's amount a second time.
+int CalendarLook::PaidForTheDay() const {
+  const bool doubled = calendar->doubleRewardButton && !calendar->doubleRewardButton->gameObject().activeSelf();
+  return calendar->currentRewardAmount * (doubled ? 2 : 1);
 }
 
 bool CalendarLook::AnyDayClaimable() const {

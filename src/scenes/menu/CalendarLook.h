@@ -14,7 +14,7 @@ class DailyRewardManager;
 namespace scenes::menu {
 
 // Colours the calendar's days by their state, words the reward just claimed in its popup
-// and tells the menu's calendar card whether a day waits.
+// (twice the day's coins once doubled) and tells the menu's calendar card whether a day waits.
 class CalendarLook final : public engine::Behaviour {
  public:
   engine::Ref<game::DailyRewardManager> calendar;
@@ -25,6 +25,7 @@ class CalendarLook final : public engine::Behaviour {
 
  private:
   void PaintDays();
+  int PaidForTheDay() const;
   bool AnyDayClaimable() const;
 };
 

@@ -13,6 +13,11 @@ inline constexpr const char* kWheelClose = "WheelClose";
 inline constexpr const char* kSettingsButton = "SettingsButton";
 inline constexpr const char* kRemoveAdsButton = "RemoveAdsButton";
 inline constexpr const char* kRateUsButton = "RateUsButton";
+// In the settings panel.
+inline constexpr const char* kSubtitlesSwitch = "SettingsSubtitles";
+inline constexpr const char* kTextSizeSwitch = "SettingsTextSize";
+inline constexpr const char* kPrivacyPolicyLink = "PrivacyPolicyLink";
+inline constexpr const char* kMoreGamesLink = "MoreGamesLink";
 
 // The scene Play leads to: the loader that takes the player into the shop.
 inline constexpr const char* kLoadingScene = "Loading";

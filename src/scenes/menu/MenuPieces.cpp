@@ -30,8 +30,8 @@ engine::Color Gold() { return {1.0f, 0.82f, 0.25f, 1}; }
 
 namespace {
 
-constexpr Vector2 kCardSize{240, 110};
-constexpr float kCardGap = 20;
+constexpr Vector2 kCardSize{240, 96};
+constexpr float kCardGap = 12;
 
 }  // namespace
 
@@ -138,8 +138,8 @@ engine::Button& MenuBuilder::Card(std::string name, engine::Transform& column, i
   engine::GameObject& object = Area(name, column, at);
   Picture(object, colours::Card(), "panel", true);
   Picture(Area("Accent", object.transform(), {kLeftCentre, {0, 0}, {10, kCardSize.y - 24}}), accent);
-  LabelAt("Title", object.transform(), {kTopCentre, {8, -12}, {kCardSize.x - 36, 48}}, std::move(title), 28);
-  engine::Text& under = LabelAt("Line", object.transform(), {kBottomCentre, {8, 14}, {kCardSize.x - 36, 40}}, "",
+  LabelAt("Title", object.transform(), {kTopCentre, {8, -6}, {kCardSize.x - 36, 44}}, std::move(title), 28);
+  engine::Text& under = LabelAt("Line", object.transform(), {kBottomCentre, {8, 8}, {kCardSize.x - 36, 36}}, "",
                                 20, colours::Dim());
   if (line) *line = &under;
   auto& button = object.AddComponent<engine::Button>();

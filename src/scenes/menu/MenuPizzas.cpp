@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progress/PizzaSelectionManager.h"
+#include "scenes/UncoveredByAds.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/PizzaLooks.h"
 #include "scenes/shop/InterfaceArrangement.h"
@@ -71,7 +72,8 @@ void BuildPizzaRow(MenuParts& parts) {
   MenuBuilder build(parts);
   engine::Transform& screen = *parts.screen;
   engine::GameObject& area = build.Area("PizzaChoice", screen, {kCentre, {0, 40}, {640, 460}});
-  build.InTallWindow(area, RectPlacement::At(kCentre, {0, 140}, {640, 460}));
+  // Under the title in a tall window, which stacks the screen from the top.
+  build.InTallWindow(area, RectPlacement::At(kTopCentre, {0, -306}, {640, 460}));
   engine::Transform& at = area.transform();
 
   engine::GameObject& previewObject = build.Area("MainPizza", at, {kTopCentre, {0, -10}, {kPreviewSize, kPreviewSize}});
@@ -93,6 +95,9 @@ void BuildPizzaRow(MenuParts& parts) {
 
   engine::Button& unlock = build.ButtonAt("UnlockPizza", at, {kTopCentre, {0, -kPreviewSize - 178}, {300, 52}}, colours::Ad(), "Unlock: watch an ad", 22);
   MenuBuilder::DarkCaption(unlock);
+  for (engine::GameObject* seen : {&previewObject, &previous.gameObject(), &next.gameObject(), &row, &unlock.gameObject()}) {
+    seen->AddComponent<UncoveredByAds>();
+  }
 
   auto& manager = managerObject.AddComponent<game::PizzaSelectionManager>();
   manager.pizzas = std::move(pizzas);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progress/coinUpdate.h"
+#include "scenes/UncoveredByAds.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuNames.h"
 #include "scenes/shop/InterfaceArrangement.h"
@@ -14,6 +15,14 @@ namespace scenes::menu {
 namespace {
 
 using shop::RectPlacement;
+
+// The strip along the top is the banners': a banner is 50 units tall, and the top row
+// starts under it with a little room.
+constexpr float kBannerStrip = 60;
+// A tall window stacks the screen from the top: the title, the pizzas, the cards and Play,
+// which leaves the bottom to a medium rectangle in a phone's window.
+constexpr float kTallCardsTop = 770;
+constexpr float kTallPlayTop = 984;
 
 // Stars of the sky behind the menu: where each stands (fractions of the screen) and its size.
 struct Star {
@@ -37,23 +46,24 @@ void BuildSky(MenuBuilder& build, engine::Transform& screen) {
     engine::RectTransformOf(dot).sizeDelta = {star.size, star.size};
     build.Picture(dot, {1, 0.95f, 0.85f, 0.8f}, "circle");
   }
-  engine::GameObject& moon = build.Stretch("Moon", sky.transform(), {0.875f, 0.715f}, {0.875f, 0.715f});
+  engine::GameObject& moon = build.Stretch("Moon", sky.transform(), {0.9f, 0.22f}, {0.9f, 0.22f});
   engine::RectTransformOf(moon).sizeDelta = {80, 80};
   build.Picture(moon, {1, 0.93f, 0.75f, 0.9f}, "circle");
   build.Picture(build.Area("MoonShade", moon.transform(), {kCentre, {18, 12}, {70, 70}}), colours::Sky(), "circle");
 }
 
 void BuildTitle(MenuBuilder& build, engine::Transform& screen) {
-  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -24}, {470, 110}});
-  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {470, 70}}), "MIDNIGHT SLICE", 54,
+  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -kBannerStrip}, {470, 92}});
+  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {470, 64}}), "MIDNIGHT SLICE", 48,
               engine::TextAnchor::MiddleLeft, colours::Warm());
-  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -70}, {470, 34}}),
+  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -62}, {470, 30}}),
               "The pizza shop that never sleeps", 22, engine::TextAnchor::MiddleLeft, colours::Dim());
-  build.InTallWindow(title, RectPlacement::At(kTopCentre, {12, -160}, {470, 110}));
+  build.InTallWindow(title, RectPlacement::At(kTopCentre, {12, -kBannerStrip - 150}, {470, 92}));
+  title.AddComponent<UncoveredByAds>();
 }
 
 void BuildCoins(MenuBuilder& build, engine::Transform& screen) {
-  engine::GameObject& coins = build.Area("Coins", screen, {kTopRight, {-24, -92}, {190, 56}});
+  engine::GameObject& coins = build.Area("Coins", screen, {kTopRight, {-24, -kBannerStrip - 88}, {190, 56}});
   build.Picture(coins, colours::Card(), "panel");
   engine::GameObject& coin = build.Area("Coin", coins.transform(), {kLeftCentre, {12, 0}, {38, 38}});
   build.Picture(coin, {0.72f, 0.45f, 0.05f, 1}, "circle");
@@ -61,7 +71,8 @@ void BuildCoins(MenuBuilder& build, engine::Transform& screen) {
   engine::Text& amount = build.Label(build.Area("CoinText", coins.transform(), {kRightCentre, {-14, 0}, {124, 50}}),
                                      "0", 28, engine::TextAnchor::MiddleRight, colours::Gold());
   coins.AddComponent<game::coinUpdate>().cointxt = amount;
-  build.InTallWindow(coins, RectPlacement::At(kTopLeft, {24, -92}, {190, 56}));
+  build.InTallWindow(coins, RectPlacement::At(kTopLeft, {24, -kBannerStrip - 88}, {190, 56}));
+  coins.AddComponent<UncoveredByAds>();
 }
 
 // Play: through the loader, into the shop.
@@ -69,15 +80,21 @@ void BuildPlay(MenuBuilder& build, engine::Transform& screen) {
   engine::Button& play = build.ButtonAt(kPlayButton, screen, {kBottomCentre, {0, 36}, {340, 96}}, colours::Play(),
                                         "PLAY", 48);
   play.onClick.AddListener([&world = build.world()] { world.scenes().LoadScene(kLoadingScene); });
-  build.InTallWindow(play.gameObject(), RectPlacement::At(kBottomCentre, {0, 60}, {400, 110}));
+  build.InTallWindow(play.gameObject(), RectPlacement::At(kTopCentre, {0, -kTallPlayTop}, {400, 110}));
+  play.gameObject().AddComponent<UncoveredByAds>();
 }
 
+// The cards hang from the top: the left column ends high enough to leave the bottom-left
+// corner to a medium rectangle (300 x 250) in the shortest wide window (623 units), and the
+// right one starts under the coins.
 void BuildColumns(MenuBuilder& build, MenuParts& parts, engine::Transform& screen) {
-  const Vector2 size{240, 240};
-  engine::GameObject& left = build.Area("LeftCards", screen, {kLeftCentre, {40, -20}, size});
-  engine::GameObject& right = build.Area("RightCards", screen, {kRightCentre, {-40, -20}, size});
-  build.InTallWindow(left, {kCentre, kCentre, kCentre, {-140, -270}, size});
-  build.InTallWindow(right, {kCentre, kCentre, kCentre, {140, -270}, size});
+  const Vector2 size{240, 204};
+  engine::GameObject& left = build.Area("LeftCards", screen, {kTopLeft, {40, -kBannerStrip - 106}, size});
+  engine::GameObject& right = build.Area("RightCards", screen, {kTopRight, {-40, -kBannerStrip - 154}, size});
+  build.InTallWindow(left, RectPlacement::At(kTopCentre, {-140, -kTallCardsTop}, size));
+  build.InTallWindow(right, RectPlacement::At(kTopCentre, {140, -kTallCardsTop}, size));
+  left.AddComponent<UncoveredByAds>();
+  right.AddComponent<UncoveredByAds>();
   parts.leftCards = &left.transform();
   parts.rightCards = &right.transform();
 }
@@ -89,8 +106,9 @@ void BuildMainScreen(MenuParts& parts) {
   engine::Transform& screen = *parts.screen;
   BuildSky(build, screen);
   BuildTitle(build, screen);
-  engine::GameObject& top = build.Area("TopButtons", screen, {kTopRight, {-24, -24}, {500, 56}});
+  engine::GameObject& top = build.Area("TopButtons", screen, {kTopRight, {-24, -kBannerStrip}, {500, 56}});
   engine::RectTransformOf(top).pivot = {1, 1};
+  top.AddComponent<UncoveredByAds>();
   parts.topButtons = &top.transform();
   // The rating prompt opens only while the player has not rated.
   build.TopButton(kRateUsButton, 354, 130, colours::Quiet(), "Rate Us").onClick.AddListener([] {

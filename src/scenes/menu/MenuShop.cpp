@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/Adscript.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,9 @@
 #include "progress/ShopItemAdReward.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/menu/MenuNames.h"
+#include "scenes/RatingPrompt.h"
+#include "shell/OnEnable_Disable.h"
+#include "shell/PromoAdsRemove.h"
 
 namespace scenes::menu {
 namespace {
@@ -61,13 +65,24 @@ void BuildItemRow(MenuBuilder& build, engine::Transform& box, const ShopItem& it
 }
 
 // Ad removal has its own button in the top row, with its count under it.
-void BuildRemoveAds(MenuBuilder& build) {
+engine::Button& BuildRemoveAds(MenuBuilder& build) {
   engine::Button& button = build.TopButton(kRemoveAdsButton, 152, 190, colours::Ad(), "Remove Ads");
   MenuBuilder::DarkCaption(button);
   game::ShopItemAdReward& reward = Item(button.gameObject(), {"ShopItem_NoAds", "No Ads", "", RewardType::NoAds, 5, 0});
   reward.rewardButton = button;
   reward.progressText = build.Label(build.Area("Progress", button.transform(), {kBottomCentre, {0, -26}, {190, 22}}), "",
                                     15, engine::TextAnchor::MiddleCenter, colours::Dim());
+  return button;
+}
+
+// The menu has room for the top banner only: as the menu shows, the placement goes back to
+// the top, which takes away the medium rectangle the splash left. The remove-ads button goes
+// once ads are removed.
+void BuildAdPlacement(MenuParts& parts, engine::Button& removeAds) {
+  auto& ads = parts.managers->AddComponent<game::Adscript>();
+  ads.removeAdButton = removeAds.gameObject();
+  auto& shown = parts.screen->gameObject().AddComponent<game::OnEnable_Disable>();
+  shown.OnEnableEvent.AddPersistentListener(ads, &game::Adscript::ShowTopBannerWithMediation);
 }
 
 struct Choice {
@@ -103,6 +118,14 @@ void BuildChoiceRow(MenuBuilder& build, engine::Transform& box, const Choice& ch
   }
 }
 
+// The shop sells a night without ads, and a player who opens it and has not rated yet is
+// asked for a rating over it.
+void PromoteTheRating(engine::GameObject& modal) {
+  auto& promo = modal.AddComponent<game::PromoAdsRemove>();
+  promo.isReview = true;
+  promo.ReviewPanel = RatingPanel(modal.world());
+}
+
 }  // namespace
 
 void BuildAdShop(MenuParts& parts) {
@@ -113,10 +136,11 @@ void BuildAdShop(MenuParts& parts) {
   for (const ShopItem& item : kShopItems) BuildItemRow(build, box, item, index++);
   engine::Button& close = build.ButtonAt("AdShopClose", box, {kTopRight, {-14, -14}, {52, 52}}, colours::Close(), "X", 26);
   build.Closes(close, modal);
+  PromoteTheRating(modal);
   engine::Text* line = nullptr;
   build.Opens(build.Card("AdShopButton", *parts.rightCards, 0, "Ad Shop", colours::Ad(), &line), modal);
   line->text = "Coins and unlocks";
-  BuildRemoveAds(build);
+  BuildAdPlacement(parts, BuildRemoveAds(build));
 }
 
 void BuildNightSetup(MenuParts& parts) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progress/coinUpdate.h"
+#include "scenes/UncoveredByAds.h"
 #include "scenes/shop/CoinCounter.h"
 #include "scenes/shop/InterfaceArrangement.h"
 #include "scenes/shop/ShopBuild.h"
@@ -69,10 +70,15 @@ const engine::Color kPizzaMarkerColour = Rgb(0.95f, 0.70f, 0.30f);
 // left, the coins start 230 from the right); what the oven offers hangs under its timer.
 // In a window too narrow for that, the tutorial spans the top, the oven and the coins sit
 // side by side under it, and the oven's offer under the oven.
-constexpr float kTopBandHeight = 190;
+// The panels start under a strip that is the banners' (50 units tall).
+constexpr float kPanelsTop = 60;
+constexpr float kTopBandHeight = 220;
 constexpr float kOvenColumnX = 180;
 // The oven's 240-unit offer fits between the tutorial and the coins from here on.
 constexpr float kNarrowestWideScreen = 1070;
+// A tall window's tutorial spans the top, lower than a wide one's to keep the oven and the
+// coins where they were.
+constexpr float kTallTutorialHeight = 130;
 constexpr float kTallStatusTop = 195;
 constexpr float kTallOfferTop = 280;
 constexpr float kTallTopBandHeight = 360;
@@ -192,6 +198,11 @@ class InterfaceBuilder {
   }
 
   void Panel(engine::GameObject& object) { parts_.panels.push_back(&engine::RectTransformOf(object)); }
+  // A panel the player reads while working, which no banner may cover.
+  void Uncovered(engine::GameObject& object) {
+    Panel(object);
+    object.AddComponent<UncoveredByAds>();
+  }
   void Panel(engine::Component& part) { Panel(part.gameObject()); }
 
   void Build() {
@@ -318,23 +329,23 @@ class InterfaceBuilder {
     parts_.hintButton = &ButtonAt("HintButton", area, {kBottomRight, overHeldItem, {180, 60}}, kHintColour,
                                   "HINT  (AD)", 22);
     parts_.hintButton->gameObject().SetActive(false);
-    InTallWindow(parts_.hintButton->gameObject(), RectPlacement::At(kTopRight, {-30, -280}, {200, 60}));
+    InTallWindow(parts_.hintButton->gameObject(), RectPlacement::At(kTopRight, {-30, -kTallOfferTop}, {200, 60}));
     Panel(*parts_.hintButton);
   }
 
   void BuildStatusBar(engine::Transform& screen) {
     BuildCoinPanel(screen);
 
-    engine::GameObject& oven = Area("OvenTimerPanel", screen, {kTopCentre, {kOvenColumnX, -30}, {220, 70}});
+    engine::GameObject& oven = Area("OvenTimerPanel", screen, {kTopCentre, {kOvenColumnX, -kPanelsTop}, {220, 70}});
     Picture(oven, kPanel, "oven_icon");
     Label(Area("OvenTimerCaption", oven.transform(), {kTopCentre, {0, -4}, {220, 24}}), "OVEN", 22,
           engine::TextAnchor::UpperCenter, Rgb(1, 0.7f, 0.4f));
     parts_.ovenTimerText = &Label(Area(std::string(kOvenTimerText), oven.transform(), {kBottomCentre, {0, 4}, {220, 40}}),
                                   "00:00", 32, engine::TextAnchor::LowerCenter);
     InTallWindow(oven, RectPlacement::At(kTopLeft, {30, -kTallStatusTop}, {220, 70}));
-    Panel(oven);
+    Uncovered(oven);
 
-    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -115}, {240, 64}},
+    parts_.skipOvenButton = &ButtonAt("SkipOvenButton", screen, {kTopCentre, {kOvenColumnX, -kPanelsTop - 85}, {240, 64}},
                                       kSkipColour, "SKIP THE WAIT  (AD)", 22);
     parts_.skipOvenButton->gameObject().SetActive(false);
     InTallWindow(parts_.skipOvenButton->gameObject(), RectPlacement::At(kTopLeft, {30, -kTallOfferTop}, {240, 64}));
@@ -352,7 +363,7 @@ class InterfaceBuilder {
 
   // The balance beside a gold coin, and the labels that rise into it when an order pays.
   void BuildCoinPanel(engine::Transform& screen) {
-    engine::GameObject& coins = Area("CoinPanel", screen, {kTopRight, {-30, -30}, {200, 60}});
+    engine::GameObject& coins = Area("CoinPanel", screen, {kTopRight, {-30, -kPanelsTop}, {200, 60}});
     Picture(coins, kPanel, "panel");
     // A gold coin: a dark rim, the bright face and a stamped ring inside it.
     engine::GameObject& coin = Area("CoinIcon", coins.transform(), {kLeftCentre, {14, 0}, {40, 40}});
@@ -376,20 +387,20 @@ class InterfaceBuilder {
       payment.SetActive(false);
     }
     InTallWindow(coins, RectPlacement::At(kTopRight, {-30, -kTallStatusTop}, {200, 60}));
-    Panel(coins);
+    Uncovered(coins);
   }
 
   void BuildTutorialBox(engine::Transform& screen) {
-    engine::GameObject& box = Area("TutorialPanel", screen, {kTopLeft, {30, -30}, {560, 150}});
+    engine::GameObject& box = Area("TutorialPanel", screen, {kTopLeft, {30, -kPanelsTop}, {560, 150}});
     Picture(box, kPanel, "message_box");
     engine::GameObject& text = Stretch("TutorialText", box.transform());
     engine::RectTransformOf(text).sizeDelta = {-40, -24};
     parts_.tutorialText = &Label(text, "", 26, engine::TextAnchor::MiddleLeft);
     parts_.tutorialPanel = &box;
-    InTallWindow(box, RectPlacement::AcrossTop(30, 30, 150));
-    Panel(box);
+    InTallWindow(box, RectPlacement::AcrossTop(30, kPanelsTop, kTallTutorialHeight));
+    Uncovered(box);
 
-    engine::GameObject& hint = Area("TutorialHint", screen, {kTopLeft, {30, -30}, {560, 80}});
+    engine::GameObject& hint = Area("TutorialHint", screen, {kTopLeft, {30, -kPanelsTop}, {560, 80}});
     Picture(hint, kPanel, "message_box");
     Label(Stretch("TutorialHintText", hint.transform()),
           "Nice shift! The arrow comes back\nwhenever you stop to think.", 24,
@@ -398,8 +409,8 @@ class InterfaceBuilder {
     hint.AddComponent<ShownFor>().seconds = kHintSeconds;
     hint.SetActive(false);
     parts_.tutorialHint = &hint;
-    InTallWindow(hint, RectPlacement::AcrossTop(30, 30, 80));
-    Panel(hint);
+    InTallWindow(hint, RectPlacement::AcrossTop(30, kPanelsTop, 80));
+    Uncovered(hint);
   }
 
   // Over both views: a customer may speak while the player watches the cameras.

@@ -31,7 +31,7 @@ constexpr Vector2 kLeftCentre{0, 0.5f};
 // canvas scales to the window. A window too narrow for the wide layout stacks the oven and
 // the coins under the tutorial, and the row under them. Where the row is too wide for the
 // window, or would reach the crosshair in a short one, it shrinks.
-constexpr Vector2 kRowOffset{30, -195};
+constexpr Vector2 kRowOffset{30, -225};
 constexpr Vector2 kTallRowOffset{30, -360};
 constexpr float kRowMargin = 30;
 // Clear of the crosshair in the screen's middle, and of the stick under it.
