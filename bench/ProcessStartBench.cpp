@@ -1,8 +1,9 @@
 // The game's start-up as a player meets it: a fresh process of the program, from its launch
 // to the first frame of the shop drawn on Mesa's software rasteriser with two threads, once
 // with an empty shader cache and once with the cache a first launch left. The program is
-// run as `--screenshot`, which ends right after that frame is saved; the saving of a picture
-// that size, timed on its own in the same run, is taken off.
+// run as `--screenshot`, which ends right after that frame is saved; the saving of that
+// same picture, timed again here after each launch, is taken off (a lit shop takes half as
+// long again to compress as a made-up pattern of its size).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <stb/stb_image.h>
 
 #include "Targets.h"
 #include "platform/render/Picture.h"
@@ -63,19 +66,24 @@ double Launch(const fs::path& shaderCache, const fs::path& folder) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-// What saving the first frame costs the launch.
+// What saving the launch's first frame cost it: the same picture saved again, timed;
+// negative when the picture cannot be read back.
 double PictureSaveSeconds(const fs::path& folder) {
-  platform::Picture picture{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth) * kHeight * 4, 40)};
-  for (std::size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = std::uint8_t(i * 2654435761u >> 24);
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load((folder / "first-frame.png").c_str(), &width, &height, &channels, 4);
+  if (!pixels) return -1;
+  platform::Picture picture{width, height, std::vector<std::uint8_t>(pixels, pixels + std::size_t(width) * height * 4)};
+  stbi_image_free(pixels);
   const Clock::time_point start = Clock::now();
   std::string error;
-  platform::SavePng(picture, (folder / "saved.png").string(), error);
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  const bool saved = platform::SavePng(picture, (folder / "saved.png").string(), error);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return saved ? seconds : -1;
 }
 
 void StartUp(benchmark::State& state, bool warmCache, double targetNs) {
   const fs::path folder = Scratch(warmCache ? "warm" : "cold");
-  const double saving = PictureSaveSeconds(folder);
+  double savingTotal = 0;
   for (auto _ : state) {
     const fs::path cache = Scratch(warmCache ? "warm-cache" : "cold-cache");
     if (warmCache && Launch(cache, folder) < 0) {
@@ -83,13 +91,15 @@ void StartUp(benchmark::State& state, bool warmCache, double targetNs) {
       return;
     }
     const double seconds = Launch(cache, folder);
-    if (seconds < 0) {
+    const double saving = seconds < 0 ? -1 : PictureSaveSeconds(folder);
+    if (saving < 0) {
       state.SkipWithError("the program did not draw its first frame");
       return;
     }
+    savingTotal += saving;
     state.SetIterationTime(std::max(0.0, seconds - saving));
   }
-  state.counters["picture_save_ms"] = saving * 1e3;
+  state.counters["picture_save_ms"] = savingTotal / double(state.iterations()) * 1e3;
   bench::SetTargetTime(state, targetNs);
 }
 

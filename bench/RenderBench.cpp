@@ -31,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/net/InterfaceNetworkStatus.h"
 #include "platform/render/GlRenderDevice.h"
 #include "platform/render/InterfaceFont.h"
 #include "platform/window/Window.h"
@@ -325,10 +326,21 @@ std::filesystem::path GameProgram() {
   return self.parent_path() / "midnight-slice";
 }
 
+// A windowed game opens with the ads' consent dialogs waiting for the player: the ad
+// network's own at once, then, when the machine is online, the consent service's form.
+std::vector<std::string> AnswerTheConsentDialogs() {
+  std::vector<std::string> lines = {"ad consent yes"};
+  if (InterfaceNetworkStatus().Reachability() == NetworkReachability::Reachable) {
+    lines.insert(lines.end(), {"wait 2", "ad consent yes"});
+  }
+  return lines;
+}
+
 // In a window the game plays on after its script, so the route ends with a picture that
 // says it is through; then the game is asked to close as a window manager would.
 std::vector<std::string> WindowedRoute(const std::string& donePicture) {
-  std::vector<std::string> lines = kOpenTheShop;
+  std::vector<std::string> lines = AnswerTheConsentDialogs();
+  lines.insert(lines.end(), kOpenTheShop.begin(), kOpenTheShop.end());
   for (const Stop& stop : kRoute) {
     lines.insert(lines.end(), {std::string("goto ") + stop.standBy, "wait 1"});
     if (&stop == &kRoute[0]) {

@@ -110,6 +110,10 @@ void FrontEnd::RegisterCommands() {
 
 bool FrontEnd::SaveScreenshot(const std::string& path) {
   engine::RenderSystem::Of(session_.world()).RenderNow();
+  return SaveLastFrame(path);
+}
+
+bool FrontEnd::SaveLastFrame(const std::string& path) {
   std::string error;
   if (!platform::SavePng(renderer_->ReadLastFrame(), path, error)) {
     engine::Log::Warning(fmt::format("The screenshot was not saved: {}", error));
@@ -132,11 +136,17 @@ int FrontEnd::RunForScreenshot() {
   if (!session_.LoadStartScene(GameSession::kFirstScene)) return 2;
   engine::World& world = session_.world();
   const double step = session_.options().frameSeconds;
-  int code = 0;
-  if (session_.hasScript()) code = session_.RunScript([&world, step] { world.Step(step); });
-  else if (!world.hasQuit()) world.Step(step);
-  if (code != 0) return code;
-  return SaveScreenshot(*session_.options().screenshotPath) ? 0 : 1;
+  const std::string& path = *session_.options().screenshotPath;
+  if (session_.hasScript()) {
+    const int code = session_.RunScript([&world, step] { world.Step(step); });
+    if (code != 0) return code;
+    // The script's last lines may have changed the scene after its last frame.
+    return SaveScreenshot(path) ? 0 : 1;
+  }
+  if (world.hasQuit()) return SaveScreenshot(path) ? 0 : 1;
+  // The step draws the first frame: it is saved as drawn, not drawn a second time.
+  world.Step(step);
+  return SaveLastFrame(path) ? 0 : 1;
 }
 
 int FrontEnd::Play() {

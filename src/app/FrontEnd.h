@@ -45,6 +45,8 @@ class FrontEnd {
   bool SaveScreenshot(const std::string& path);
 
  private:
+  // Saves the frame the last step drew, as it was drawn.
+  bool SaveLastFrame(const std::string& path);
   FrontEnd(GameSession& session, std::unique_ptr<platform::Window> window);
   void PlugDevices(bool sound);
   bool AdCoversTheGame() const;

@@ -112,6 +112,16 @@ TEST_F(FrontEndProgramTest, WithoutASceneTheFirstFrameShowsTheBootsLogo) {
   EXPECT_GT(WarmPixels(Path("boot.png")), 5000) << "the title and the slice are drawn";
 }
 
+// Without a script the picture is the first frame as its step drew it, not drawn again.
+TEST_F(FrontEndProgramTest, WithoutAScriptTheFirstFrameIsSavedAsDrawn) {
+  const auto shop = RunProgram(Program({"--scene", "Game", "--screenshot", Path("shop.png")}), "");
+  ASSERT_EQ(shop.exitCode, 0) << shop.output << shop.errors;
+  EXPECT_GT(std::filesystem::file_size(Path("shop.png")), 50'000u) << "a lit shop, not a flat fill";
+  const auto boot = RunProgram(Program({"--screenshot", Path("boot.png")}), "");
+  ASSERT_EQ(boot.exitCode, 0) << boot.output << boot.errors;
+  EXPECT_GT(WarmPixels(Path("boot.png")), 5000) << "the title and the slice are drawn";
+}
+
 TEST_F(FrontEndProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   const auto run = RunProgram(Program({"--screenshot", "/nonexistent/folder/shot.png"}), "");
   EXPECT_EQ(run.exitCode, 1);

@@ -32,14 +32,6 @@ void main() {
 }
 )";
 
-constexpr const char* kGlyphShader = R"(#version 330 core
-in vec2 vLocal;
-in vec4 vColor;
-uniform sampler2D uAtlas;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r); }
-)";
-
 // Pictures sample their own unit, so the atlas stays bound on the first.
 constexpr int kPictureUnit = 1;
 constexpr const char* kPictureShader = R"(#version 330 core
@@ -50,16 +42,19 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uPicture, vLocal).rgb * vColor.rgb, vColor.a); }
 )";
 
-// Every shape in one program, each quad's own chosen by its vertices (UiShape in vShape.x,
-// a radial fill's share in vFill.x): the software rasteriser compiles a program per state
-// it is drawn in, each a good share of the start-up, and the shapes' sums are cheap.
+// Every shape and the glyphs in one program, each quad's own chosen by its vertices
+// (UiShape in vShape.x, a radial fill's share in vFill.x; a glyph's atlas coordinate in
+// vLocal): the software rasteriser compiles a program per state it is drawn in, each a
+// good share of the start-up, and the shapes' sums and a glyph's texel are cheap.
 constexpr const char* kShapeShader = R"(#version 330 core
 in vec2 vLocal;
 in vec4 vColor;
 flat in vec4 vShape;
 flat in vec4 vFill;
+uniform sampler2D uAtlas;
 out vec4 fragColor;
 const float kTau = 6.28318530718;
+const float kGlyph = 1.0;
 const float kCircle = 2.0;
 const float kRing = 3.0;
 const float kArrow = 4.0;
@@ -104,20 +99,17 @@ void main() {
   vec2 halfSize = max(vShape.yz, vec2(1e-3));
   float coverage = clamp(0.5 - Distance(vLocal, halfSize), 0.0, 1.0);
   if (vFill.x < 1.0 && !InRadialFill(vLocal)) coverage = 0.0;
+  if (abs(vShape.x - kGlyph) < 0.5) coverage = texture(uAtlas, vLocal).r;
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
 
-// The program that paints a run: glyphs and pictures read textures, which the shapes leave
-// alone, so they have programs of their own.
-enum class Painted { Shape, Glyph, Picture };
-constexpr int kPaintedCount = 3;
+// The program that paints a run: a picture reads a texture of its own, bound on its own
+// unit, so it has a program of its own.
+enum class Painted { Shape, Picture };
+constexpr int kPaintedCount = 2;
 
-Painted PaintedOf(UiPaint paint) {
-  if (paint == UiPaint::Glyph) return Painted::Glyph;
-  if (paint == UiPaint::Picture) return Painted::Picture;
-  return Painted::Shape;
-}
+Painted PaintedOf(UiPaint paint) { return paint == UiPaint::Picture ? Painted::Picture : Painted::Shape; }
 
 }  // namespace
 
@@ -193,11 +185,7 @@ void GlInterfaceRenderer::BindPicture(const Painter& painter, unsigned texture) 
 }
 
 std::unique_ptr<GlInterfaceRenderer::Painter> GlInterfaceRenderer::MakePainter(UiPaint paint) {
-  switch (PaintedOf(paint)) {
-    case Painted::Glyph: return std::make_unique<Painter>("interface glyph", kGlyphShader);
-    case Painted::Picture: return std::make_unique<Painter>("interface picture", kPictureShader);
-    case Painted::Shape: break;
-  }
+  if (PaintedOf(paint) == Painted::Picture) return std::make_unique<Painter>("interface picture", kPictureShader);
   return std::make_unique<Painter>("interface shape", kShapeShader);
 }
 

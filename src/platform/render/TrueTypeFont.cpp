@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <stb/stb_truetype.h>
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 
@@ -43,14 +43,24 @@ TrueTypeFont::Loaded TrueTypeFont::Load(const std::string& regularPath, const st
 
 namespace {
 
-std::unique_ptr<TrueTypeFont::Face> ReadFace(const std::string& path, std::string& error) {
+// In one read of its known size: a byte at a time, the two faces cost the start-up
+// milliseconds. Only a regular file has a size to trust.
+bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::error_code failed;
+  if (!std::filesystem::is_regular_file(path, failed)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, failed);
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  if (failed || !file) return false;
+  bytes.resize(std::size_t(size));
+  return bool(file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)));
+}
+
+std::unique_ptr<TrueTypeFont::Face> ReadFace(const std::string& path, std::string& error) {
+  auto face = std::make_unique<TrueTypeFont::Face>();
+  if (!ReadWhole(path, face->bytes)) {
     error = fmt::format("cannot read {}", path);
     return nullptr;
   }
-  auto face = std::make_unique<TrueTypeFont::Face>();
-  face->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   const int offset = face->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
     error = fmt::format("{} is not a TrueType font", path);

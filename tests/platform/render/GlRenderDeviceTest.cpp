@@ -148,7 +148,7 @@ TEST(GlRenderDeviceTest, ACameraThatIsCoveredIsNotDrawn) {
 }
 
 // The interface's programs are built as its paints first show, so a start-up pays for
-// those its first frame needs and no more; every shape shares one.
+// those its first frame needs and no more; every shape and the glyphs share one.
 TEST(GlRenderDeviceTest, TheInterfaceBuildsOnlyTheProgramsItsPaintsNeed) {
   struct Case {
     const char* name;
@@ -159,7 +159,7 @@ TEST(GlRenderDeviceTest, TheInterfaceBuildsOnlyTheProgramsItsPaintsNeed) {
   };
   const Case cases[] = {{"nothing on the interface", false, false, false, 0},
                         {"a panel", true, false, false, 1},
-                        {"a panel with a label", true, true, false, 2},
+                        {"a panel with a label", true, true, false, 1},
                         {"a panel and every other shape, one cut to a sector", true, false, true, 1}};
   for (const Case& c : cases) {
     const OffscreenFrame frame = test::RenderOffscreen([&c](World& world) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/LogCapture.h"
+#include "support/TestFolder.h"
 #include "platform/render/BuiltinFont.h"
 #include "platform/render/InterfaceFont.h"
 #include "platform/render/TrueTypeFont.h"
@@ -45,6 +49,23 @@ TEST(InterfaceFontTest, AMissingOrBrokenFontFallsBackToTheBuiltInOneWithAWarning
   auto notAFont = platform::TrueTypeFont::Load("/etc/hostname");
   EXPECT_EQ(notAFont.font, nullptr);
   EXPECT_NE(notAFont.error.find("not a TrueType font"), std::string::npos);
+}
+
+// The file is read whole at once: what cannot be read so, or holds nothing, is no font.
+TEST(InterfaceFontTest, AFontPathThatIsAFolderOrAnEmptyFileIsRefused) {
+  const std::filesystem::path folder = test::FreshTestFolder("midnight-font");
+  std::filesystem::create_directories(folder / "folder.ttf");
+  std::ofstream(folder / "empty.ttf").flush();
+  const struct {
+    const char* file;
+    const char* error;
+  } cases[] = {{"folder.ttf", "cannot read "}, {"empty.ttf", "is not a TrueType font"}};
+  for (const auto& c : cases) {
+    const auto loaded = platform::TrueTypeFont::Load((folder / c.file).string());
+    EXPECT_EQ(loaded.font, nullptr) << c.file;
+    EXPECT_NE(loaded.error.find(c.error), std::string::npos) << c.file << ": " << loaded.error;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(InterfaceFontTest, TheBuiltInFontDrawsAsciiAndAQuestionMarkForTheRest) {
