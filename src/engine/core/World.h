@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -98,10 +97,17 @@ class World {
   T* GetService() const;
 
  private:
+  // Services are told apart by the address of a variable of their own type's, one compare
+  // each, where type_info's compare reads type names. Not const, so no two are merged.
   struct ServiceSlot {
-    std::type_index type;
+    const void* key;
     std::shared_ptr<void> service;
   };
+  template <class T>
+  static const void* ServiceKey() {
+    static char key;
+    return &key;
+  }
   // The object model's classes report their changes to the machinery behind the world.
   friend class Behaviour;
   friend class GameObject;
@@ -167,14 +173,14 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T& World::AddService(std::unique_ptr<T> service) {
   T& added = *service;
-  services_.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
+  services_.push_back({ServiceKey<T>(), std::shared_ptr<void>(std::move(service))});
   return added;
 }
 
 template <class T>
 T* World::GetService() const {
   for (const ServiceSlot& slot : services_) {
-    if (slot.type == std::type_index(typeid(T))) return static_cast<T*>(slot.service.get());
+    if (slot.key == ServiceKey<T>()) return static_cast<T*>(slot.service.get());
   }
   return nullptr;
 }

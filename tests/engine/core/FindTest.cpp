@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -35,15 +37,64 @@ TEST(FindTest, ByNamePathTagAndType) {
   EXPECT_EQ(oven.GetComponentInParent<Transform>(), &oven.transform());
 }
 
+// Interfaces at different places in their components, one of them a virtual base, so a
+// found component's address must be the interface's own, not the component's.
+struct Usable {
+  virtual ~Usable() = default;
+  virtual int uses() const = 0;
+};
+struct Labelled {
+  virtual ~Labelled() = default;
+  int label = 7;
+};
+struct Knife : Behaviour, Labelled, Usable {
+  int uses() const override { return 1; }
+};
+struct Ladle : Behaviour, virtual Labelled, virtual Usable {
+  int uses() const override { return 2; }
+};
+
+TEST(FindTest, ComponentsByInterfaceAnswerAlikeEveryTime) {
+  World world;
+  std::vector<GameObject*> tools;
+  for (int i = 0; i < 3; ++i) {
+    tools.push_back(&world.CreateGameObject("Knife"));
+    tools.back()->AddComponent<Knife>();
+    tools.push_back(&world.CreateGameObject("Ladle"));
+    tools.back()->AddComponent<Ladle>();
+  }
+  tools.push_back(&world.CreateGameObject("Bare"));
+  for (int ask = 0; ask < 2; ++ask) {  // the first ask learns, the second reads what it learnt
+    for (GameObject* tool : tools) {
+      Component* own = tool->components().back();
+      SCOPED_TRACE(tool->name());
+      EXPECT_EQ(tool->GetComponent<Usable>(), dynamic_cast<Usable*>(own));
+      EXPECT_EQ(tool->GetComponent<Labelled>(), dynamic_cast<Labelled*>(own));
+      EXPECT_EQ(tool->GetComponent<Behaviour>(), dynamic_cast<Behaviour*>(own));
+      EXPECT_EQ(tool->GetComponent<Knife>(), dynamic_cast<Knife*>(own));
+      EXPECT_EQ(tool->GetComponents<Component>().size(), tool->components().size());
+    }
+  }
+  EXPECT_EQ(tools[1]->GetComponent<Usable>()->uses(), 2);
+  EXPECT_EQ(tools[2]->GetComponent<Labelled>()->label, 7);
+  EXPECT_EQ(tools.back()->GetComponent<Usable>(), nullptr);
+}
+
 TEST(FindTest, ServicesByType) {
   struct Counter {
+    int value = 0;
+  };
+  struct Tally {
     int value = 0;
   };
   World world;
   EXPECT_EQ(world.GetService<Counter>(), nullptr);
   world.AddService(std::make_unique<Counter>()).value = 3;
+  EXPECT_EQ(world.GetService<Tally>(), nullptr) << "a service is found only by its own type";
+  world.AddService(std::make_unique<Tally>()).value = 4;
   ASSERT_NE(world.GetService<Counter>(), nullptr);
   EXPECT_EQ(world.GetService<Counter>()->value, 3);
+  EXPECT_EQ(world.GetService<Tally>()->value, 4);
 }
 
 }  // namespace
