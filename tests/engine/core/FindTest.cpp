@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -95,6 +96,32 @@ TEST(FindTest, ServicesByType) {
   ASSERT_NE(world.GetService<Counter>(), nullptr);
   EXPECT_EQ(world.GetService<Counter>()->value, 3);
   EXPECT_EQ(world.GetService<Tally>()->value, 4);
+}
+
+// Services go last added first; a dying one is no longer found, those added before it still are.
+struct Ledger {
+  int entries = 0;
+};
+struct Auditor {
+  World* world = nullptr;
+  std::vector<std::string>* seen = nullptr;
+  ~Auditor() {
+    seen->push_back(world->GetService<Auditor>() ? "auditor found" : "auditor gone");
+    seen->push_back(world->GetService<Ledger>() ? "ledger found" : "ledger gone");
+  }
+};
+
+TEST(FindTest, ServicesGoLastAddedFirst) {
+  std::vector<std::string> seen;
+  {
+    World world;
+    world.AddService(std::make_unique<Ledger>());
+    auto auditor = std::make_unique<Auditor>();
+    auditor->world = &world;
+    auditor->seen = &seen;
+    world.AddService(std::move(auditor));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"auditor gone", "ledger found"}));
 }
 
 }  // namespace
