@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ComponentTypeOf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -53,7 +54,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (Component* component : components_) {
-      if (T* found = dynamic_cast<T*>(component)) return found;
+      if (T* found = ComponentCast<T>(component)) return found;
     }
     return nullptr;
   }
@@ -62,7 +63,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (Component* component : components_) {
-      if (T* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+      if (T* typed = ComponentCast<T>(component)) found.push_back(typed);
     }
     return found;
   }

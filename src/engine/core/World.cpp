@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/ObjectModel.h"
 #include "engine/core/RefRemapper.h"
@@ -28,7 +30,21 @@ World::~World() {
   // Objects go first: their OnDisable and OnDestroy may still reach services.
   scenes_.DestroyAll();
   routines_.StopEverything();
-  while (!services_.empty()) services_.pop_back();
+  DestroyServices();
+}
+
+std::size_t World::NextServiceType() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+// Last added first. A dying service is no longer found, and one a destructor adds goes too.
+void World::DestroyServices() {
+  while (!services_.empty()) {
+    const ServiceSlot& last = services_.back();
+    if (servicesByType_[last.type] == last.service.get()) servicesByType_[last.type] = nullptr;
+    services_.pop_back();
+  }
 }
 
 void World::Step(double realSeconds) {

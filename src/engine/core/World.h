@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -98,10 +98,19 @@ class World {
   T* GetService() const;
 
  private:
+  // Each service type is numbered once per process, so finding one is a look into a table
+  // by that number rather than a walk past every service.
   struct ServiceSlot {
-    std::type_index type;
+    std::size_t type;
     std::shared_ptr<void> service;
   };
+  static std::size_t NextServiceType();
+  template <class T>
+  static std::size_t ServiceType() {
+    static const std::size_t type = NextServiceType();
+    return type;
+  }
+  void DestroyServices();
   // The object model's classes report their changes to the machinery behind the world.
   friend class Behaviour;
   friend class GameObject;
@@ -129,7 +138,8 @@ class World {
   InvokeScheduler invokes_;
   TweenManager tweens_;
   std::unique_ptr<ObjectModel> objects_;
-  std::vector<ServiceSlot> services_;
+  std::vector<ServiceSlot> services_;  // in the order they were added
+  std::vector<void*> servicesByType_;  // the first of each type, by ServiceType
   Event<> phases_[int(FramePhase::kCount)];
   const FrameHook* systems_[kFrameSlotCount] = {};  // by slot in kFrameOrder
   SceneManager scenes_;  // last: its scenes' objects go before the schedulers they use
@@ -167,16 +177,17 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T& World::AddService(std::unique_ptr<T> service) {
   T& added = *service;
-  services_.push_back({std::type_index(typeid(T)), std::shared_ptr<void>(std::move(service))});
+  const std::size_t type = ServiceType<T>();
+  if (servicesByType_.size() <= type) servicesByType_.resize(type + 1, nullptr);
+  if (!servicesByType_[type]) servicesByType_[type] = &added;
+  services_.push_back({type, std::shared_ptr<void>(std::move(service))});
   return added;
 }
 
 template <class T>
 T* World::GetService() const {
-  for (const ServiceSlot& slot : services_) {
-    if (slot.type == std::type_index(typeid(T))) return static_cast<T*>(slot.service.get());
-  }
-  return nullptr;
+  const std::size_t type = ServiceType<T>();
+  return type < servicesByType_.size() ? static_cast<T*>(servicesByType_[type]) : nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/navigation/DetourPoint.h"
@@ -14,6 +15,42 @@ constexpr float kClearance = 0.3f;
 constexpr float kHorizon = 2.5f;
 // A walker far from the focus moves on one frame of this many.
 constexpr int kFarStride = 2;
+// DetourCrowd straightens one agent's path per update, the one longest waiting beyond this.
+constexpr float kStraightenAfter = 0.5f;
+// DetourCrowd pushes overlapping agents apart in this many rounds, each at most this share
+// of their radii together.
+constexpr int kPushRounds = 4;
+constexpr float kPushShare = 0.35f;
+
+bool IsZero(const float* v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+float Length2D(const float* v) { return std::sqrt(v[0] * v[0] + v[2] * v[2]); }
+
+// Whether DetourCrowd's update would leave the agent where and as it is: it has no speed to
+// move with, none left, no avoidance to plan and a path that ends where it was sent.
+bool IsStandingStill(const dtCrowdAgent& agent) {
+  if (!agent.active || agent.state != DT_CROWDAGENT_STATE_WALKING) return false;
+  if (agent.params.maxSpeed != 0 || (agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) return false;
+  if (!IsZero(agent.vel) || !IsZero(agent.dvel) || !IsZero(agent.nvel)) return false;
+  if (agent.targetState == DT_CROWDAGENT_TARGET_NONE) return true;
+  return agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+         agent.corridor.getLastPoly() == agent.targetRef;
+}
+
+bool SameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
+  return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
+         a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
+         a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
+         a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
+         a.queryFilterType == b.queryFilterType && a.userData == b.userData;
+}
+
+// Whether DetourCrowd's path straightening looks at the agent in this update.
+bool WaitsToBeStraightened(const dtCrowdAgent& agent) {
+  return agent.active && agent.state == DT_CROWDAGENT_STATE_WALKING &&
+         agent.targetState != DT_CROWDAGENT_TARGET_NONE &&
+         agent.targetState != DT_CROWDAGENT_TARGET_VELOCITY &&
+         (agent.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO);
+}
 
 // DetourCrowd's "low" sampling: 11 velocities per agent and frame, enough for people passing
 // in a shop aisle and cheap enough for hundreds of them.
@@ -40,7 +77,8 @@ Crowd::Crowd(const NavMesh& mesh, int capacity)
     : mesh_(mesh),
       crowd_(dtAllocCrowd()),
       priorities_(std::size_t(capacity), kLeastImportant),
-      strides_(std::size_t(capacity), 1) {}
+      strides_(std::size_t(capacity), 1),
+      stillness_(std::size_t(capacity)) {}
 
 Crowd::~Crowd() = default;
 
@@ -78,8 +116,10 @@ void Crowd::Update(float deltaTime, const std::optional<Focus>& focus) {
   ChooseAvoidance();
   std::fill(strides_.begin(), strides_.end(), 1);
   if (focus) TakeTurns(*focus);
+  SetAsideTheStill(deltaTime);
   crowd_->update(deltaTime, nullptr);
   EndTurns();
+  NoteStillness();
   ++updates_;
 }
 
@@ -122,6 +162,103 @@ void Crowd::TakeTurns(const Focus& focus) {
     params.maxAcceleration *= kFarStride * kFarStride;
     crowd_->updateAgentParameters(slot, &params);
     hurrying_.push_back(slot);
+  }
+}
+
+// What DetourCrowd's update would still do for an agent set aside is kept up here: its
+// replanning and straightening timers run on. The one that could win this update's turn at
+// straightening stays in; no other set aside could have won it.
+void Crowd::SetAsideTheStill(float deltaTime) {
+  std::vector<int> aside = SettledStill();
+  if (aside.empty()) return;
+  float widest = 0;
+  for (int slot = 0; slot < capacity(); ++slot) {
+    if (agent(slot).active) widest = std::max(widest, agent(slot).params.radius);
+  }
+  std::erase_if(aside, [&](int slot) { return MightBeTouched(slot, widest, deltaTime); });
+  std::erase(aside, NextToStraighten(aside, deltaTime));
+  for (int slot : aside) {
+    dtCrowdAgent& still = *crowd_->getEditableAgent(slot);
+    if (still.targetState != DT_CROWDAGENT_TARGET_NONE) {
+      still.targetReplanTime += deltaTime;
+      if (still.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO) still.topologyOptTime += deltaTime;
+    }
+    still.state = DT_CROWDAGENT_STATE_INVALID;  // DetourCrowd's "skip me"
+    resting_.push_back(slot);
+  }
+}
+
+// Standing still now, with the parameters, path and corners the last update left alone.
+// None while an agent crosses an off-mesh link: it may land anywhere.
+std::vector<int> Crowd::SettledStill() const {
+  std::vector<int> settled;
+  for (int slot = 0; slot < capacity(); ++slot) {
+    const dtCrowdAgent& walker = agent(slot);
+    if (walker.active && walker.state == DT_CROWDAGENT_STATE_OFFMESH) return {};
+    const Stillness& last = stillness_[std::size_t(slot)];
+    if (!last.unchanged || !IsStandingStill(walker)) continue;
+    if (!SameParams(last.params, walker.params)) continue;
+    settled.push_back(slot);
+  }
+  return settled;
+}
+
+// Whether another agent could come close enough this update to push the agent: as far as
+// it may move at its speed grown by a frame's acceleration, and be pushed by others.
+bool Crowd::MightBeTouched(int slot, float widest, float deltaTime) const {
+  const dtCrowdAgent& still = agent(slot);
+  for (int other = 0; other < capacity(); ++other) {
+    const dtCrowdAgent& near = agent(other);
+    if (other == slot || !near.active) continue;
+    const float speed = Length2D(near.vel) + near.params.maxAcceleration * deltaTime;
+    const float pushed = kPushRounds * kPushShare * (near.params.radius + widest);
+    const float reach = still.params.radius + near.params.radius + speed * deltaTime + pushed;
+    const float dx = near.npos[0] - still.npos[0];
+    const float dz = near.npos[2] - still.npos[2];
+    if (dx * dx + dz * dz <= reach * reach) return true;
+  }
+  return false;
+}
+
+// Of the candidates, the one DetourCrowd would straighten if every other agent it looks at
+// waited less: the first of those waiting longest, if beyond the threshold; else -1.
+int Crowd::NextToStraighten(const std::vector<int>& candidates, float deltaTime) const {
+  int chosen = -1;
+  float longest = 0;
+  for (int slot : candidates) {
+    const dtCrowdAgent& walker = agent(slot);
+    if (!WaitsToBeStraightened(walker)) continue;
+    const float waited = walker.topologyOptTime + deltaTime;
+    if (waited >= kStraightenAfter && (chosen < 0 || waited > longest)) {
+      chosen = slot;
+      longest = waited;
+    }
+  }
+  return chosen;
+}
+
+bool Crowd::Stillness::operator==(const Stillness& other) const {
+  return still && other.still && std::equal(position, position + 3, other.position) &&
+         SameParams(params, other.params) && path == other.path && corners == other.corners;
+}
+
+void Crowd::NoteStillness() {
+  for (int slot = 0; slot < capacity(); ++slot) {
+    const dtCrowdAgent& walker = agent(slot);
+    Stillness& last = stillness_[std::size_t(slot)];
+    if (!IsStandingStill(walker)) {
+      last.still = last.unchanged = false;
+      continue;
+    }
+    Stillness now;
+    now.still = true;
+    std::copy(walker.npos, walker.npos + 3, now.position);
+    now.params = walker.params;
+    const dtPolyRef* path = walker.corridor.getPath();
+    now.path.assign(path, path + walker.corridor.getPathCount());
+    now.corners.assign(walker.cornerVerts, walker.cornerVerts + 3 * walker.ncorners);
+    now.unchanged = now == last;
+    last = std::move(now);
   }
 }
 

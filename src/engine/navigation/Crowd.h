@@ -26,6 +26,12 @@ namespace engine {
 // DetourCrowd though still in the others' way; on the other it steers, avoids and moves at
 // twice its pace, so it keeps its speed over the two. A crowd far away costs about half, and
 // the agents near the focus move exactly as without one.
+//
+// An agent standing still where it was sent, whose last update changed nothing about it and
+// with nobody near enough to push it this frame, is left out of DetourCrowd's update: for it
+// that update would change nothing but two timers, which are kept here instead, and its
+// turn at having its path straightened, which it is given whenever it could win it.
+// Customers waiting at a counter cost next to nothing, and everyone moves exactly as before.
 class Crowd {
  public:
   // Null when DetourCrowd cannot be set up on the mesh.
@@ -68,6 +74,21 @@ class Crowd {
   Crowd(const NavMesh& mesh, int capacity);
   void ChooseAvoidance();
   void TakeTurns(const Focus& focus);
+  // An agent standing still as DetourCrowd's last update left it.
+  struct Stillness {
+    bool still = false;
+    bool unchanged = false;  // the last update left it as the one before did
+    float position[3];
+    dtCrowdAgentParams params;
+    std::vector<dtPolyRef> path;
+    std::vector<float> corners;
+    bool operator==(const Stillness& other) const;
+  };
+  void SetAsideTheStill(float deltaTime);
+  std::vector<int> SettledStill() const;
+  bool MightBeTouched(int slot, float widest, float deltaTime) const;
+  int NextToStraighten(const std::vector<int>& candidates, float deltaTime) const;
+  void NoteStillness();
   void EndTurns();
   bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const;
   static bool AreOnCollisionCourse(const dtCrowdAgent& walker, const dtCrowdAgent& other);
@@ -76,8 +97,9 @@ class Crowd {
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   std::vector<int> priorities_;
   std::vector<int> strides_;
-  std::vector<int> resting_;    // skipped by this update
+  std::vector<int> resting_;    // skipped by this update: far walkers and the still
   std::vector<int> hurrying_;   // at twice their pace for this update
+  std::vector<Stillness> stillness_;  // by slot
   std::uint64_t updates_ = 0;  // so far, for taking turns
 };
 

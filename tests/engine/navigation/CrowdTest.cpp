@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "NavigationFixture.h"
+#include "engine/navigation/DetourPoint.h"
 
 namespace engine::test {
 namespace {
@@ -114,6 +116,71 @@ TEST_F(CrowdFocusTest, AFarWalkerKeepsItsSpeed) {
   EXPECT_NEAR(glm::length(Vector3(velocity[0], velocity[1], velocity[2])) / float(crowd->stride(slots[1])),
               2, 0.05f);
   EXPECT_EQ(crowd->agent(slots[1]).params.maxSpeed, 2) << "the raised pace is put back";
+}
+
+// DetourCrowd driven alone, as the crowd drives it for agents that never steer around others.
+struct PlainCrowd {
+  PlainCrowd(const NavMesh& mesh, int capacity, float maxAgentRadius) : crowd(dtAllocCrowd()) {
+    crowd->init(capacity, maxAgentRadius, mesh.detour());
+  }
+  ~PlainCrowd() { dtFreeCrowd(crowd); }
+  PlainCrowd(const PlainCrowd&) = delete;
+  PlainCrowd& operator=(const PlainCrowd&) = delete;
+  dtCrowd* crowd;
+};
+
+// Two customers stand where they were sent while a more important walker, who keeps its line,
+// goes straight through where they stand and pushes them aside: every agent moves, frame for
+// frame, exactly as in DetourCrowd left to itself, through the frames the still ones are left
+// out and the ones they are pushed.
+TEST_F(CrowdFocusTest, AgentsStandingStillAreLeftOutWithoutChangingHowAnyoneMoves) {
+  PlainCrowd plain(navigation().navMesh(), 8, 0.5f);
+  const NavMesh& mesh = navigation().navMesh();
+  const auto params = [](float speed) {
+    dtCrowdAgentParams params{};
+    params.radius = 0.5f;
+    params.height = 2;
+    params.maxAcceleration = 8;
+    params.maxSpeed = speed;
+    params.collisionQueryRange = 5;
+    params.pathOptimizationRange = 15;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    return params;
+  };
+  struct Member {
+    Vector3 from;
+    Vector3 to;
+    float speed;
+    int priority;
+  };
+  const std::vector<Member> members{
+      {{0, 0, 0}, {0, 0, 0}, 0, Crowd::kLeastImportant},
+      {{0.4f, 0, 6}, {0.4f, 0, 6}, 0, Crowd::kLeastImportant},
+      {{0, 0, -12}, {0.2f, 0, 12}, 1.5f, 0},
+  };
+  for (const Member& member : members) {
+    const NavMeshLocation from = *mesh.FindNearest(member.from, {1, 1, 1});
+    const NavMeshLocation to = *mesh.FindNearest(member.to, {1, 1, 1});
+    const dtCrowdAgentParams own = params(member.speed);
+    slots.push_back(crowd->Add(from, own, member.priority));
+    crowd->RequestTarget(slots.back(), to);
+    ASSERT_EQ(plain.crowd->addAgent(ToDetour(from.position), &own), slots.back());
+    plain.crowd->requestMoveTarget(slots.back(), to.polygon, ToDetour(to.position));
+  }
+  std::vector<Vector3> standingAt{At(slots[0]), At(slots[1])};
+  bool pushed[2] = {false, false};
+  for (int frame = 0; frame < 1200; ++frame) {
+    crowd->Update(float(kFrame));
+    plain.crowd->update(float(kFrame), nullptr);
+    for (int slot : slots) {
+      const float* own = crowd->agent(slot).npos;
+      const float* alone = plain.crowd->getAgent(slot)->npos;
+      ASSERT_TRUE(std::equal(own, own + 3, alone)) << "agent " << slot << " at frame " << frame;
+    }
+    for (int i = 0; i < 2; ++i) pushed[i] = pushed[i] || glm::distance(At(slots[i]), standingAt[i]) > 0.05f;
+  }
+  EXPECT_TRUE(pushed[0] && pushed[1]) << "the walker went through both";
+  EXPECT_NEAR(At(slots[2]).z, 12, 0.1f) << "and on to its end";
 }
 
 }  // namespace
