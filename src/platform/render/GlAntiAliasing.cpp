@@ -30,13 +30,23 @@ void main() {
 }
 )";
 
+// A memory copy (OpenGL 4.3) where the driver has one: a software rasteriser blits by
+// drawing a textured rectangle over the whole frame.
+bool HasPlainCopies() {
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > 4 || (major == 4 && minor >= 3);
+}
+
 }  // namespace
 
-GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFragmentShader) {
+GlAntiAliasing::GlAntiAliasing()
+    : program_("anti-aliasing", kVertexShader, kFragmentShader), plainCopies_(HasPlainCopies()) {
   glGenVertexArrays(1, &vao_);
-  glGenFramebuffers(1, &scene_);
-  glGenTextures(1, &sceneColour_);
-  glGenFramebuffers(1, &output_);
+  glGenTextures(1, &copy_);
+  glGenFramebuffers(1, &copyFramebuffer_);
   if (program_.valid()) {
     program_.Use();
     glUniform1i(program_.Uniform("uFrame"), 0);
@@ -44,48 +54,45 @@ GlAntiAliasing::GlAntiAliasing() : program_("anti-aliasing", kVertexShader, kFra
 }
 
 GlAntiAliasing::~GlAntiAliasing() {
-  glDeleteFramebuffers(1, &output_);
-  glDeleteTextures(1, &sceneColour_);
-  glDeleteFramebuffers(1, &scene_);
+  glDeleteFramebuffers(1, &copyFramebuffer_);
+  glDeleteTextures(1, &copy_);
   glDeleteVertexArrays(1, &vao_);
 }
 
 // Read texel for texel, never filtered.
 void GlAntiAliasing::Resize(DrawableSize size) {
   size_ = size;
-  glBindTexture(GL_TEXTURE_2D, sceneColour_);
+  glBindTexture(GL_TEXTURE_2D, copy_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, scene_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, copyFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy_, 0);
 }
 
-unsigned GlAntiAliasing::SceneTarget(DrawableSize size, unsigned depthStencil) {
-  if (size.width != size_.width || size.height != size_.height) Resize(size);
-  glBindFramebuffer(GL_FRAMEBUFFER, scene_);
-  if (depthStencil != depthStencil_) {
-    depthStencil_ = depthStencil;
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+void GlAntiAliasing::CopyFrame(unsigned frame, unsigned frameColour) const {
+  if (plainCopies_) {
+    glCopyImageSubData(frameColour, GL_RENDERBUFFER, 0, 0, 0, 0, copy_, GL_TEXTURE_2D, 0, 0, 0, 0, size_.width,
+                       size_.height, 1);
+    return;
   }
-  glViewport(0, 0, size.width, size.height);
-  return scene_;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer_);
+  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
-// The scene is copied over whole, then only the pixels by an edge, marked in the
-// stencil's edge bit as the scene was drawn, are worked out again smoothed: the stencil
-// test turns the rest away before any of the shader runs.
-void GlAntiAliasing::Resolve(unsigned outputColour) {
-  const DrawableSize size = size_;
+// Only the pixels by an edge, marked in the stencil's edge bit as the scene was drawn, are
+// worked out again, smoothed from the copy: the stencil test turns the rest away before
+// any of the shader runs.
+void GlAntiAliasing::Smooth(unsigned frame, unsigned frameColour, DrawableSize size) {
   if (!program_.valid() || size.IsEmpty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, output_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, outputColour);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_);
-  glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (size.width != size_.width || size.height != size_.height) Resize(size);
+  CopyFrame(frame, frameColour);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
   program_.Use();
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_STENCIL_TEST);
@@ -94,7 +101,7 @@ void GlAntiAliasing::Resolve(unsigned outputColour) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, sceneColour_);
+  glBindTexture(GL_TEXTURE_2D, copy_);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -12,8 +12,8 @@ inline constexpr unsigned kEdgeStencilBit = 0x80;
 // with its diagonal neighbours. A software rasteriser pays for every read at every pixel
 // (a full-screen pass of the usual fast approximate kind cost more than the whole scene),
 // so only the pixels the scene marked along its meshes' edges (kEdgeStencilBit) are
-// worked on. The scene is drawn into this pass's own colour texture, which it reads back,
-// over the frame's depth and stencil buffer, which it shares.
+// worked on. The scene is drawn straight into the frame; the pass reads a plain copy of
+// it and writes the marked pixels back into the frame.
 class GlAntiAliasing {
  public:
   GlAntiAliasing();
@@ -22,22 +22,20 @@ class GlAntiAliasing {
   GlAntiAliasing& operator=(const GlAntiAliasing&) = delete;
 
   bool valid() const { return program_.valid(); }
-  // The framebuffer to draw the scene into, `size` pixels, over the renderbuffer
-  // `depthStencil` of the same size.
-  unsigned SceneTarget(DrawableSize size, unsigned depthStencil);
-  // Draws the smoothed scene into the colour renderbuffer `outputColour`, over all of it.
-  void Resolve(unsigned outputColour);
+  // Smooths the framebuffer `frame`, `size` pixels, whose colour is the renderbuffer
+  // `frameColour` and whose stencil holds the edges' marks. Leaves `frame` bound.
+  void Smooth(unsigned frame, unsigned frameColour, DrawableSize size);
 
  private:
   void Resize(DrawableSize size);
+  void CopyFrame(unsigned frame, unsigned frameColour) const;
 
   GlProgram program_;
   unsigned vao_ = 0;
-  unsigned scene_ = 0;  // the scene's colour texture with the depth and stencil
-  unsigned sceneColour_ = 0;
-  unsigned depthStencil_ = 0;
+  unsigned copy_ = 0;  // the frame's colour as it stood before smoothing
+  unsigned copyFramebuffer_ = 0;  // the copy to blit into where a plain copy is missing
+  bool plainCopies_ = false;
   DrawableSize size_;
-  unsigned output_ = 0;  // the output colour with the same depth and stencil
 };
 
 }  // namespace platform

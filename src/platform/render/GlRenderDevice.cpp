@@ -115,9 +115,8 @@ void GlRenderDevice::Draw(engine::World& world, const engine::FrameView& frame) 
   EnsureTarget(size);
   const bool smooth = !screenScenes_.empty() && antiAliasing() && antiAliasing_.valid();
   scene_.SetMarkEdges(smooth);
-  DrawCameras(frame, firstShown, size, smooth ? antiAliasing_.SceneTarget(size, depthStencilBuffer_) : framebuffer_);
-  if (smooth) antiAliasing_.Resolve(colorBuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  DrawCameras(frame, firstShown, size);
+  if (smooth) antiAliasing_.Smooth(framebuffer_, colorBuffer_, size);
   DrawInterface(world);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ++framesDrawn_;
@@ -133,9 +132,8 @@ std::size_t GlRenderDevice::FirstShownCamera(const engine::FrameView& frame) con
   return 0;
 }
 
-void GlRenderDevice::DrawCameras(const engine::FrameView& frame, std::size_t firstShown, DrawableSize size,
-                                 unsigned target) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
+void GlRenderDevice::DrawCameras(const engine::FrameView& frame, std::size_t firstShown, DrawableSize size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size.width, size.height);
   ClearTarget();
   for (std::size_t camera = firstShown; camera < frame.cameras.size(); ++camera) {

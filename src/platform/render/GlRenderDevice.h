@@ -77,7 +77,7 @@ class GlRenderDevice final : public engine::RenderDevice {
   void BuildInterface(engine::World& world, const engine::FrameView& frame);
   void DrawInterface(engine::World& world);
   std::size_t FirstShownCamera(const engine::FrameView& frame) const;
-  void DrawCameras(const engine::FrameView& frame, std::size_t firstShown, DrawableSize size, unsigned target);
+  void DrawCameras(const engine::FrameView& frame, std::size_t firstShown, DrawableSize size);
 
   TargetSize targetSize_;
   RenderSettings settings_;

@@ -90,4 +90,47 @@ TEST(AntiAliasingTest, TheEdgesAreSmoothedUnlessThePreferenceSaysOff) {
   }
 }
 
+// Whether the picture changes colour within `reach` pixels of (x, y).
+bool NearAnEdge(const platform::Picture& picture, int x, int y, int reach) {
+  const std::uint32_t here = picture.At(x, y);
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+      if (picture.At(nx, ny) != here) return true;
+    }
+  }
+  return false;
+}
+
+// The smoothed frame is the hard one but for the pixels along the edges: the box's face
+// and the night around it come through the pass exactly as drawn.
+TEST(AntiAliasingTest, OnlyThePixelsByAnEdgeChange) {
+  const auto render = [](int antiAliasing) {
+    return test::RenderOffscreenWith(
+        [antiAliasing](World& world, platform::GlRenderDevice& device) {
+          BuildTurnedBox(world);
+          auto* prefs = new PlayerPrefs(*new MemoryPrefsStore());
+          prefs->SetInt(platform::kAntiAliasingKey, antiAliasing);
+          device.ReadPreferencesFrom(prefs);
+        },
+        2, 320, 240);
+  };
+  const test::OffscreenFrame hard = render(0);
+  const test::OffscreenFrame smooth = render(1);
+  ASSERT_EQ(hard.error, "");
+  ASSERT_EQ(smooth.error, "");
+  int changed = 0;
+  int awayFromEdges = 0;
+  for (int y = 0; y < hard.picture.height; ++y) {
+    for (int x = 0; x < hard.picture.width; ++x) {
+      if (hard.picture.At(x, y) == smooth.picture.At(x, y)) continue;
+      ++changed;
+      awayFromEdges += !NearAnEdge(hard.picture, x, y, 1);
+    }
+  }
+  EXPECT_GT(changed, 60);
+  EXPECT_EQ(awayFromEdges, 0);
+}
+
 }  // namespace
