@@ -169,15 +169,19 @@ void Crowd::TakeTurns(const Focus& focus) {
 // replanning and straightening timers run on. The one that could win this update's turn at
 // straightening stays in; no other set aside could have won it.
 void Crowd::SetAsideTheStill(float deltaTime) {
-  std::vector<int> aside = SettledStill();
-  if (aside.empty()) return;
+  FindSettledStill();
+  if (settled_.empty()) return;
+  present_.clear();
   float widest = 0;
   for (int slot = 0; slot < capacity(); ++slot) {
-    if (agent(slot).active) widest = std::max(widest, agent(slot).params.radius);
+    const dtCrowdAgent& other = agent(slot);
+    if (!other.active) continue;
+    present_.push_back(&other);
+    widest = std::max(widest, other.params.radius);
   }
-  std::erase_if(aside, [&](int slot) { return MightBeTouched(slot, widest, deltaTime); });
-  std::erase(aside, NextToStraighten(aside, deltaTime));
-  for (int slot : aside) {
+  std::erase_if(settled_, [&](int slot) { return MightBeTouched(agent(slot), widest, deltaTime); });
+  std::erase(settled_, NextToStraighten(deltaTime));
+  for (int slot : settled_) {
     dtCrowdAgent& still = *crowd_->getEditableAgent(slot);
     if (still.targetState != DT_CROWDAGENT_TARGET_NONE) {
       still.targetReplanTime += deltaTime;
@@ -190,42 +194,42 @@ void Crowd::SetAsideTheStill(float deltaTime) {
 
 // Standing still now, with the parameters, path and corners the last update left alone.
 // None while an agent crosses an off-mesh link: it may land anywhere.
-std::vector<int> Crowd::SettledStill() const {
-  std::vector<int> settled;
+void Crowd::FindSettledStill() {
+  settled_.clear();
   for (int slot = 0; slot < capacity(); ++slot) {
     const dtCrowdAgent& walker = agent(slot);
-    if (walker.active && walker.state == DT_CROWDAGENT_STATE_OFFMESH) return {};
+    if (walker.active && walker.state == DT_CROWDAGENT_STATE_OFFMESH) {
+      settled_.clear();
+      return;
+    }
     const Stillness& last = stillness_[std::size_t(slot)];
-    if (!last.unchanged || !IsStandingStill(walker)) continue;
-    if (!SameParams(last.params, walker.params)) continue;
-    settled.push_back(slot);
+    if (last.unchanged && IsStandingStill(walker) && SameParams(last.params, walker.params)) {
+      settled_.push_back(slot);
+    }
   }
-  return settled;
 }
 
 // Whether another agent could come close enough this update to push the agent: as far as
 // it may move at its speed grown by a frame's acceleration, and be pushed by others.
-bool Crowd::MightBeTouched(int slot, float widest, float deltaTime) const {
-  const dtCrowdAgent& still = agent(slot);
-  for (int other = 0; other < capacity(); ++other) {
-    const dtCrowdAgent& near = agent(other);
-    if (other == slot || !near.active) continue;
-    const float speed = Length2D(near.vel) + near.params.maxAcceleration * deltaTime;
-    const float pushed = kPushRounds * kPushShare * (near.params.radius + widest);
-    const float reach = still.params.radius + near.params.radius + speed * deltaTime + pushed;
-    const float dx = near.npos[0] - still.npos[0];
-    const float dz = near.npos[2] - still.npos[2];
+bool Crowd::MightBeTouched(const dtCrowdAgent& still, float widest, float deltaTime) const {
+  for (const dtCrowdAgent* near : present_) {
+    if (near == &still) continue;
+    const float speed = Length2D(near->vel) + near->params.maxAcceleration * deltaTime;
+    const float pushed = kPushRounds * kPushShare * (near->params.radius + widest);
+    const float reach = still.params.radius + near->params.radius + speed * deltaTime + pushed;
+    const float dx = near->npos[0] - still.npos[0];
+    const float dz = near->npos[2] - still.npos[2];
     if (dx * dx + dz * dz <= reach * reach) return true;
   }
   return false;
 }
 
-// Of the candidates, the one DetourCrowd would straighten if every other agent it looks at
+// Of the settled, the one DetourCrowd would straighten if every other agent it looks at
 // waited less: the first of those waiting longest, if beyond the threshold; else -1.
-int Crowd::NextToStraighten(const std::vector<int>& candidates, float deltaTime) const {
+int Crowd::NextToStraighten(float deltaTime) const {
   int chosen = -1;
   float longest = 0;
-  for (int slot : candidates) {
+  for (int slot : settled_) {
     const dtCrowdAgent& walker = agent(slot);
     if (!WaitsToBeStraightened(walker)) continue;
     const float waited = walker.topologyOptTime + deltaTime;
@@ -237,28 +241,28 @@ int Crowd::NextToStraighten(const std::vector<int>& candidates, float deltaTime)
   return chosen;
 }
 
-bool Crowd::Stillness::operator==(const Stillness& other) const {
-  return still && other.still && std::equal(position, position + 3, other.position) &&
-         SameParams(params, other.params) && path == other.path && corners == other.corners;
+bool Crowd::Stillness::Matches(const dtCrowdAgent& agent) const {
+  const dtPolyRef* ownPath = agent.corridor.getPath();
+  return std::equal(position, position + 3, agent.npos) && SameParams(params, agent.params) &&
+         std::equal(path.begin(), path.end(), ownPath, ownPath + agent.corridor.getPathCount()) &&
+         std::equal(corners.begin(), corners.end(), agent.cornerVerts, agent.cornerVerts + 3 * agent.ncorners);
+}
+
+void Crowd::Stillness::Take(const dtCrowdAgent& agent) {
+  std::copy(agent.npos, agent.npos + 3, position);
+  params = agent.params;
+  path.assign(agent.corridor.getPath(), agent.corridor.getPath() + agent.corridor.getPathCount());
+  corners.assign(agent.cornerVerts, agent.cornerVerts + 3 * agent.ncorners);
 }
 
 void Crowd::NoteStillness() {
   for (int slot = 0; slot < capacity(); ++slot) {
     const dtCrowdAgent& walker = agent(slot);
     Stillness& last = stillness_[std::size_t(slot)];
-    if (!IsStandingStill(walker)) {
-      last.still = last.unchanged = false;
-      continue;
-    }
-    Stillness now;
-    now.still = true;
-    std::copy(walker.npos, walker.npos + 3, now.position);
-    now.params = walker.params;
-    const dtPolyRef* path = walker.corridor.getPath();
-    now.path.assign(path, path + walker.corridor.getPathCount());
-    now.corners.assign(walker.cornerVerts, walker.cornerVerts + 3 * walker.ncorners);
-    now.unchanged = now == last;
-    last = std::move(now);
+    const bool still = IsStandingStill(walker);
+    last.unchanged = still && last.still && last.Matches(walker);
+    last.still = still;
+    if (still && !last.unchanged) last.Take(walker);
   }
 }
 
