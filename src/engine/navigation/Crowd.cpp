@@ -88,6 +88,9 @@ std::unique_ptr<Crowd> Crowd::Create(const NavMesh& mesh, int capacity, float ma
   if (!crowd->crowd_ || !crowd->crowd_->init(capacity, maxAgentRadius, mesh.detour())) {
     return nullptr;
   }
+  for (int slot = 0; slot < capacity; ++slot) {
+    crowd->agents_.push_back(crowd->crowd_->getEditableAgent(slot));
+  }
   const dtObstacleAvoidanceParams sampling = AvoidanceSampling();
   crowd->crowd_->setObstacleAvoidanceParams(0, &sampling);
   return crowd;
@@ -144,7 +147,7 @@ void Crowd::ChooseAvoidance() {
 // (its velocity reads twice as fast) and put back after it.
 void Crowd::TakeTurns(const Focus& focus) {
   for (int slot = 0; slot < capacity(); ++slot) {
-    dtCrowdAgent& walker = *crowd_->getEditableAgent(slot);
+    dtCrowdAgent& walker = *agents_[std::size_t(slot)];
     if (!walker.active || walker.state != DT_CROWDAGENT_STATE_WALKING ||
         walker.targetState != DT_CROWDAGENT_TARGET_VALID) {
       continue;
@@ -182,7 +185,7 @@ void Crowd::SetAsideTheStill(float deltaTime) {
   std::erase_if(settled_, [&](int slot) { return MightBeTouched(agent(slot), widest, deltaTime); });
   std::erase(settled_, NextToStraighten(deltaTime));
   for (int slot : settled_) {
-    dtCrowdAgent& still = *crowd_->getEditableAgent(slot);
+    dtCrowdAgent& still = *agents_[std::size_t(slot)];
     if (still.targetState != DT_CROWDAGENT_TARGET_NONE) {
       still.targetReplanTime += deltaTime;
       if (still.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO) still.topologyOptTime += deltaTime;
@@ -267,7 +270,7 @@ void Crowd::NoteStillness() {
 }
 
 void Crowd::EndTurns() {
-  for (int slot : resting_) crowd_->getEditableAgent(slot)->state = DT_CROWDAGENT_STATE_WALKING;
+  for (int slot : resting_) agents_[std::size_t(slot)]->state = DT_CROWDAGENT_STATE_WALKING;
   for (int slot : hurrying_) {
     dtCrowdAgentParams params = agent(slot).params;
     params.maxSpeed /= kFarStride;

@@ -61,7 +61,7 @@ class Crowd {
   // which moves on every other frame, else 1.
   int stride(int slot) const { return strides_[std::size_t(slot)]; }
 
-  const dtCrowdAgent& agent(int slot) const { return *crowd_->getAgent(slot); }
+  const dtCrowdAgent& agent(int slot) const { return *agents_[std::size_t(slot)]; }
   const NavMesh& mesh() const { return mesh_; }
 
   static constexpr int kLeastImportant = 99;
@@ -96,6 +96,7 @@ class Crowd {
 
   const NavMesh& mesh_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+  std::vector<dtCrowdAgent*> agents_;  // by slot, as DetourCrowd keeps them for its lifetime
   std::vector<int> priorities_;
   std::vector<int> strides_;
   std::vector<int> resting_;    // skipped by this update: far walkers and the still
