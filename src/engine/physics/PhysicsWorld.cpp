@@ -132,11 +132,11 @@ void PhysicsWorld::PlaceInTree(Proxy& proxy, int id) {
     return;
   }
   proxy.shape = *shape;
-  const Aabb bounds = shape->Bounds();
+  proxy.bounds = shape->Bounds();
   if (proxy.leaf == AabbTree::kNull) {
-    proxy.leaf = tree_.Insert(bounds, id);
+    proxy.leaf = tree_.Insert(proxy.bounds, id);
   } else {
-    tree_.Move(proxy.leaf, bounds);
+    tree_.Move(proxy.leaf, proxy.bounds);
   }
 }
 
@@ -224,7 +224,7 @@ void PhysicsWorld::CollectSolids(const Aabb& bounds, std::vector<Solid>& into) {
   PrepareForQuery();
   tree_.Query(bounds, [&](int id) {
     const Proxy& proxy = proxies_[std::size_t(id)];
-    if (!proxy.collider->isTrigger) into.push_back({proxy.collider, proxy.shape, proxy.shape.Bounds()});
+    if (!proxy.collider->isTrigger) into.push_back({proxy.collider, proxy.shape, proxy.bounds});
   });
 }
 

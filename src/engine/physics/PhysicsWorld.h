@@ -76,6 +76,7 @@ class PhysicsWorld {
     ColliderGeometry geometry;
     std::uint64_t poseVersion = 0;  // the transform's world-pose count, as last read
     WorldShape shape;
+    Aabb bounds;  // the shape's
     int leaf = AabbTree::kNull;  // none while the solid has no volume
   };
   struct Candidate {
