@@ -29,7 +29,8 @@ float Length2D(const float* v) { return std::sqrt(v[0] * v[0] + v[2] * v[2]); }
 // move with, none left, no avoidance to plan and a path that ends where it was sent.
 bool IsStandingStill(const dtCrowdAgent& agent) {
   if (!agent.active || agent.state != DT_CROWDAGENT_STATE_WALKING) return false;
-  if (agent.params.maxSpeed != 0 || (agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) return false;
+  if (agent.params.maxSpeed != 0) return false;
+  if (agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) return false;
   if (!IsZero(agent.vel) || !IsZero(agent.dvel) || !IsZero(agent.nvel)) return false;
   if (agent.targetState == DT_CROWDAGENT_TARGET_NONE) return true;
   return agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
@@ -37,10 +38,12 @@ bool IsStandingStill(const dtCrowdAgent& agent) {
 }
 
 bool SameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
-  return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
-         a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
-         a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
-         a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
+  return a.radius == b.radius && a.height == b.height &&
+         a.maxAcceleration == b.maxAcceleration && a.maxSpeed == b.maxSpeed &&
+         a.collisionQueryRange == b.collisionQueryRange &&
+         a.pathOptimizationRange == b.pathOptimizationRange &&
+         a.separationWeight == b.separationWeight && a.updateFlags == b.updateFlags &&
+         a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
          a.queryFilterType == b.queryFilterType && a.userData == b.userData;
 }
 
@@ -246,9 +249,10 @@ int Crowd::NextToStraighten(float deltaTime) const {
 
 bool Crowd::Stillness::Matches(const dtCrowdAgent& agent) const {
   const dtPolyRef* ownPath = agent.corridor.getPath();
+  const float* ownCorners = agent.cornerVerts;
   return std::equal(position, position + 3, agent.npos) && SameParams(params, agent.params) &&
          std::equal(path.begin(), path.end(), ownPath, ownPath + agent.corridor.getPathCount()) &&
-         std::equal(corners.begin(), corners.end(), agent.cornerVerts, agent.cornerVerts + 3 * agent.ncorners);
+         std::equal(corners.begin(), corners.end(), ownCorners, ownCorners + 3 * agent.ncorners);
 }
 
 void Crowd::Stillness::Take(const dtCrowdAgent& agent) {

@@ -75,7 +75,8 @@ void LayoutPass::List(RectTransform& rect, const Inherited& inherited) {
 
 // The pivot sits at the anchors' reference point plus the anchored position; the size is
 // the anchors' span plus the size delta. The Transform's scale applies from here down.
-LayoutPass::Frame LayoutPass::Place(RectTransform& rect, const Transform& transform, const Frame& parent) {
+LayoutPass::Frame LayoutPass::Place(RectTransform& rect, const Transform& transform,
+                                    const Frame& parent) {
   const Vector2 parentMin = parent.rect.min();
   const Vector2 parentSize = parent.rect.size();
   const Vector2 anchorMinPoint = parentMin + rect.anchorMin * parentSize;
