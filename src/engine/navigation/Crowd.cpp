@@ -29,7 +29,8 @@ float Length2D(const float* v) { return std::sqrt(v[0] * v[0] + v[2] * v[2]); }
 // move with, none left, no avoidance to plan and a path that ends where it was sent.
 bool IsStandingStill(const dtCrowdAgent& agent) {
   if (!agent.active || agent.state != DT_CROWDAGENT_STATE_WALKING) return false;
-  if (agent.params.maxSpeed != 0 || (agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) return false;
+  if (agent.params.maxSpeed != 0) return false;
+  if (agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) return false;
   if (!IsZero(agent.vel) || !IsZero(agent.dvel) || !IsZero(agent.nvel)) return false;
   if (agent.targetState == DT_CROWDAGENT_TARGET_NONE) return true;
   return agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
@@ -37,10 +38,12 @@ bool IsStandingStill(const dtCrowdAgent& agent) {
 }
 
 bool SameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
-  return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
-         a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
-         a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
-         a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
+  return a.radius == b.radius && a.height == b.height &&
+         a.maxAcceleration == b.maxAcceleration && a.maxSpeed == b.maxSpeed &&
+         a.collisionQueryRange == b.collisionQueryRange &&
+         a.pathOptimizationRange == b.pathOptimizationRange &&
+         a.separationWeight == b.separationWeight && a.updateFlags == b.updateFlags &&
+         a.obstacleAvoidanceType == b.obstacleAvoidanceType &&
          a.queryFilterType == b.queryFilterType && a.userData == b.userData;
 }
 
@@ -87,6 +90,9 @@ std::unique_ptr<Crowd> Crowd::Create(const NavMesh& mesh, int capacity, float ma
   std::unique_ptr<Crowd> crowd(new Crowd(mesh, capacity));
   if (!crowd->crowd_ || !crowd->crowd_->init(capacity, maxAgentRadius, mesh.detour())) {
     return nullptr;
+  }
+  for (int slot = 0; slot < capacity; ++slot) {
+    crowd->agents_.push_back(crowd->crowd_->getEditableAgent(slot));
   }
   const dtObstacleAvoidanceParams sampling = AvoidanceSampling();
   crowd->crowd_->setObstacleAvoidanceParams(0, &sampling);
@@ -144,7 +150,7 @@ void Crowd::ChooseAvoidance() {
 // (its velocity reads twice as fast) and put back after it.
 void Crowd::TakeTurns(const Focus& focus) {
   for (int slot = 0; slot < capacity(); ++slot) {
-    dtCrowdAgent& walker = *crowd_->getEditableAgent(slot);
+    dtCrowdAgent& walker = *agents_[std::size_t(slot)];
     if (!walker.active || walker.state != DT_CROWDAGENT_STATE_WALKING ||
         walker.targetState != DT_CROWDAGENT_TARGET_VALID) {
       continue;
@@ -169,16 +175,20 @@ void Crowd::TakeTurns(const Focus& focus) {
 // replanning and straightening timers run on. The one that could win this update's turn at
 // straightening stays in; no other set aside could have won it.
 void Crowd::SetAsideTheStill(float deltaTime) {
-  std::vector<int> aside = SettledStill();
-  if (aside.empty()) return;
+  FindSettledStill();
+  if (settled_.empty()) return;
+  present_.clear();
   float widest = 0;
   for (int slot = 0; slot < capacity(); ++slot) {
-    if (agent(slot).active) widest = std::max(widest, agent(slot).params.radius);
+    const dtCrowdAgent& other = agent(slot);
+    if (!other.active) continue;
+    present_.push_back(&other);
+    widest = std::max(widest, other.params.radius);
   }
-  std::erase_if(aside, [&](int slot) { return MightBeTouched(slot, widest, deltaTime); });
-  std::erase(aside, NextToStraighten(aside, deltaTime));
-  for (int slot : aside) {
-    dtCrowdAgent& still = *crowd_->getEditableAgent(slot);
+  std::erase_if(settled_, [&](int slot) { return MightBeTouched(agent(slot), widest, deltaTime); });
+  std::erase(settled_, NextToStraighten(deltaTime));
+  for (int slot : settled_) {
+    dtCrowdAgent& still = *agents_[std::size_t(slot)];
     if (still.targetState != DT_CROWDAGENT_TARGET_NONE) {
       still.targetReplanTime += deltaTime;
       if (still.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO) still.topologyOptTime += deltaTime;
@@ -190,42 +200,42 @@ void Crowd::SetAsideTheStill(float deltaTime) {
 
 // Standing still now, with the parameters, path and corners the last update left alone.
 // None while an agent crosses an off-mesh link: it may land anywhere.
-std::vector<int> Crowd::SettledStill() const {
-  std::vector<int> settled;
+void Crowd::FindSettledStill() {
+  settled_.clear();
   for (int slot = 0; slot < capacity(); ++slot) {
     const dtCrowdAgent& walker = agent(slot);
-    if (walker.active && walker.state == DT_CROWDAGENT_STATE_OFFMESH) return {};
+    if (walker.active && walker.state == DT_CROWDAGENT_STATE_OFFMESH) {
+      settled_.clear();
+      return;
+    }
     const Stillness& last = stillness_[std::size_t(slot)];
-    if (!last.unchanged || !IsStandingStill(walker)) continue;
-    if (!SameParams(last.params, walker.params)) continue;
-    settled.push_back(slot);
+    if (last.unchanged && IsStandingStill(walker) && SameParams(last.params, walker.params)) {
+      settled_.push_back(slot);
+    }
   }
-  return settled;
 }
 
 // Whether another agent could come close enough this update to push the agent: as far as
 // it may move at its speed grown by a frame's acceleration, and be pushed by others.
-bool Crowd::MightBeTouched(int slot, float widest, float deltaTime) const {
-  const dtCrowdAgent& still = agent(slot);
-  for (int other = 0; other < capacity(); ++other) {
-    const dtCrowdAgent& near = agent(other);
-    if (other == slot || !near.active) continue;
-    const float speed = Length2D(near.vel) + near.params.maxAcceleration * deltaTime;
-    const float pushed = kPushRounds * kPushShare * (near.params.radius + widest);
-    const float reach = still.params.radius + near.params.radius + speed * deltaTime + pushed;
-    const float dx = near.npos[0] - still.npos[0];
-    const float dz = near.npos[2] - still.npos[2];
+bool Crowd::MightBeTouched(const dtCrowdAgent& still, float widest, float deltaTime) const {
+  for (const dtCrowdAgent* near : present_) {
+    if (near == &still) continue;
+    const float speed = Length2D(near->vel) + near->params.maxAcceleration * deltaTime;
+    const float pushed = kPushRounds * kPushShare * (near->params.radius + widest);
+    const float reach = still.params.radius + near->params.radius + speed * deltaTime + pushed;
+    const float dx = near->npos[0] - still.npos[0];
+    const float dz = near->npos[2] - still.npos[2];
     if (dx * dx + dz * dz <= reach * reach) return true;
   }
   return false;
 }
 
-// Of the candidates, the one DetourCrowd would straighten if every other agent it looks at
+// Of the settled, the one DetourCrowd would straighten if every other agent it looks at
 // waited less: the first of those waiting longest, if beyond the threshold; else -1.
-int Crowd::NextToStraighten(const std::vector<int>& candidates, float deltaTime) const {
+int Crowd::NextToStraighten(float deltaTime) const {
   int chosen = -1;
   float longest = 0;
-  for (int slot : candidates) {
+  for (int slot : settled_) {
     const dtCrowdAgent& walker = agent(slot);
     if (!WaitsToBeStraightened(walker)) continue;
     const float waited = walker.topologyOptTime + deltaTime;
@@ -237,33 +247,34 @@ int Crowd::NextToStraighten(const std::vector<int>& candidates, float deltaTime)
   return chosen;
 }
 
-bool Crowd::Stillness::operator==(const Stillness& other) const {
-  return still && other.still && std::equal(position, position + 3, other.position) &&
-         SameParams(params, other.params) && path == other.path && corners == other.corners;
+bool Crowd::Stillness::Matches(const dtCrowdAgent& agent) const {
+  const dtPolyRef* ownPath = agent.corridor.getPath();
+  const float* ownCorners = agent.cornerVerts;
+  return std::equal(position, position + 3, agent.npos) && SameParams(params, agent.params) &&
+         std::equal(path.begin(), path.end(), ownPath, ownPath + agent.corridor.getPathCount()) &&
+         std::equal(corners.begin(), corners.end(), ownCorners, ownCorners + 3 * agent.ncorners);
+}
+
+void Crowd::Stillness::Take(const dtCrowdAgent& agent) {
+  std::copy(agent.npos, agent.npos + 3, position);
+  params = agent.params;
+  path.assign(agent.corridor.getPath(), agent.corridor.getPath() + agent.corridor.getPathCount());
+  corners.assign(agent.cornerVerts, agent.cornerVerts + 3 * agent.ncorners);
 }
 
 void Crowd::NoteStillness() {
   for (int slot = 0; slot < capacity(); ++slot) {
     const dtCrowdAgent& walker = agent(slot);
     Stillness& last = stillness_[std::size_t(slot)];
-    if (!IsStandingStill(walker)) {
-      last.still = last.unchanged = false;
-      continue;
-    }
-    Stillness now;
-    now.still = true;
-    std::copy(walker.npos, walker.npos + 3, now.position);
-    now.params = walker.params;
-    const dtPolyRef* path = walker.corridor.getPath();
-    now.path.assign(path, path + walker.corridor.getPathCount());
-    now.corners.assign(walker.cornerVerts, walker.cornerVerts + 3 * walker.ncorners);
-    now.unchanged = now == last;
-    last = std::move(now);
+    const bool still = IsStandingStill(walker);
+    last.unchanged = still && last.still && last.Matches(walker);
+    last.still = still;
+    if (still && !last.unchanged) last.Take(walker);
   }
 }
 
 void Crowd::EndTurns() {
-  for (int slot : resting_) crowd_->getEditableAgent(slot)->state = DT_CROWDAGENT_STATE_WALKING;
+  for (int slot : resting_) agents_[std::size_t(slot)]->state = DT_CROWDAGENT_STATE_WALKING;
   for (int slot : hurrying_) {
     dtCrowdAgentParams params = agent(slot).params;
     params.maxSpeed /= kFarStride;

@@ -61,7 +61,7 @@ class Crowd {
   // which moves on every other frame, else 1.
   int stride(int slot) const { return strides_[std::size_t(slot)]; }
 
-  const dtCrowdAgent& agent(int slot) const { return *crowd_->getAgent(slot); }
+  const dtCrowdAgent& agent(int slot) const { return *agents_[std::size_t(slot)]; }
   const NavMesh& mesh() const { return mesh_; }
 
   static constexpr int kLeastImportant = 99;
@@ -82,12 +82,13 @@ class Crowd {
     dtCrowdAgentParams params;
     std::vector<dtPolyRef> path;
     std::vector<float> corners;
-    bool operator==(const Stillness& other) const;
+    bool Matches(const dtCrowdAgent& agent) const;
+    void Take(const dtCrowdAgent& agent);
   };
   void SetAsideTheStill(float deltaTime);
-  std::vector<int> SettledStill() const;
-  bool MightBeTouched(int slot, float widest, float deltaTime) const;
-  int NextToStraighten(const std::vector<int>& candidates, float deltaTime) const;
+  void FindSettledStill();
+  bool MightBeTouched(const dtCrowdAgent& still, float widest, float deltaTime) const;
+  int NextToStraighten(float deltaTime) const;
   void NoteStillness();
   void EndTurns();
   bool HasNeighbourAtLeastAsImportant(const dtCrowdAgent& walker, int slot) const;
@@ -95,11 +96,14 @@ class Crowd {
 
   const NavMesh& mesh_;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
+  std::vector<dtCrowdAgent*> agents_;  // by slot, as DetourCrowd keeps them for its lifetime
   std::vector<int> priorities_;
   std::vector<int> strides_;
   std::vector<int> resting_;    // skipped by this update: far walkers and the still
   std::vector<int> hurrying_;   // at twice their pace for this update
   std::vector<Stillness> stillness_;  // by slot
+  std::vector<int> settled_;                  // for this update: the settled still ones
+  std::vector<const dtCrowdAgent*> present_;  // for this update: the active agents
   std::uint64_t updates_ = 0;  // so far, for taking turns
 };
 

@@ -56,8 +56,9 @@ void PhysicsWorld::Add(Collider& collider) {
   Proxy& proxy = proxies_[std::size_t(id)];
   proxy = Proxy{};
   proxy.collider = &collider;
+  proxy.transform = &collider.transform();
   proxy.geometry = collider.geometry();
-  proxy.poseVersion = collider.transform().worldPoseVersion();
+  proxy.poseVersion = proxy.transform->worldPoseVersion();
   collider.proxy_ = id;
   ++colliderCount_;
   PlaceInTree(proxy, id);
@@ -112,7 +113,7 @@ void PhysicsWorld::PrepareForQuery() {
 bool PhysicsWorld::RefreshProxy(int id) {
   Proxy& proxy = proxies_[std::size_t(id)];
   const ColliderGeometry declared = proxy.collider->geometry();
-  const std::uint64_t poseVersion = proxy.collider->transform().worldPoseVersion();
+  const std::uint64_t poseVersion = proxy.transform->worldPoseVersion();
   if (poseVersion == proxy.poseVersion && declared == proxy.geometry) return false;
   proxy.poseVersion = poseVersion;
   proxy.geometry = declared;
@@ -123,7 +124,7 @@ bool PhysicsWorld::RefreshProxy(int id) {
 // Puts the proxy's solid into the tree where it now is, or takes it out while it has no volume.
 void PhysicsWorld::PlaceInTree(Proxy& proxy, int id) {
   const std::optional<WorldShape> shape =
-      MakeWorldShape(proxy.geometry, proxy.collider->transform());
+      MakeWorldShape(proxy.geometry, *proxy.transform);
   if (!shape) {
     if (proxy.leaf != AabbTree::kNull) tree_.Remove(proxy.leaf);
     proxy.leaf = AabbTree::kNull;
@@ -131,11 +132,11 @@ void PhysicsWorld::PlaceInTree(Proxy& proxy, int id) {
     return;
   }
   proxy.shape = *shape;
-  const Aabb bounds = shape->Bounds();
+  proxy.bounds = shape->Bounds();
   if (proxy.leaf == AabbTree::kNull) {
-    proxy.leaf = tree_.Insert(bounds, id);
+    proxy.leaf = tree_.Insert(proxy.bounds, id);
   } else {
-    tree_.Move(proxy.leaf, bounds);
+    tree_.Move(proxy.leaf, proxy.bounds);
   }
 }
 
@@ -223,7 +224,7 @@ void PhysicsWorld::CollectSolids(const Aabb& bounds, std::vector<Solid>& into) {
   PrepareForQuery();
   tree_.Query(bounds, [&](int id) {
     const Proxy& proxy = proxies_[std::size_t(id)];
-    if (!proxy.collider->isTrigger) into.push_back({proxy.collider, proxy.shape, proxy.shape.Bounds()});
+    if (!proxy.collider->isTrigger) into.push_back({proxy.collider, proxy.shape, proxy.bounds});
   });
 }
 

@@ -72,9 +72,11 @@ class PhysicsWorld {
  private:
   struct Proxy {
     Collider* collider = nullptr;  // null for a free slot
+    const Transform* transform = nullptr;  // the collider's, read at every batch
     ColliderGeometry geometry;
     std::uint64_t poseVersion = 0;  // the transform's world-pose count, as last read
     WorldShape shape;
+    Aabb bounds;  // the shape's
     int leaf = AabbTree::kNull;  // none while the solid has no volume
   };
   struct Candidate {

@@ -50,7 +50,7 @@ void LayoutPass::Visit(Transform& transform, const Frame& parent, const Inherite
   if (!transform.gameObject().activeInHierarchy()) return;
   RectTransform* rect = FindRectTransform(transform.gameObject());
   // A plain object has no rectangle of its own and hands its parent's on.
-  Descend(transform, rect, rect ? Place(*rect, parent) : parent, inherited);
+  Descend(transform, rect, rect ? Place(*rect, transform, parent) : parent, inherited);
 }
 
 // The object's own group counts for its own graphic; its layout group places the children
@@ -75,7 +75,8 @@ void LayoutPass::List(RectTransform& rect, const Inherited& inherited) {
 
 // The pivot sits at the anchors' reference point plus the anchored position; the size is
 // the anchors' span plus the size delta. The Transform's scale applies from here down.
-LayoutPass::Frame LayoutPass::Place(RectTransform& rect, const Frame& parent) {
+LayoutPass::Frame LayoutPass::Place(RectTransform& rect, const Transform& transform,
+                                    const Frame& parent) {
   const Vector2 parentMin = parent.rect.min();
   const Vector2 parentSize = parent.rect.size();
   const Vector2 anchorMinPoint = parentMin + rect.anchorMin * parentSize;
@@ -83,7 +84,7 @@ LayoutPass::Frame LayoutPass::Place(RectTransform& rect, const Frame& parent) {
   const Vector2 size = anchorMaxPoint - anchorMinPoint + rect.sizeDelta;
   const Vector2 pivotInParent =
       anchorMinPoint + (anchorMaxPoint - anchorMinPoint) * rect.pivot + rect.anchoredPosition;
-  const Vector3 scale = rect.transform().localScale();
+  const Vector3& scale = transform.localScale();
   Frame frame{parent.pivotOnScreen + parent.scaleOnScreen * pivotInParent,
               parent.scaleOnScreen * Vector2(scale.x, scale.y),
               {-rect.pivot.x * size.x, -rect.pivot.y * size.y, size.x, size.y}};

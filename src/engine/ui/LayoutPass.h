@@ -42,7 +42,7 @@ class LayoutPass {
   void Descend(Transform& transform, RectTransform* rect, const Frame& frame,
                Inherited inherited);
   void List(RectTransform& rect, const Inherited& inherited);
-  Frame Place(RectTransform& rect, const Frame& parent);
+  Frame Place(RectTransform& rect, const Transform& transform, const Frame& parent);
   void Store(RectTransform& rect, const Frame& frame);
   static Rect ToScreen(const Frame& frame);
 

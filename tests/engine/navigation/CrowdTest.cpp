@@ -177,7 +177,9 @@ TEST_F(CrowdFocusTest, AgentsStandingStillAreLeftOutWithoutChangingHowAnyoneMove
       const float* alone = plain.crowd->getAgent(slot)->npos;
       ASSERT_TRUE(std::equal(own, own + 3, alone)) << "agent " << slot << " at frame " << frame;
     }
-    for (int i = 0; i < 2; ++i) pushed[i] = pushed[i] || glm::distance(At(slots[i]), standingAt[i]) > 0.05f;
+    for (int i = 0; i < 2; ++i) {
+      pushed[i] = pushed[i] || glm::distance(At(slots[i]), standingAt[i]) > 0.05f;
+    }
   }
   EXPECT_TRUE(pushed[0] && pushed[1]) << "the walker went through both";
   EXPECT_NEAR(At(slots[2]).z, 12, 0.1f) << "and on to its end";
