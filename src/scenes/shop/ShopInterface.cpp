@@ -96,10 +96,11 @@ constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kAc
 constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), 64}, {320, 60}};
 
 // The spoken lines' words: a strip along the bottom centre, under the stick and what the
-// hands hold and clear of the action buttons' column each side (270 units), two lines tall.
+// hands hold, two lines tall, clear each side of the action buttons' column and of the
+// opening's medium rectangle (300 units wide) in the bottom-left corner.
 // A window too narrow for that has them just under the crosshair, above the ad countdown
 // (65 to 115 units under the centre).
-constexpr float kSubtitleSideClearance = 270;
+constexpr float kSubtitleSideClearance = 310;
 constexpr Vector2 kSubtitleStrip{-2 * kSubtitleSideClearance, 52};
 constexpr float kSubtitleBottom = 6;
 constexpr float kCameraControlsBottom = 64;
