@@ -20,6 +20,7 @@
 #include "platform/render/GlRenderDevice.h"
 #include "platform/render/InterfaceFont.h"
 #include "sdk/ads/SandboxAds.h"
+#include "shell/rateUsManager.h"
 
 namespace app {
 namespace {
@@ -65,12 +66,20 @@ FrontEnd::FrontEnd(GameSession& session, std::unique_ptr<platform::Window> windo
     // The developer overlay, like the menu and an ad over the game, needs the cursor.
     pointerCapture_ = std::make_unique<PointerCapture>(
         session_.world(), events_->mouse(),
-        [this] { return pauseMenu_->isOpen() || overlay_->visible() || AdCoversTheGame(); }, &session_.prefs());
+        [this] { return pauseMenu_->isOpen() || overlay_->visible() || AdCoversTheGame() || RatingAsked(); },
+        &session_.prefs());
     // A desktop window is worked with keys and mouse until a finger touches it.
     engine::Input::Of(session_.world()).DeviceUsed(engine::InputDevice::KeyboardMouse);
     actionKeys_ = std::make_unique<ActionKeys>(
-        session_.world(), [this] { return pauseMenu_->isOpen() || AdCoversTheGame(); }, &controlKeys_->bindings());
+        session_.world(), [this] { return pauseMenu_->isOpen() || AdCoversTheGame() || RatingAsked(); },
+        &controlKeys_->bindings());
   }
+}
+
+// The rating panel is up: the player picks its stars with the cursor.
+bool FrontEnd::RatingAsked() const {
+  const game::rateUsManager* rating = game::rateUsManager::instance();
+  return rating && rating->rateUsObject && rating->rateUsObject->activeInHierarchy();
 }
 
 // A full-screen ad or a consent dialog is up: the player answers it, not the game.

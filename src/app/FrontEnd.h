@@ -50,6 +50,7 @@ class FrontEnd {
   FrontEnd(GameSession& session, std::unique_ptr<platform::Window> window);
   void PlugDevices(bool sound);
   bool AdCoversTheGame() const;
+  bool RatingAsked() const;
   void RegisterCommands();
   bool PlayFrame(double seconds);
   void RunConsoleLine(const std::string& line);

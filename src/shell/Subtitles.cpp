@@ -5,6 +5,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
@@ -42,7 +43,11 @@ bool Subtitles::SwitchedOn() {
 
 void Subtitles::Show(const std::string& words, float seconds) {
   if (!SwitchedOn() || words.empty()) return;
-  if (line) line->text = OnOneLine(words);
+  if (line) {
+    line->text = OnOneLine(words);
+    line->fontSize = largestFontSize;
+    fitting_ = true;
+  }
   if (box) box->SetActive(true);
   secondsLeft_ = std::max(seconds, shortestSeconds);
 }
@@ -54,10 +59,21 @@ void Subtitles::Update() {
   if (secondsLeft_ <= 0 && box) box->SetActive(false);
 }
 
+// The wrapped line is measured at the box's width as laid out, one size smaller at a time.
+void Subtitles::LateUpdate() {
+  if (!fitting_ || !line) return;
+  const engine::RectTransform* rect = engine::FindRectTransform(line->gameObject());
+  if (!rect || !rect->isLaidOut()) return;
+  while (line->fontSize > smallestFontSize && line->preferredHeight() > rect->rect().height) --line->fontSize;
+  fitting_ = false;
+}
+
 void Subtitles::Describe(engine::FieldVisitor& inspector) {
   inspector.Field("box", box);
   inspector.Field("line", line);
   inspector.Field("shortestSeconds", shortestSeconds);
+  inspector.Field("largestFontSize", largestFontSize);
+  inspector.Field("smallestFontSize", smallestFontSize);
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ class SoundManager;
 
 // Writes each line spoken aloud (a tutorial prompt, a customer's words) at the bottom of
 // the screen while it is heard, and a moment longer so it can be read; a new line takes
-// the place of the one before. Subtitles are on unless the player switched them off in the
+// the place of the one before. A long line wraps in the box, and smaller type keeps it
+// inside. Subtitles are on unless the player switched them off in the
 // settings, which the next line obeys.
 class Subtitles final : public engine::Behaviour {
  public:
@@ -37,10 +38,14 @@ class Subtitles final : public engine::Behaviour {
   engine::Ref<engine::Text> line;
   // Seconds a line stays up at the least, however short its clip.
   float shortestSeconds = 2.5f;
+  // The type of a line that fits, and the smallest a long one is set in.
+  int largestFontSize = 22;
+  int smallestFontSize = 15;
 
   void Start() override;
   void OnDestroy() override;
   void Update() override;
+  void LateUpdate() override;
   void Describe(engine::FieldVisitor& inspector) override;
 
   // Shows `words` for `seconds` (at least shortestSeconds), if subtitles are on.
@@ -52,6 +57,7 @@ class Subtitles final : public engine::Behaviour {
   engine::Ref<SoundManager> sound_;
   engine::SubscriptionToken token_{};
   float secondsLeft_ = 0;
+  bool fitting_ = false;  // the new line's type is chosen once the box is laid out
 };
 
 }  // namespace game

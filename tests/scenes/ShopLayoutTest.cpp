@@ -14,6 +14,7 @@
 #include "guidance/ClearOfPanels.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
+#include "shell/Subtitles.h"
 
 namespace scenes::test {
 namespace {
@@ -166,6 +167,23 @@ TEST_P(ShopLayoutTest, TheKitchenViewKeepsEveryPanelApartInTheWindow) {
 TEST_P(ShopLayoutTest, TheCameraViewKeepsEveryPanelApartInTheWindow) {
   WatchCameras(true);
   ExpectEverythingApartAndReadable("the camera view");
+}
+
+// As long a line as the tutorial speaks: it wraps inside the box, in type small enough to
+// stay in it and large enough to read, and the box covers nothing.
+TEST_P(ShopLayoutTest, ALongSpokenLineWrapsInsideItsBox) {
+  auto* subtitles = shop->world.Find("Subtitles", true)->GetComponent<game::Subtitles>();
+  subtitles->Show("Check the shop on the security monitor, flip through all the cameras, then click EXIT.", 3);
+  LayOut(GetParam());
+  shop->Frames(1);
+  const engine::Text& line = *subtitles->line;
+  const engine::RectTransform& rect = *engine::FindRectTransform(line.gameObject());
+  EXPECT_GE(line.Lines().size(), 2u);
+  EXPECT_LE(line.preferredHeight(), rect.rect().height) << "font size " << line.fontSize;
+  ExpectEverythingApartAndReadable("a long spoken line");
+  subtitles->Show("I want pizza!", 3);
+  shop->Frames(1);
+  EXPECT_EQ(subtitles->line->fontSize, subtitles->largestFontSize) << "a short line in the full size";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::ValuesIn(kWindows),

@@ -51,6 +51,9 @@ class PanelHelpersTest : public ::testing::Test {
 
   engine::MemoryPrefsStore store;
   engine::PlayerPrefs prefs{store};
+  // Counted by callbacks, which the world's end may still call: they outlive it.
+  int enabled = 0;
+  int disabled = 0;
   engine::World world;
   PlayerPreferenceManager preferences{prefs, world.wallClock()};
   AppOpenAds* ads = nullptr;
@@ -131,10 +134,8 @@ TEST_F(PanelHelpersTest, ComingBackToTheGameAsksForAnAppOpenAdWhileTheLinkIsOnSh
 TEST_F(PanelHelpersTest, TheEnableCallbacksWaitTheirGameTimeAndTheDisableOnesRunAtOnce) {
   auto& events = Asleep<OnEnable_Disable>("Shown");
   events.Time = 1;
-  int enabled = 0;
-  int disabled = 0;
-  events.OnEnableEvent.AddListener([&] { ++enabled; });
-  events.OnDisableEvent.AddListener([&] { ++disabled; });
+  events.OnEnableEvent.AddListener([this] { ++enabled; });
+  events.OnDisableEvent.AddListener([this] { ++disabled; });
 
   events.gameObject().SetActive(true);
   Seconds(0.9);

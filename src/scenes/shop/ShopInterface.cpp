@@ -92,14 +92,19 @@ constexpr Placement kDropSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin}, kAction
 constexpr Placement kPickSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + kActionButtonStep}, kActionButtonSize};
 constexpr Placement kTaskSlot{kBottomRight, {-kEdgeMargin, kEdgeMargin + 2 * kActionButtonStep}, kActionButtonSize};
 // What the hands hold: at the bottom, just left of the column.
-constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), kEdgeMargin}, {320, 60}};
+// What the hands hold: just left of the column, over the spoken lines' strip.
+constexpr Placement kHeldItemSlot{kBottomRight, {-(kEdgeMargin + kActionButtonSize.x + 20), 64}, {320, 60}};
 
-// The spoken lines' words: just under the crosshair, above the ad countdown (which hangs
-// 65 to 115 units under the centre), between the stick and the action buttons; the bottom
-// of a short window is the countdown's and the cameras' controls'. In a window too narrow
-// for the wide layout the box is narrower, clear of the reward button on the right.
-constexpr Placement kSubtitleSlot{kCentre, {0, -37}, {600, 44}};
-constexpr Placement kTallSubtitleSlot{kCentre, {0, -37}, {400, 44}};
+// The spoken lines' words: a strip along the bottom centre, under the stick and what the
+// hands hold, two lines tall, clear each side of the action buttons' column and of the
+// opening's medium rectangle (300 units wide) in the bottom-left corner.
+// A window too narrow for that has them just under the crosshair, above the ad countdown
+// (65 to 115 units under the centre).
+constexpr float kSubtitleSideClearance = 310;
+constexpr Vector2 kSubtitleStrip{-2 * kSubtitleSideClearance, 52};
+constexpr float kSubtitleBottom = 6;
+constexpr float kCameraControlsBottom = 64;
+const RectPlacement kTallSubtitleSlot{kCentre, kCentre, kTopCentre, {0, -14}, {600, 50}};
 
 // How many "+N" labels can rise at once.
 constexpr int kPaymentLabels = 3;
@@ -416,15 +421,19 @@ class InterfaceBuilder {
   // Over both views: a customer may speak while the player watches the cameras.
   void BuildSubtitles(engine::Transform& screen) {
     engine::GameObject& holder = Stretch("Subtitles", screen);
-    engine::GameObject& box = Area("SubtitleBox", holder.transform(), kSubtitleSlot);
+    engine::GameObject& box = Stretch("SubtitleBox", holder.transform(), {0, 0}, {1, 0});
+    engine::RectTransform& strip = engine::RectTransformOf(box);
+    strip.pivot = kBottomCentre;
+    strip.anchoredPosition = {0, kSubtitleBottom};
+    strip.sizeDelta = kSubtitleStrip;
     Picture(box, kPanel, "message_box");
     engine::GameObject& text = Stretch("SubtitleText", box.transform());
-    engine::RectTransformOf(text).sizeDelta = {-24, 0};
+    engine::RectTransformOf(text).sizeDelta = {-24, -4};
     auto& subtitles = holder.AddComponent<game::Subtitles>();
     subtitles.box = box;
-    subtitles.line = Label(text, "", 22, engine::TextAnchor::MiddleCenter);
+    subtitles.line = Label(text, "", subtitles.largestFontSize, engine::TextAnchor::MiddleCenter);
     parts_.subtitles = &subtitles;
-    InTallWindow(box, RectPlacement::At(kTallSubtitleSlot.anchor, kTallSubtitleSlot.offset, kTallSubtitleSlot.size));
+    InTallWindow(box, kTallSubtitleSlot);
     Panel(box);
   }
 
@@ -442,18 +451,19 @@ class InterfaceBuilder {
     band.sizeDelta = {0, kTopBandHeight};
     Picture(casing, kMonitorCasing);
     InTallWindow(casing, {{0, 1}, {1, 1}, kTopCentre, {0, 0}, {0, kTallTopBandHeight}});
-    // The controls run along the bottom, the camera's name over EXIT as on a CCTV screen,
-    // clear of the order panels and of the double reward over the action buttons' place.
-    engine::GameObject& frame = Area("CameraFrame", area, {kBottomCentre, {0, 130}, {220, 48}});
+    // The controls run along the bottom over the spoken lines' strip, the camera's name over
+    // EXIT as on a CCTV screen, clear of the order panels and of the double reward over the
+    // action buttons' place.
+    engine::GameObject& frame = Area("CameraFrame", area, {kBottomCentre, {0, kCameraControlsBottom + 82}, {220, 46}});
     Picture(frame, kPanel, "message_box");
     parts_.cameraText = &Label(Stretch(std::string(kCameraText), frame.transform()), "", 24,
                                engine::TextAnchor::MiddleCenter, Rgb(0.6f, 1, 0.6f));
     Panel(frame);
-    parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area, {kBottomLeft, {40, 40}, {110, 110}},
+    parts_.cameraPreviousButton = &ButtonAt("CameraPreviousButton", area, {kBottomLeft, {40, kCameraControlsBottom}, {110, 110}},
                                             kCameraButtonColour, "<", 48);
-    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kBottomRight, {-40, 40}, {110, 110}},
+    parts_.cameraNextButton = &ButtonAt(std::string(kCameraNextButton), area, {kBottomRight, {-40, kCameraControlsBottom}, {110, 110}},
                                         kCameraButtonColour, ">", 48);
-    parts_.cameraExitButton = &ButtonAt(std::string(kCameraExitButton), area, {kBottomCentre, {0, 40}, {240, 80}},
+    parts_.cameraExitButton = &ButtonAt(std::string(kCameraExitButton), area, {kBottomCentre, {0, kCameraControlsBottom}, {240, 80}},
                                         kCameraButtonColour, "EXIT", 30);
     for (engine::Button* button : {parts_.cameraPreviousButton, parts_.cameraNextButton, parts_.cameraExitButton}) {
       Panel(*button);

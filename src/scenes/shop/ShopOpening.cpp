@@ -33,16 +33,16 @@ engine::GameObject& BuildCutScene(engine::World& world) {
   return canvas.gameObject();
 }
 
-// The offer beside the medium rectangle: a card at the left, clear of the stick, the
-// tutorial and the action buttons. Closing it puts the rectangle away too.
+// The offer beside the medium rectangle: a card at the left, between the tutorial and the
+// stick, clear of the action buttons. Closing it puts the rectangle away too.
 engine::GameObject& BuildOfferPanel(ShopParts& parts) {
   engine::World& world = parts.world;
   engine::GameObject& card =
-      ScreenArea(world, "OfferPanel", parts.canvas->transform(), {{0, 0.5f}, {30, 60}, {320, 220}});
+      ScreenArea(world, "OfferPanel", parts.canvas->transform(), {{0, 0.5f}, {30, 45}, {320, 190}});
   Paint(card, kPanelGlass, true).sprite = "panel";
   Caption(ScreenArea(world, "OfferTitle", card.transform(), {{0.5f, 1}, {0, -12}, {300, 40}}), "Play without ads", 28,
           engine::TextAnchor::MiddleCenter, NightColour(1.0f, 0.8f, 0.3f));
-  Caption(ScreenArea(world, "OfferText", card.transform(), {{0.5f, 0.5f}, {0, 5}, {290, 60}}),
+  Caption(ScreenArea(world, "OfferText", card.transform(), {{0.5f, 0.5f}, {0, 10}, {290, 60}}),
           "Remove ads in the menu\nfor a shift without breaks.", 20);
   engine::Button& close = CaptionedButton(world, std::string(kOfferClose), card.transform(), {{0.5f, 0}, {0, 14}, {160, 50}},
                                           kWarmOrange, "Close", 24);

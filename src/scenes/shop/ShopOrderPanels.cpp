@@ -138,7 +138,13 @@ void BuildOrderPanels(ShopParts& parts) {
   parts.orderPanelParent = &PanelRow(world, screen);
   parts.orderPanelPrefab = &PanelTemplate(world, screen);
   parts.doubleRewardButton = &DoubleRewardButton(world, screen);
-  if (parts.arrangement) ArrangeRow(*parts.arrangement, *parts.orderPanelParent);
+  if (parts.arrangement) {
+    ArrangeRow(*parts.arrangement, *parts.orderPanelParent);
+    // A tall window has the spoken lines under the crosshair: the button sits lower, just
+    // over the action buttons' column.
+    parts.arrangement->Add(engine::RectTransformOf(parts.doubleRewardButton->gameObject()),
+                           RectPlacement::At(kBottomRight, {-40, 334}, {210, 80}));
+  }
   parts.panels.push_back(&engine::RectTransformOf(parts.orderPanelParent->gameObject()));
   parts.panels.push_back(&engine::RectTransformOf(parts.doubleRewardButton->gameObject()));
 }
