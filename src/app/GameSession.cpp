@@ -166,7 +166,7 @@ void GameSession::RegisterNetworkCommand() {
 // The ad networks and the consent service are a world service, so their ads go with the
 // world; their banners stay clear of the shop's action buttons and the panels the player needs.
 void GameSession::StartAds(game::OutsideServices& outside) {
-  auto& ads = world_->AddService(std::make_unique<sdk::SandboxAds>(*world_, adSettings_));
+  auto& ads = world_->AddService(std::make_unique<sdk::SandboxAds>(*world_, adSettings_, prefs_.get()));
   KeepAdsClearOfThePlayersView(*world_, ads.banners());
   sdk::RegisterAdCommands(console_, ads);
   outside.adMob = &ads.adMob();

@@ -1,6 +1,7 @@
 #include "sdk/ads/SandboxAdRuntime.h"
 
 #include "engine/net/NetworkStatus.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace sdk {
 
@@ -13,6 +14,17 @@ LoadAnswer SandboxAdRuntime::DrawLoad(AdFormat format, int noFillCode, int offli
   const AdFormatSettings& chosen = settings[format];
   if (dice.Chance(chosen.fillRate)) return {true, 0};
   return {false, chosen.errorCode.value_or(noFillCode)};
+}
+
+bool SandboxAdRuntime::Recalls(const char* key) const {
+  return deviceStore != nullptr && deviceStore->GetInt(key) == 1;
+}
+
+// Kept at once, as the real services write their answer as it is given.
+void SandboxAdRuntime::Keep(const char* key, bool answer) {
+  if (deviceStore == nullptr) return;
+  deviceStore->SetInt(key, answer ? 1 : 0);
+  deviceStore->Save();
 }
 
 }  // namespace sdk

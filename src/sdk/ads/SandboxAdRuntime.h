@@ -7,8 +7,9 @@
 #include "sdk/ads/SandboxAdSettings.h"
 
 namespace engine {
+class PlayerPrefs;
 class World;
-}
+}  // namespace engine
 
 namespace sdk {
 
@@ -23,8 +24,9 @@ struct LoadAnswer {
 };
 
 // What the sandbox networks and the consent service share: the world, its clock and the
-// dice, the settings as they stand (the console may change them), and the screen's ad
-// layers.
+// dice, the settings as they stand (the console may change them), the screen's ad layers,
+// and the device's own store, where the real services keep the player's consent answers
+// from one launch to the next (none: they are forgotten with the run).
 struct SandboxAdRuntime {
   engine::World& world;
   SandboxAdClock& clock;
@@ -33,6 +35,7 @@ struct SandboxAdRuntime {
   FullScreenAdOverlay& overlay;
   BannerLayer& banners;
   ConsentDialog& consentDialog;
+  engine::PlayerPrefs* deviceStore = nullptr;
 
   // The device is connected, as the platform reports it.
   bool Online() const;
@@ -41,6 +44,9 @@ struct SandboxAdRuntime {
   LoadAnswer DrawLoad(AdFormat format, int noFillCode, int offlineCode);
   double LatencyOf(AdFormat format) const { return settings[format].latencySeconds; }
   double RevenueOf(AdFormat format) const { return settings[format].revenue; }
+  // An answer the device keeps under `key`, and keeping one there.
+  bool Recalls(const char* key) const;
+  void Keep(const char* key, bool answer);
 };
 
 }  // namespace sdk

@@ -9,14 +9,14 @@
 
 namespace sdk {
 
-SandboxAds::SandboxAds(engine::World& world, SandboxAdSettings settings)
+SandboxAds::SandboxAds(engine::World& world, SandboxAdSettings settings, engine::PlayerPrefs* deviceStore)
     : settings_(std::move(settings)),
       clock_(world),
       dice_(settings_.seed),
       overlay_(world, settings_.close == AdCloseRule::AtEnd),
       banners_(world),
       consentDialog_(world, clock_, settings_.consent),
-      runtime_{world, clock_, settings_, dice_, overlay_, banners_, consentDialog_},
+      runtime_{world, clock_, settings_, dice_, overlay_, banners_, consentDialog_, deviceStore},
       adMob_(runtime_),
       max_(runtime_),
       consent_(runtime_) {}

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Console;
+class PlayerPrefs;
 class World;
 }  // namespace engine
 
@@ -21,10 +22,10 @@ namespace sdk {
 
 // The two sandbox ad networks and the consent service of one world, with what they share:
 // the clock, the dice, the settings and the screen's ad layers. A world service: it goes
-// with its world.
+// with its world. The consent answers are kept in `deviceStore` where one is given.
 class SandboxAds {
  public:
-  SandboxAds(engine::World& world, SandboxAdSettings settings);
+  SandboxAds(engine::World& world, SandboxAdSettings settings, engine::PlayerPrefs* deviceStore = nullptr);
   SandboxAds(const SandboxAds&) = delete;
   SandboxAds& operator=(const SandboxAds&) = delete;
 

@@ -22,6 +22,9 @@ class SandboxConsentForm final : public ConsentForm {
 
 }  // namespace
 
+SandboxConsent::SandboxConsent(SandboxAdRuntime& runtime)
+    : runtime_(runtime), answered_(runtime.Recalls(kAnsweredKey)) {}
+
 bool SandboxConsent::InEea(const ConsentRequestParameters& parameters) const {
   switch (parameters.consentDebugSettings.debugGeography) {
     case DebugGeography::EEA: return true;
@@ -70,6 +73,7 @@ void SandboxConsent::ShowForm(std::function<void(std::optional<FormError>)> onDi
                              [this, onDismissed = std::move(onDismissed)](bool) {
                                formUp_ = false;
                                answered_ = true;
+                               runtime_.Keep(kAnsweredKey, true);
                                status_ = ConsentStatus::Obtained;
                                if (onDismissed) onDismissed(std::nullopt);
                              });

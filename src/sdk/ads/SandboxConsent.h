@@ -10,11 +10,14 @@ struct SandboxAdRuntime;
 // offline it fails with a network error; a user tagged under the age of consent, or one
 // outside the EEA (by the settings' region unless the request pretends a debug geography),
 // needs no consent and gets no form; anyone else needs it until they have answered the
-// form once in this run. The form is the consent dialog; answering it either way obtains
-// consent, as the real service's status does.
+// form once, which the device remembers from launch to launch. The form is the consent
+// dialog; answering it either way obtains consent, as the real service's status does.
 class SandboxConsent final : public ConsentService {
  public:
-  explicit SandboxConsent(SandboxAdRuntime& runtime) : runtime_(runtime) {}
+  // The key the device keeps whether the form was answered under.
+  static constexpr const char* kAnsweredKey = "ConsentFormAnswered";
+
+  explicit SandboxConsent(SandboxAdRuntime& runtime);
 
   void Update(const ConsentRequestParameters& parameters,
               std::function<void(std::optional<FormError>)> done) override;

@@ -62,12 +62,20 @@ void SandboxMax::InitializeSdk() {
   });
 }
 
+SandboxMax::SandboxMax(SandboxAdRuntime& runtime)
+    : runtime_(runtime), hasUserConsent_(runtime.Recalls(kConsentKey)) {}
+
+void SandboxMax::SetHasUserConsent(bool hasUserConsent) {
+  hasUserConsent_ = hasUserConsent;
+  runtime_.Keep(kConsentKey, hasUserConsent);
+}
+
 void SandboxMax::ShowConsentDialog() {
   runtime_.consentDialog.Ask({kName,
                               "We and our partners use your data to show you personalised ads. You can change "
                               "your mind at any time in the settings.",
                               "Allow", "Do not allow"},
-                             [this](bool agreed) { hasUserConsent_ = agreed; });
+                             [this](bool agreed) { SetHasUserConsent(agreed); });
 }
 
 MaxAdEvents& SandboxMax::EventsOf(AdFormat format) {

@@ -24,12 +24,15 @@ class SandboxMax final : public MaxSdk {
   // The network's name on the overlay and the cards.
   static constexpr const char* kName = "AppLovin MAX";
 
-  explicit SandboxMax(SandboxAdRuntime& runtime) : runtime_(runtime) {}
+  // The key the device keeps the player's answer to the network's consent dialog under.
+  static constexpr const char* kConsentKey = "MaxHasUserConsent";
+
+  explicit SandboxMax(SandboxAdRuntime& runtime);
 
   void InitializeSdk() override;
   bool IsInitialized() const override { return initialized_; }
   bool HasUserConsent() const override { return hasUserConsent_; }
-  void SetHasUserConsent(bool hasUserConsent) override { hasUserConsent_ = hasUserConsent; }
+  void SetHasUserConsent(bool hasUserConsent) override;
   void ShowConsentDialog() override;
 
   void LoadInterstitial(std::string_view adUnitId) override { Load(AdFormat::Interstitial, adUnitId); }

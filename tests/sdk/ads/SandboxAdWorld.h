@@ -38,11 +38,11 @@ class NoticeListener final : public engine::Behaviour {
 // A world with the sandbox networks in it, stepped a frame of 1/60 s at a time.
 class SandboxAdWorld {
  public:
-  explicit SandboxAdWorld(sdk::SandboxAdSettings settings = {}) {
+  explicit SandboxAdWorld(sdk::SandboxAdSettings settings = {}, engine::PlayerPrefs* deviceStore = nullptr) {
     auto switched = std::make_unique<SwitchedNetwork>();
     network = switched.get();
     world.AddService<engine::NetworkStatus>(std::move(switched));
-    ads = &world.AddService(std::make_unique<sdk::SandboxAds>(world, std::move(settings)));
+    ads = &world.AddService(std::make_unique<sdk::SandboxAds>(world, std::move(settings), deviceStore));
     world.CreateGameObject("Listener").AddComponent<NoticeListener>().journal = &journal;
   }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "sdk/ads/SandboxAdWorld.h"
 #include "sdk/ads/SandboxAds.h"
 
@@ -92,6 +94,32 @@ TEST(SandboxConsentTest, TheFormIsAnsweredOnceAndConsentIsObtained) {
   EXPECT_EQ(sandbox.ads->consent().Status(), ConsentStatus::Obtained);
   Update(sandbox, Pretending(DebugGeography::EEA));
   EXPECT_EQ(sandbox.ads->consent().Status(), ConsentStatus::Obtained) << "the answer holds for the run";
+}
+
+// Both dialogs answered once stay answered on the device: the next launch asks neither.
+TEST(SandboxConsentTest, TheDeviceRemembersTheAnswersForTheNextLaunch) {
+  engine::MemoryPrefsStore store;
+  {
+    engine::PlayerPrefs device(store);
+    SandboxAdWorld sandbox({}, &device);
+    Update(sandbox, Pretending(DebugGeography::EEA));
+    sandbox.ads->consent().LoadForm([](std::shared_ptr<ConsentForm> form, std::optional<FormError>) {
+      form->Show({});
+    });
+    sandbox.Run(0.5);
+    sandbox.ads->consentDialog().AnswerWith(true);
+    sandbox.ads->max().ShowConsentDialog();
+    sandbox.ads->consentDialog().AnswerWith(true);
+    EXPECT_TRUE(sandbox.ads->max().HasUserConsent());
+  }
+  engine::PlayerPrefs device(store);
+  SandboxAdWorld next({}, &device);
+  EXPECT_TRUE(next.ads->max().HasUserConsent());
+  Update(next, Pretending(DebugGeography::EEA));
+  EXPECT_EQ(next.ads->consent().Status(), ConsentStatus::Obtained);
+
+  SandboxAdWorld withoutAStore;
+  EXPECT_FALSE(withoutAStore.ads->max().HasUserConsent()) << "nothing to remember in";
 }
 
 TEST(SandboxConsentTest, NoFormLoadsWhereNoneIsAvailable) {
