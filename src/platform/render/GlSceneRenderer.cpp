@@ -301,7 +301,7 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   DrawStream(opaque_.flats, false);
   unlit_.Use();
   if (markEdges_) MarkEdges();
-  DrawSky(frame.eye);
+  if (frame.showsSky) DrawSky(frame.eye);
   DrawOutlines();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

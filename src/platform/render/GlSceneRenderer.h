@@ -21,7 +21,7 @@ namespace platform {
 // SceneGeometry), with per-object colour, texture and emission, lit at their vertices by
 // their baked light or the ambient light, and by up to kMaxLights lights (a baked mesh
 // leaves out the baked lamps, already in its light); hazed by a little fog far off; then
-// the night sky where nothing stands; then each outlined object's silhouette marked in
+// the night sky where nothing stands (unless the walls of the eye's room hide it); then each outlined object's silhouette marked in
 // the stencil buffer and its grown shell drawn outside it; then transparent meshes and
 // sprites, blended, farthest first, and the halos added on top. Solids are drawn with
 // back faces culled, flat shapes from both sides.
