@@ -59,7 +59,6 @@ class GlSceneRenderer {
   void DrawHalos(const SceneFrame& frame);
   void DrawStream(const SceneStream& stream, bool cull);
   void MarkEdges();
-  void MarkRoundSolids();
   static void BeginMarking();
   static void EndMarking();
   void DrawPass(const Pass& pass);
@@ -77,11 +76,6 @@ class GlSceneRenderer {
   SceneStream sky_;       // round the eye
   SceneStream halos_;
   SceneStream edges_;  // lines, not triangles
-  struct IndexRange {
-    std::size_t first;
-    std::size_t count;
-  };
-  std::vector<IndexRange> roundSolids_;  // in opaque_.solids
   bool markEdges_ = false;
   Pass opaque_;
   Pass transparent_;
