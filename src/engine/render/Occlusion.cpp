@@ -57,6 +57,8 @@ RoomVisibility::Opening RoomVisibility::OpeningOf(const OcclusionPortal& portal,
   const Vector3 right = transform.right() * (portal.size.x * 0.5f);
   const Vector3 up = transform.up() * (portal.size.y * 0.5f);
   Opening opening{};
+  opening.centre = centre;
+  opening.halfSize = glm::abs(right) + glm::abs(up);
   opening.eyeInPlane = std::abs(glm::dot(eye - centre, transform.forward())) < kInDoorway;
   if (opening.eyeInPlane) return opening;
   const Vector3 corners[4] = {centre - right - up, centre + right - up, centre + right + up, centre - right + up};
@@ -85,6 +87,13 @@ bool RoomVisibility::MayShow(const Vector3& centre, const Vector3& halfSize, flo
     if (SeenThrough(opening, centre, halfSize, radius)) return true;
   }
   return false;
+}
+
+bool RoomVisibility::MaySeeOutside(const BoundsTest& inView) const {
+  if (!inRoom_) return true;
+  return std::any_of(openings_.begin(), openings_.end(), [&inView](const Opening& opening) {
+    return inView(opening.centre, opening.halfSize, glm::length(opening.halfSize));
+  });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -42,11 +43,18 @@ class RoomVisibility {
   // `centre`, inside a sphere of `radius`) lie wholly outside it and outside every
   // opening's view.
   bool MayShow(const Vector3& centre, const Vector3& halfSize, float radius) const;
+  // Whether anything beyond the room may show, the sky included: the eye stands in no room,
+  // or `inView` holds for the bounds of an open opening (a box of halfSize around centre,
+  // inside a sphere of radius).
+  using BoundsTest = std::function<bool(const Vector3& centre, const Vector3& halfSize, float radius)>;
+  bool MaySeeOutside(const BoundsTest& inView) const;
 
  private:
   struct Opening {
     Vector3 sides[4];  // inward normals of the planes through the eye and each edge
     bool eyeInPlane;   // standing in the doorway: the edges give no planes
+    Vector3 centre;
+    Vector3 halfSize;  // of the box, level with the world's axes, around the rectangle
   };
   static Opening OpeningOf(const OcclusionPortal& portal, const Vector3& eye);
   bool SeenThrough(const Opening& opening, const Vector3& centre, const Vector3& halfSize, float radius) const;

@@ -296,12 +296,10 @@ void GlSceneRenderer::Draw(const SceneFrame& frame, const engine::CameraView& vi
   glDepthMask(GL_TRUE);
   program_.Use();
   DrawStream(opaque_.solids, true);
-  if (markEdges_) MarkRoundSolids();
-  program_.Use();
   DrawStream(opaque_.flats, false);
   unlit_.Use();
   if (markEdges_) MarkEdges();
-  DrawSky(frame.eye);
+  if (frame.showsSky) DrawSky(frame.eye);
   DrawOutlines();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -327,14 +325,15 @@ void GlSceneRenderer::Build(const SceneFrame& frame) {
   opaque_.clear();
   transparent_.clear();
   edges_.clear();
-  roundSolids_.clear();
   for (const PlacedInstance& item : frame.opaque) {
     const bool round = item.mesh != int(engine::MeshShape::Box) && item.mesh != int(engine::MeshShape::Quad);
-    const std::size_t first = opaque_.solids.indices.size();
+    const std::size_t firstIndex = opaque_.solids.indices.size();
+    const std::size_t firstVertex = opaque_.solids.vertices.size();
     Add(item.mesh, item.instance, opaque_);
     if (!markEdges_) continue;
     if (!round) geometry_.AppendEdges(item.mesh, item.instance, edges_);
-    else if (opaque_.solids.indices.size() > first) roundSolids_.push_back({first, opaque_.solids.indices.size() - first});
+    else if (opaque_.solids.indices.size() > firstIndex)
+      geometry_.AppendSilhouette(item.mesh, opaque_.solids, firstVertex, frame.eye, edges_);
   }
   for (const PlacedInstance& item : frame.transparent) geometry_.Append(item.mesh, item.instance, transparent_.solids);
   outlineCount_ = frame.outlines.size();
@@ -407,21 +406,6 @@ void GlSceneRenderer::DrawStream(const SceneStream& stream, bool cull) {
   if (cull) glEnable(GL_CULL_FACE);
   else glDisable(GL_CULL_FACE);
   glDrawElements(GL_TRIANGLES, GLsizei(stream.indices.size()), GL_UNSIGNED_INT, nullptr);
-}
-
-// The round solids' triangles outlined in the stencil's top bit, from the solids just
-// drawn and still in the buffers: a capsule's silhouette runs along its triangles' edges.
-void GlSceneRenderer::MarkRoundSolids() {
-  if (roundSolids_.empty()) return;
-  unlit_.Use();
-  BeginMarking();
-  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-  for (const IndexRange& range : roundSolids_) {
-    glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
-  }
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  EndMarking();
 }
 
 void GlSceneRenderer::BeginMarking() {

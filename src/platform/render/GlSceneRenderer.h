@@ -21,7 +21,7 @@ namespace platform {
 // SceneGeometry), with per-object colour, texture and emission, lit at their vertices by
 // their baked light or the ambient light, and by up to kMaxLights lights (a baked mesh
 // leaves out the baked lamps, already in its light); hazed by a little fog far off; then
-// the night sky where nothing stands; then each outlined object's silhouette marked in
+// the night sky where nothing stands (unless the walls of the eye's room hide it); then each outlined object's silhouette marked in
 // the stencil buffer and its grown shell drawn outside it; then transparent meshes and
 // sprites, blended, farthest first, and the halos added on top. Solids are drawn with
 // back faces culled, flat shapes from both sides.
@@ -59,7 +59,6 @@ class GlSceneRenderer {
   void DrawHalos(const SceneFrame& frame);
   void DrawStream(const SceneStream& stream, bool cull);
   void MarkEdges();
-  void MarkRoundSolids();
   static void BeginMarking();
   static void EndMarking();
   void DrawPass(const Pass& pass);
@@ -77,11 +76,6 @@ class GlSceneRenderer {
   SceneStream sky_;       // round the eye
   SceneStream halos_;
   SceneStream edges_;  // lines, not triangles
-  struct IndexRange {
-    std::size_t first;
-    std::size_t count;
-  };
-  std::vector<IndexRange> roundSolids_;  // in opaque_.solids
   bool markEdges_ = false;
   Pass opaque_;
   Pass transparent_;

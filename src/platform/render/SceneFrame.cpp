@@ -145,6 +145,8 @@ class Collector {
     std::stable_sort(frame_.transparent.begin(), frame_.transparent.end(),
                      [](const PlacedInstance& a, const PlacedInstance& b) { return a.depth > b.depth; });
     ChooseLights();
+    frame_.showsSky = rooms_.MaySeeOutside([this](const engine::Vector3& centre, const engine::Vector3& halfSize,
+                                                  float radius) { return frustum_.Sees(centre, halfSize, radius); });
     frame_.eye = eye_;
     frame_.eyeRotation = cameraRotation_;
     return std::move(frame_);

@@ -93,6 +93,9 @@ struct SceneFrame {
   std::vector<SceneLight> lights;
   std::vector<PictureSurface> pictures;
   std::vector<Halo> halos;
+  // False when the eye stands in a room and none of its openings is in view: its walls
+  // then hide the sky.
+  bool showsSky = true;
 };
 
 struct OutlineStyle {

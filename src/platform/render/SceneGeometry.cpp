@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -16,6 +19,52 @@ SceneGeometry::SceneGeometry() {
   for (int mesh = 0; mesh < kMeshShapeCount; ++mesh)
     meshes_[std::size_t(mesh)] = BuildMesh(engine::MeshShape(mesh));
   meshes_[kArrowMesh] = BuildMesh(BuiltinMesh::Arrow);
+  for (std::size_t mesh = 0; mesh < meshes_.size(); ++mesh) edges_[mesh] = EdgesOf(meshes_[mesh]);
+}
+
+// Corners in the same place are one corner here, so the seams where a mesh repeats a
+// vertex for its texture join up; where the repeated corners' normals part, the edge is a
+// crease, such as a cylinder's rim.
+std::vector<SceneGeometry::MeshEdge> SceneGeometry::EdgesOf(const MeshData& mesh) {
+  constexpr float kCreaseCosine = 0.9f;
+  constexpr float kSamePlaceSteps = 1e4f;  // a ring's last corner comes round to its first but for rounding
+  std::map<std::tuple<long, long, long, float>, std::uint16_t> places;
+  std::vector<std::uint16_t> welded(mesh.vertices.size());
+  const auto step = [](float along) { return std::lround(along * kSamePlaceSteps); };
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const MeshVertex& vertex = mesh.vertices[i];
+    const auto key = std::make_tuple(step(vertex.position.x), step(vertex.position.y), step(vertex.position.z),
+                                     vertex.capsuleHalf);
+    welded[i] = places.try_emplace(key, std::uint16_t(i)).first->second;
+  }
+  const auto parted = [&mesh](std::uint16_t a, std::uint16_t b) {
+    return glm::dot(mesh.vertices[a].normal, mesh.vertices[b].normal) < kCreaseCosine;
+  };
+  std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> found;
+  std::vector<MeshEdge> edges;
+  for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+    const int triangle = int(corner / 3);
+    const std::uint16_t first = welded[mesh.indices[corner]], second = welded[mesh.indices[corner + 1]],
+                        third = welded[mesh.indices[corner + 2]];
+    // A triangle squeezed to a line at a pole covers no pixels and stands between none.
+    if (first == second || second == third || third == first) continue;
+    for (int side = 0; side < 3; ++side) {
+      const std::uint16_t a = mesh.indices[corner + std::size_t(side)];
+      const std::uint16_t b = mesh.indices[corner + std::size_t((side + 1) % 3)];
+      const auto key = std::minmax(welded[a], welded[b]);
+      const auto [at, added] = found.try_emplace({key.first, key.second}, edges.size());
+      if (added) {
+        edges.push_back({a, b, triangle, -1, false});
+        continue;
+      }
+      MeshEdge& edge = edges[at->second];
+      if (edge.otherTriangle >= 0) continue;
+      edge.otherTriangle = triangle;
+      // The other triangle runs along the edge the other way.
+      edge.crease = parted(edge.from, b) || parted(edge.to, a);
+    }
+  }
+  return edges;
 }
 
 namespace {
@@ -198,6 +247,35 @@ void SceneGeometry::AppendFaceEdges(const MeshInstance& instance, engine::Vector
     line(float(column) / float(columns), 0, float(column) / float(columns), 1);
   for (int row = 0; row <= rows; row += tiled ? step : 1)
     line(0, float(row) / float(rows), 1, float(row) / float(rows));
+}
+
+// A triangle faces the eye when the eye stands on its outer side, the side its corners'
+// normals lean to, as back-face culling tells it.
+void SceneGeometry::AppendSilhouette(int mesh, const SceneStream& placed, std::size_t first,
+                                     const engine::Vector3& eye, SceneStream& into) const {
+  const MeshData& data = meshes_[std::size_t(mesh)];
+  const auto at = [&](std::uint16_t index) -> const SceneVertex& { return placed.vertices[first + index]; };
+  std::vector<bool> facing(data.indices.size() / 3);
+  for (std::size_t triangle = 0; triangle < facing.size(); ++triangle) {
+    const SceneVertex& a = at(data.indices[triangle * 3]);
+    const SceneVertex& b = at(data.indices[triangle * 3 + 1]);
+    const SceneVertex& c = at(data.indices[triangle * 3 + 2]);
+    engine::Vector3 outward = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::dot(outward, a.normal) < 0) outward = -outward;
+    facing[triangle] = glm::dot(outward, eye - a.position) > 0;
+  }
+  for (const MeshEdge& edge : edges_[std::size_t(mesh)]) {
+    const bool front = facing[std::size_t(edge.triangle)];
+    const bool otherFront = edge.otherTriangle >= 0 && facing[std::size_t(edge.otherTriangle)];
+    const bool outline = edge.otherTriangle < 0 ? front : edge.crease ? front || otherFront : front != otherFront;
+    if (!outline) continue;
+    for (const std::uint16_t corner : {edge.from, edge.to}) {
+      SceneVertex vertex{};
+      vertex.position = at(corner).position;
+      into.indices.push_back(std::uint32_t(into.vertices.size()));
+      into.vertices.push_back(vertex);
+    }
+  }
 }
 
 void SceneGeometry::AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const {

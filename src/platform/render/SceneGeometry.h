@@ -45,8 +45,13 @@ class SceneGeometry {
   void Append(int mesh, const MeshInstance& instance, SceneStream& into) const;
   // The lines where a box's or a quad's colour may step on screen, as pairs of indices:
   // its own edges and its tiles' borders, not the cells that only carry light. Round
-  // shapes have none: their triangles are small enough to mark whole.
+  // shapes have none here (see AppendSilhouette).
   void AppendEdges(int mesh, const MeshInstance& instance, SceneStream& into) const;
+  // A round shape's outline as seen from `eye`, as lines like AppendEdges's: the edges
+  // between a triangle facing the eye and one facing away, and the open rims and creases
+  // (a cylinder's rim) of the faces that look at it. `placed` holds the shape as Append laid it, from vertex `first` on.
+  void AppendSilhouette(int mesh, const SceneStream& placed, std::size_t first, const engine::Vector3& eye,
+                        SceneStream& into) const;
 
   static constexpr float kCellMetres = 1.0f;
   static constexpr int kMostCells = 24;  // along one side of a face
@@ -68,7 +73,18 @@ class SceneGeometry {
   void AppendFaceEdges(const MeshInstance& instance, engine::Vector3 centre, engine::Vector3 across,
                        engine::Vector3 up, SceneStream& into) const;
 
+  // An edge of a mesh's triangles by its two corners, and the one or two triangles on it.
+  struct MeshEdge {
+    std::uint16_t from;
+    std::uint16_t to;
+    int triangle;
+    int otherTriangle;  // -1 on an open rim
+    bool crease;        // the two triangles' normals part along it
+  };
+  static std::vector<MeshEdge> EdgesOf(const MeshData& mesh);
+
   std::array<MeshData, kMeshCount> meshes_;
+  std::array<std::vector<MeshEdge>, kMeshCount> edges_;
 };
 
 }  // namespace platform

@@ -60,6 +60,35 @@ TEST_F(OcclusionTest, AShutOpeningShowsNothingAndARoomWithoutOneHidesAllBeyond) 
   EXPECT_TRUE(Shows({0, 1.5f, 0}, {0, 1, 3})) << "the room itself";
 }
 
+// The outside, the sky with it, shows only through an open opening the camera looks at;
+// here the camera sees what lies ahead of the eye along +z.
+TEST_F(OcclusionTest, TheOutsideShowsOnlyWhereAnOpenOpeningIsInView) {
+  struct Case {
+    const char* what;
+    Vector3 eye;
+    bool open;
+    bool seesOutside;
+  };
+  const Case cases[] = {
+      {"facing the doorway", {0, 1.5f, 0}, true, true},
+      {"the doorway shut", {0, 1.5f, 0}, false, false},
+      {"outside, looking away", {0, 1.5f, 20}, true, true},
+  };
+  const auto ahead = [](const Vector3& eye) {
+    return [eye](const Vector3& centre, const Vector3&, float radius) { return centre.z + radius > eye.z; };
+  };
+  for (const Case& c : cases) {
+    portal->open = c.open;
+    EXPECT_EQ(RoomVisibility(world, c.eye).MaySeeOutside(ahead(c.eye)), c.seesOutside) << c.what;
+  }
+  const Vector3 eye{0, 1.5f, 0};
+  const auto lookingBack = [eye](const Vector3& centre, const Vector3&, float radius) {
+    return centre.z - radius < eye.z;
+  };
+  portal->open = true;
+  EXPECT_FALSE(RoomVisibility(world, eye).MaySeeOutside(lookingBack)) << "the doorway behind: only walls in view";
+}
+
 TEST(OcclusionWithoutRoomsTest, EverythingMayShow) {
   World world;
   EXPECT_TRUE(RoomVisibility(world, {0, 0, 0}).MayShow({100, 0, 0}, {1, 1, 1}, 2));

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occlusion.h"
 #include "platform/render/SceneFrame.h"
 
 namespace {
@@ -76,6 +77,23 @@ TEST_F(SceneFrameTest, WhatTheCameraCannotSeeIsLeftOut) {
   ASSERT_EQ(frame.opaque.size(), 2u);
   EXPECT_FLOAT_EQ(frame.opaque[0].instance.model[3].z, -3);
   EXPECT_FLOAT_EQ(frame.opaque[1].instance.model[3].z, 5);
+}
+
+// The camera stands in a room 10 m square with a doorway in its +z wall, looking along +z.
+TEST_F(SceneFrameTest, TheSkyIsLeftOutWhereTheRoomsWallsHideIt) {
+  EXPECT_TRUE(Collect().showsSky) << "no rooms: out in the open";
+  GameObject& room = world.CreateGameObject("Room");
+  room.AddComponent<OcclusionArea>().size = {10, 4, 10};
+  GameObject& doorway = world.CreateGameObject("Doorway");
+  doorway.transform().SetLocalPosition({0, 0, 5});
+  auto& portal = doorway.AddComponent<OcclusionPortal>();
+  portal.size = {2, 2};
+  EXPECT_TRUE(Collect().showsSky) << "through the doorway ahead";
+  camera.transform().SetLocalEulerAngles({0, 180, 0});
+  EXPECT_FALSE(Collect().showsSky) << "facing the back wall";
+  camera.transform().SetLocalEulerAngles({0, 0, 0});
+  portal.open = false;
+  EXPECT_FALSE(Collect().showsSky) << "the doorway shut";
 }
 
 TEST_F(SceneFrameTest, DisabledHiddenAndUnplaceableMeshesAreLeftOut) {

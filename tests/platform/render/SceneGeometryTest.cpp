@@ -145,7 +145,32 @@ TEST(SceneGeometryTest, EdgesFollowTheBoxAndItsTilesButNotItsLightCells) {
   EXPECT_EQ(floor.indices.size(), std::size_t(5 + 3) * 2) << "five lines across, three along";
   SceneStream ball;
   geometry.AppendEdges(int(MeshShape::Sphere), Scaled({1, 1, 1}), ball);
-  EXPECT_TRUE(ball.indices.empty()) << "round shapes are marked by their own triangles";
+  EXPECT_TRUE(ball.indices.empty()) << "round shapes have their outlines of their own";
+}
+
+// A ball's outline runs all the way round its rim as the eye sees it, from whichever side,
+// and never across the middle that faces the eye.
+TEST(SceneGeometryTest, ARoundShapesOutlineIsItsRimAsSeenFromTheEye) {
+  const SceneGeometry geometry;
+  SceneStream ball;
+  geometry.Append(int(MeshShape::Sphere), Scaled({1, 1, 1}, {0, 1, 0}), ball);
+  for (const Vector3 toEye : {Vector3(0, 0, 6), Vector3(-6, 0, 0), Vector3(0, 6, 0)}) {
+    SCOPED_TRACE(testing::Message() << "eye at " << toEye.x << ", " << toEye.y << ", " << toEye.z);
+    SceneStream outline;
+    geometry.AppendSilhouette(int(MeshShape::Sphere), ball, 0, Vector3(0, 1, 0) + toEye, outline);
+    ASSERT_GE(outline.indices.size(), 16u);
+    const Vector3 view = glm::normalize(toEye);
+    int quadrants[4] = {0, 0, 0, 0};
+    const Vector3 side = std::abs(view.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+    const Vector3 other = glm::cross(view, side);
+    for (const std::uint32_t index : outline.indices) {
+      const Vector3 offset = outline.vertices[index].position - Vector3(0, 1, 0);
+      const Vector3 across = offset - view * glm::dot(offset, view);
+      EXPECT_GT(glm::length(across), 0.4f) << "on the rim, not across the face";
+      ++quadrants[(glm::dot(across, side) > 0 ? 1 : 0) + (glm::dot(across, other) > 0 ? 2 : 0)];
+    }
+    for (const int count : quadrants) EXPECT_GT(count, 0) << "all the way round";
+  }
 }
 
 }  // namespace
