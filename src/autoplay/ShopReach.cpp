@@ -67,30 +67,54 @@ class FloatFieldWriter final : public engine::FieldVisitor {
   bool wrote_ = false;
 };
 
-// Points spread over a solid, its middle first.
-std::vector<Vector3> SamplePoints(const engine::WorldShape& shape) {
-  std::vector<Vector3> points;
-  Vector3 centre = shape.box.center;
-  if (shape.kind == engine::ShapeKind::Box) {
-    for (float x : kSampleFractions) {
-      for (float y : kSampleFractions) {
-        for (float z : kSampleFractions) {
-          points.push_back(shape.box.ToWorld(Vector3{x, y, z} * shape.box.halfExtents));
+// Points spread over a solid, taken nearest its middle first; points as near as each
+// other keep the order they were made in.
+class SamplesNearestFirst {
+ public:
+  explicit SamplesNearestFirst(const engine::WorldShape& shape) {
+    if (shape.kind == engine::ShapeKind::Box) {
+      samples_.reserve(kSampleFractions.size() * kSampleFractions.size() * kSampleFractions.size());
+      for (float x : kSampleFractions) {
+        for (float y : kSampleFractions) {
+          for (float z : kSampleFractions) {
+            Add(shape.box.ToWorld(Vector3{x, y, z} * shape.box.halfExtents), shape.box.center);
+          }
         }
       }
+    } else {
+      const Vector3 middle = (shape.segment.a + shape.segment.b) * 0.5f;
+      for (float along : kSampleFractions) Add(middle + (shape.segment.b - shape.segment.a) * (along * 0.5f), middle);
     }
-  } else {
-    const Vector3 middle = (shape.segment.a + shape.segment.b) * 0.5f;
-    centre = middle;
-    for (float along : kSampleFractions) {
-      points.push_back(middle + (shape.segment.b - shape.segment.a) * (along * 0.5f));
-    }
+    // Most searches stop at the first few points, so the order is drawn from a heap as
+    // it is needed rather than sorted whole.
+    std::make_heap(samples_.begin(), samples_.end(), Later);
   }
-  std::stable_sort(points.begin(), points.end(), [&](const Vector3& a, const Vector3& b) {
-    return glm::length(a - centre) < glm::length(b - centre);
-  });
-  return points;
-}
+
+  std::optional<Vector3> Next() {
+    if (samples_.empty()) return std::nullopt;
+    std::pop_heap(samples_.begin(), samples_.end(), Later);
+    const Vector3 point = samples_.back().point;
+    samples_.pop_back();
+    return point;
+  }
+
+ private:
+  struct Sample {
+    float distance;
+    int made;
+    Vector3 point;
+  };
+
+  static bool Later(const Sample& a, const Sample& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.made > b.made;
+  }
+
+  void Add(const Vector3& point, const Vector3& centre) {
+    samples_.push_back({glm::length(point - centre), static_cast<int>(samples_.size()), point});
+  }
+
+  std::vector<Sample> samples_;
+};
 
 std::vector<engine::WorldShape> ShapesOf(const engine::GameObject& target) {
   std::vector<engine::WorldShape> shapes;
@@ -147,7 +171,9 @@ float HeadingDifference(float from, float to) {
 std::optional<Vector3> VisiblePointOn(engine::World& world, const engine::GameObject& target, const Vector3& eye,
                                       float reach) {
   for (const engine::WorldShape& shape : ShapesOf(target)) {
-    for (const Vector3& point : SamplePoints(shape)) {
+    SamplesNearestFirst samples(shape);
+    while (const std::optional<Vector3> sample = samples.Next()) {
+      const Vector3& point = *sample;
       const Vector3 direction = point - eye;
       if (glm::length(direction) > reach) continue;
       engine::RaycastHit hit;
