@@ -308,7 +308,7 @@ engine::Routine AutoPlayer::WalkWithinReach(engine::Ref<engine::GameObject> targ
   const PlayerRig& player = *player_;
   bool spotFound = false;
   for (int tries = 0; tries < kMostSpots && failure_.empty() && target; ++tries) {
-    if (VisiblePointOn(world(), *target, player.eyePosition(), player.reach())) co_return;
+    if (sight_.VisiblePointOn(world(), *target, player.eyePosition(), player.reach())) co_return;
     const auto spot = StandingSpotFor(world(), player, *target, Feet());
     spotFound = spot.has_value();
     if (!spot) {
@@ -376,7 +376,7 @@ engine::Routine AutoPlayer::AimAt(engine::Ref<engine::GameObject> target) {
   const PlayerRig& player = *player_;
   for (int frame = 0; frame < kMostAimFrames; ++frame) {
     const Vector3 eye = player.eyePosition();
-    const auto point = VisiblePointOn(world(), *target, eye, player.reach());
+    const auto point = sight_.VisiblePointOn(world(), *target, eye, player.reach());
     if (!point) {
       Fail(target->name() + " went out of sight");
       co_return;

@@ -134,6 +134,7 @@ class AutoPlayer : public engine::Behaviour {
   engine::Vector3 Feet() const;
 
   std::optional<PlayerRig> player_;
+  SightLines sight_;  // the aim's points on what it looks at
   engine::Ref<engine::Button> taskButton_;
   engine::Ref<engine::Button> pickButton_;
   engine::Ref<engine::Button> dropButton_;

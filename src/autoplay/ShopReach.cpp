@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,29 +69,63 @@ class FloatFieldWriter final : public engine::FieldVisitor {
   bool wrote_ = false;
 };
 
-// Points spread over a solid, its middle first.
-std::vector<Vector3> SamplePoints(const engine::WorldShape& shape) {
-  std::vector<Vector3> points;
-  Vector3 centre = shape.box.center;
-  if (shape.kind == engine::ShapeKind::Box) {
-    for (float x : kSampleFractions) {
-      for (float y : kSampleFractions) {
-        for (float z : kSampleFractions) {
-          points.push_back(shape.box.ToWorld(Vector3{x, y, z} * shape.box.halfExtents));
+// Points spread over a solid, nearest its middle first; points as near as each other keep
+// the order they were made in.
+class SampleOrder {
+ public:
+  explicit SampleOrder(const engine::WorldShape& shape) {
+    if (shape.kind == engine::ShapeKind::Box) {
+      samples_.reserve(kSampleFractions.size() * kSampleFractions.size() * kSampleFractions.size());
+      for (float x : kSampleFractions) {
+        for (float y : kSampleFractions) {
+          for (float z : kSampleFractions) {
+            Add(shape.box.ToWorld(Vector3{x, y, z} * shape.box.halfExtents), shape.box.center);
+          }
         }
       }
-    }
-  } else {
-    const Vector3 middle = (shape.segment.a + shape.segment.b) * 0.5f;
-    centre = middle;
-    for (float along : kSampleFractions) {
-      points.push_back(middle + (shape.segment.b - shape.segment.a) * (along * 0.5f));
+    } else {
+      const Vector3 middle = (shape.segment.a + shape.segment.b) * 0.5f;
+      for (float along : kSampleFractions) Add(middle + (shape.segment.b - shape.segment.a) * (along * 0.5f), middle);
     }
   }
-  std::stable_sort(points.begin(), points.end(), [&](const Vector3& a, const Vector3& b) {
-    return glm::length(a - centre) < glm::length(b - centre);
-  });
-  return points;
+
+  std::vector<Vector3> Points() && {
+    std::sort(samples_.begin(), samples_.end(), [](const Sample& a, const Sample& b) {
+      return a.distance != b.distance ? a.distance < b.distance : a.made < b.made;
+    });
+    std::vector<Vector3> points;
+    points.reserve(samples_.size());
+    for (const Sample& sample : samples_) points.push_back(sample.point);
+    return points;
+  }
+
+ private:
+  struct Sample {
+    float distance;
+    int made;
+    Vector3 point;
+  };
+
+  void Add(const Vector3& point, const Vector3& centre) {
+    samples_.push_back({glm::length(point - centre), static_cast<int>(samples_.size()), point});
+  }
+
+  std::vector<Sample> samples_;
+};
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+// Bit for bit, so the points kept for one are exactly those the other would give.
+bool SameBits(const engine::WorldShape& a, const engine::WorldShape& b) {
+  return a.kind == b.kind && SameBits(a.box.center, b.box.center) && SameBits(a.box.halfExtents, b.box.halfExtents) &&
+         SameBits(a.box.rotation.w, b.box.rotation.w) && SameBits(a.box.rotation.x, b.box.rotation.x) &&
+         SameBits(a.box.rotation.y, b.box.rotation.y) && SameBits(a.box.rotation.z, b.box.rotation.z) &&
+         SameBits(a.segment.a, b.segment.a) && SameBits(a.segment.b, b.segment.b) &&
+         SameBits(a.segment.radius, b.segment.radius);
 }
 
 std::vector<engine::WorldShape> ShapesOf(const engine::GameObject& target) {
@@ -144,10 +180,10 @@ float HeadingDifference(float from, float to) {
   return difference;
 }
 
-std::optional<Vector3> VisiblePointOn(engine::World& world, const engine::GameObject& target, const Vector3& eye,
-                                      float reach) {
-  for (const engine::WorldShape& shape : ShapesOf(target)) {
-    for (const Vector3& point : SamplePoints(shape)) {
+std::optional<Vector3> SightLines::VisiblePointOn(engine::World& world, const engine::GameObject& target,
+                                                  const Vector3& eye, float reach) {
+  for (const std::vector<Vector3>& points : SamplesOf(target)) {
+    for (const Vector3& point : points) {
       const Vector3 direction = point - eye;
       if (glm::length(direction) > reach) continue;
       engine::RaycastHit hit;
@@ -157,6 +193,22 @@ std::optional<Vector3> VisiblePointOn(engine::World& world, const engine::GameOb
     }
   }
   return std::nullopt;
+}
+
+const std::vector<std::vector<Vector3>>& SightLines::SamplesOf(const engine::GameObject& target) {
+  const std::vector<engine::WorldShape> shapes = ShapesOf(target);
+  const bool unchanged = std::equal(shapes.begin(), shapes.end(), shapes_.begin(), shapes_.end(),
+                                    [](const auto& a, const auto& b) { return SameBits(a, b); });
+  if (unchanged) return samples_;
+  samples_.clear();
+  for (const engine::WorldShape& shape : shapes) samples_.push_back(SampleOrder(shape).Points());
+  shapes_ = shapes;
+  return samples_;
+}
+
+std::optional<Vector3> VisiblePointOn(engine::World& world, const engine::GameObject& target, const Vector3& eye,
+                                      float reach) {
+  return SightLines{}.VisiblePointOn(world, target, eye, reach);
 }
 
 std::optional<Vector3> FloorUnder(engine::World& world, const PlayerRig& player, float x, float z) {
@@ -189,6 +241,7 @@ std::optional<Vector3> StandingSpotFor(engine::World& world, const PlayerRig& pl
                                        const engine::GameObject& target, const Vector3& near) {
   const Vector3 centre = CentreOf(target);
   const float reach = player.reach();
+  SightLines sight;
   for (float ring = kClosestRing; ring <= reach; ring += kRingStep) {
     std::optional<Vector3> best;
     for (int place = 0; place < kPlacesPerRing; ++place) {
@@ -196,7 +249,7 @@ std::optional<Vector3> StandingSpotFor(engine::World& world, const PlayerRig& pl
       const auto floor = FloorUnder(world, player, centre.x + ring * std::sin(angle), centre.z + ring * std::cos(angle));
       if (!floor || !FitsStanding(world, player, *floor)) continue;
       const Vector3 eye = *floor + Vector3{0, player.eyeHeight(), 0};
-      if (!VisiblePointOn(world, target, eye, reach)) continue;
+      if (!sight.VisiblePointOn(world, target, eye, reach)) continue;
       if (!best || glm::length(*floor - near) < glm::length(*best - near)) best = *floor;
     }
     if (best) return best;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Shapes.h"
 
 namespace engine {
 class CharacterController;
@@ -55,6 +57,20 @@ float HeadingDifference(float from, float to);
 // else, no farther than `reach`; none when nothing of it is in sight.
 std::optional<engine::Vector3> VisiblePointOn(engine::World& world, const engine::GameObject& target,
                                               const engine::Vector3& eye, float reach);
+
+// VisiblePointOn for one looker after another: the points tried on a target's colliders
+// are kept while the colliders stay exactly where they were.
+class SightLines {
+ public:
+  std::optional<engine::Vector3> VisiblePointOn(engine::World& world, const engine::GameObject& target,
+                                                const engine::Vector3& eye, float reach);
+
+ private:
+  const std::vector<std::vector<engine::Vector3>>& SamplesOf(const engine::GameObject& target);
+
+  std::vector<engine::WorldShape> shapes_;
+  std::vector<std::vector<engine::Vector3>> samples_;
+};
 
 // Whether the player's body fits standing with its feet at `feet`, on the floor and
 // clear of everything solid but what it carries.

@@ -15,18 +15,31 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 void Transform::SetLocalPosition(const Vector3& position) {
-  if (!Mathf::IsFinite(position) || position == localPosition_) return;
-  localPosition_ = position;
-  NoteWorldPoseChanged();
+  if (TakeLocalPosition(position)) NoteWorldPoseChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
+  if (TakeLocalRotation(rotation)) NoteWorldPoseChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  const bool moved = TakeLocalPosition(position);
+  if (TakeLocalRotation(rotation) || moved) NoteWorldPoseChanged();
+}
+
+bool Transform::TakeLocalPosition(const Vector3& position) {
+  if (!Mathf::IsFinite(position) || position == localPosition_) return false;
+  localPosition_ = position;
+  return true;
+}
+
+bool Transform::TakeLocalRotation(const Quaternion& rotation) {
   const float length = glm::length(rotation);
-  if (!std::isfinite(length) || !(length > 1e-9f)) return;
+  if (!std::isfinite(length) || !(length > 1e-9f)) return false;
   const Quaternion unit = rotation / length;
-  if (unit == localRotation_) return;
+  if (unit == localRotation_) return false;
   localRotation_ = unit;
-  NoteWorldPoseChanged();
+  return true;
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {

@@ -29,6 +29,8 @@ class Transform final : public Component {
   void SetLocalPosition(const Vector3& position);
   void SetLocalRotation(const Quaternion& rotation);
   void SetLocalScale(const Vector3& scale);
+  // Both at once, each refused as its own setter would; what hangs below hears of it once.
+  void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Rotations::Euler(degrees)); }
 
   // World pose.
@@ -90,6 +92,9 @@ class Transform final : public Component {
   void LinkUnder(Transform* parent);
   // Of this transform and everything below it.
   void NoteWorldPoseChanged();
+  // Store a valid new local pose; false when it is refused or unchanged.
+  bool TakeLocalPosition(const Vector3& position);
+  bool TakeLocalRotation(const Quaternion& rotation);
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};

@@ -57,8 +57,14 @@ CustomerPose::Blend CustomerPose::Wanted() const {
 
 // A figure without an animator, or one whose customer never set a parameter, stands still
 // rather than filling the log.
-bool CustomerPose::IsSet(const char* parameter) const {
-  return animator && animator->HasParameter(parameter) && animator->GetBool(parameter);
+bool CustomerPose::IsSet(std::string_view parameter) const {
+  if (!animator) return false;
+  const auto& parameters = animator->parameters();
+  const auto found = std::find_if(parameters.begin(), parameters.end(),
+                                  [&](const engine::AnimatorParameter& each) { return each.name == parameter; });
+  if (found == parameters.end()) return false;
+  // A parameter of another type is read the animator's way, which warns of it.
+  return found->type == engine::AnimatorParameterType::Bool ? found->boolValue : animator->GetBool(parameter);
 }
 
 void CustomerPose::EaseToward(const Blend& wanted, float seconds) {
@@ -83,8 +89,8 @@ void CustomerPose::PoseBody(const Blend& shown, float legDegrees) {
   const float legLength = bodyRest_.y;
   const float drop = legLength * (1 - std::cos(legDegrees * Deg2Rad));
   const float breath = Wave(clock_, breathSpeed);
-  body->SetLocalPosition(bodyRest_ + engine::Vector3(0, shown.idle * breathLift * breath - drop, 0));
-  body->SetLocalRotation(engine::Rotations::Euler(0, 0, shown.idle * swayAngle * breath));
+  body->SetLocalPositionAndRotation(bodyRest_ + engine::Vector3(0, shown.idle * breathLift * breath - drop, 0),
+                                    engine::Rotations::Euler(0, 0, shown.idle * swayAngle * breath));
 }
 
 void CustomerPose::PoseLegs(float legDegrees) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -57,7 +59,7 @@ class CustomerPose : public engine::Behaviour {
   };
 
   Blend Wanted() const;
-  bool IsSet(const char* parameter) const;
+  bool IsSet(std::string_view parameter) const;
   void EaseToward(const Blend& wanted, float seconds);
   Blend Shown() const;
   void PoseBody(const Blend& shown, float legDegrees);

@@ -134,6 +134,13 @@ TEST_F(TransformTest, NonFiniteValuesAreIgnored) {
   t.SetLocalRotation(Quaternion(0, 0, 0, 0));
   ExpectNear(t.localPosition(), {1, 1, 1});
   EXPECT_EQ(t.localRotation(), kIdentity);
+  // Together, each part is refused on its own.
+  t.SetLocalPositionAndRotation({NAN, 0, 0}, Rotations::Euler(0, 90, 0));
+  ExpectNear(t.localPosition(), {1, 1, 1});
+  ExpectNear(t.localRotation() * Vectors::forward, Vectors::right);
+  t.SetLocalPositionAndRotation({2, 2, 2}, Quaternion(0, 0, 0, 0));
+  ExpectNear(t.localPosition(), {2, 2, 2});
+  ExpectNear(t.localRotation() * Vectors::forward, Vectors::right);
 }
 
 // The world-pose count of a parent, its child and a bystander, before and after one change.
@@ -148,6 +155,12 @@ TEST_F(TransformTest, EveryChangeOfPoseCountsForTheTransformAndEverythingBelowIt
       {"local rotation", [](Transform& p, Transform&) { p.SetLocalEulerAngles({0, 30, 0}); }},
       {"world rotation", [](Transform& p, Transform&) { p.SetRotation(Rotations::Euler(10, 0, 0)); }},
       {"local scale", [](Transform& p, Transform&) { p.SetLocalScale({2, 2, 2}); }},
+      {"local position with the rotation kept",
+       [](Transform& p, Transform&) { p.SetLocalPositionAndRotation({1, 2, 3}, p.localRotation()); }},
+      {"local rotation with the position kept",
+       [](Transform& p, Transform&) { p.SetLocalPositionAndRotation(p.localPosition(), Rotations::Euler(0, 30, 0)); }},
+      {"local rotation with a position refused",
+       [](Transform& p, Transform&) { p.SetLocalPositionAndRotation({NAN, 0, 0}, Rotations::Euler(0, 30, 0)); }},
       {"translate", [](Transform& p, Transform&) { p.Translate({0, 0, 1}); }},
       {"rotate", [](Transform& p, Transform&) { p.Rotate(Vectors::up, 45); }},
       {"look at", [](Transform& p, Transform&) { p.LookAt(Vector3(5, 0, 0)); }},
@@ -192,6 +205,8 @@ TEST_F(TransformTest, WhatLeavesTheWorldPoseAsItWasCountsNothing) {
   parent.SetLocalScale({1, 1, 1});
   parent.SetLocalPosition({NAN, 0, 0});
   parent.SetLocalRotation(Quaternion(0, 0, 0, 0));
+  parent.SetLocalPositionAndRotation({1, 2, 3}, parent.localRotation());
+  parent.SetLocalPositionAndRotation({NAN, 0, 0}, Quaternion(0, 0, 0, 0));
   child.SetAsLastSibling();
   child.SetParent(&parent);
   EXPECT_EQ(parent.worldPoseVersion(), parentBefore);
