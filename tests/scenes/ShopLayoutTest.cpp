@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "guidance/ClearOfPanels.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
+#include "scenes/TextOverflow.h"
 #include "shell/ComfortSettings.h"
 #include "shell/Subtitles.h"
 
@@ -155,20 +157,6 @@ class ShopLayoutTest : public ::testing::TestWithParam<Layout> {
     return names;
   }
 
-  // The texts whose lines run past their rectangle (a pixel of slack for rounding).
-  static std::string Overflowing() {
-    std::string names;
-    for (const engine::Text* text : shop->world.FindObjectsOfType<engine::Text>()) {
-      const engine::RectTransform& rect = *engine::FindRectTransform(text->gameObject());
-      if (!rect.isLaidOut() || text->text.empty()) continue;
-      const float width = text->wrapping ? 0 : text->preferredWidth();
-      if (width > rect.rect().width + 1 || text->preferredHeight() > rect.rect().height + 1) {
-        names += " " + text->gameObject().name();
-      }
-    }
-    return names;
-  }
-
   void ExpectEverythingApartAndReadable(const char* view) {
     const auto& [window, textStep] = GetParam();
     const engine::UiSystem& ui = LayOut(GetParam());
@@ -178,7 +166,7 @@ class ShopLayoutTest : public ::testing::TestWithParam<Layout> {
     EXPECT_EQ(Overlapping(panels), "") << where << " overlaps:";
     EXPECT_EQ(OffScreen(panels, ui.screen()), "") << where << " leaves the window with";
     EXPECT_EQ(TooSmallToRead(), "") << where << " has text under 12 px in";
-    EXPECT_EQ(Overflowing(), "") << where << " has text outside its rectangle in";
+    EXPECT_EQ(TextsOutsideTheirRectangles(shop->world), "") << where << " has text outside its rectangle in";
   }
 
   static inline ShopWorld* shop = nullptr;
@@ -217,6 +205,30 @@ INSTANTIATE_TEST_SUITE_P(WindowsAndTextSizes, ShopLayoutTest,
                            return std::to_string(window.width) + "x" + std::to_string(window.height) + "_text" +
                                   std::to_string(std::get<int>(info.param));
                          });
+
+// Switching the text size grows the type at once where its panel has room, and only as far
+// as it fits where the panel is full.
+TEST(ShopTextSizeTest, TheTypeGrowsWhereItsPanelHasRoomAndStaysInsideWhereItHasNot) {
+  ShopWorld shop;
+  const auto typeOf = [&shop](const char* name) {
+    return shop.world.Find(name, true)->GetComponent<engine::Text>()->scaledFontSize();
+  };
+  const int tutorial = typeOf("TutorialText");
+  const int coins = typeOf("CoinText");
+  const int ovenCaption = typeOf("OvenTimerCaption");
+  game::StoreTextSizeStep(shop.prefs, 2);
+  shop.Frames(2);
+  engine::UiSystem::Of(shop.world).LayoutNow();
+  EXPECT_EQ(typeOf("CoinText"), std::lround(float(coins) * game::kTextScales[2]));
+  EXPECT_GT(typeOf("TutorialText"), tutorial);
+  EXPECT_GE(typeOf("OvenTimerCaption"), ovenCaption);
+  EXPECT_EQ(TextsOutsideTheirRectangles(shop.world), "");
+  game::StoreTextSizeStep(shop.prefs, 0);
+  shop.Frames(2);
+  EXPECT_EQ(typeOf("TutorialText"), tutorial) << "back to 100%";
+  EXPECT_EQ(typeOf("CoinText"), coins);
+  EXPECT_EQ(typeOf("OvenTimerCaption"), ovenCaption);
+}
 
 // The helper's arrow is a copy made when the helper wakes: its guard must watch the copy.
 TEST(ShopArrowsTest, EveryFloatingArrowKeepsClearOfTheScreensPanels) {
