@@ -6,6 +6,7 @@
 #include "scenes/LongLivedServices.h"
 #include "scenes/menu/MenuBuild.h"
 #include "scenes/shop/InterfaceArrangement.h"
+#include "shell/TextSize.h"
 
 namespace scenes {
 namespace {
@@ -28,6 +29,9 @@ engine::GameObject& BuildCanvas(menu::MenuParts& parts) {
   arrangement.narrowestWide = kNarrowestWideMenu;
   parts.canvas = &canvasObject;
   parts.arrangement = &arrangement;
+  auto& textSize = canvasObject.AddComponent<game::TextSize>();
+  textSize.canvas = &canvas;
+  textSize.typeOnly = true;
   menu::MenuBuilder build(parts);
   parts.screen = &build.Stretch("Screen", canvasObject.transform()).transform();
   parts.overlays = &build.Stretch("Panels", canvasObject.transform()).transform();

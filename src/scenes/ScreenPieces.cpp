@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/TextSize.h"
 
 namespace scenes {
 
@@ -60,6 +61,7 @@ engine::Text& Caption(engine::GameObject& object, std::string text, int fontSize
   label.alignment = alignment;
   label.color = color;
   label.raycastTarget = false;
+  object.AddComponent<game::TextFit>();
   return label;
 }
 

@@ -11,6 +11,7 @@
 #include "progress/PlayerPreferenceManager.h"
 #include "shell/ComfortSettings.h"
 #include "shell/SoundManager.h"
+#include "shell/TextSize.h"
 
 namespace game {
 namespace {
@@ -64,7 +65,7 @@ void Subtitles::LateUpdate() {
   if (!fitting_ || !line) return;
   const engine::RectTransform* rect = engine::FindRectTransform(line->gameObject());
   if (!rect || !rect->isLaidOut()) return;
-  while (line->fontSize > smallestFontSize && line->preferredHeight() > rect->rect().height) --line->fontSize;
+  ShrinkToFit(*line, smallestFontSize);
   fitting_ = false;
 }
 

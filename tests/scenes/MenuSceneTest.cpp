@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ads/AdsManager.h"
@@ -22,6 +23,8 @@
 #include "progress/PlayerPreferenceManager.h"
 #include "sdk/links/WebLinks.h"
 #include "scenes/Scenes.h"
+#include "scenes/TextOverflow.h"
+#include "shell/ComfortSettings.h"
 #include "shell/SoundsLoader.h"
 
 namespace scenes::test {
@@ -276,9 +279,12 @@ struct Window {
   int height;
 };
 
+// A window and a text-size step.
+using Layout = std::tuple<Window, int>;
+
 // Every button of the main screen, and the panels' boxes, inside the window and clear of
-// one another.
-class MenuLayoutTest : public MenuSceneTest, public ::testing::WithParamInterface<Window> {
+// one another, with every text inside its rectangle, at each text size.
+class MenuLayoutTest : public MenuSceneTest, public ::testing::WithParamInterface<Layout> {
  protected:
   struct Placed {
     std::string name;
@@ -307,7 +313,8 @@ class MenuLayoutTest : public MenuSceneTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(MenuLayoutTest, EveryButtonIsInTheWindowAndClearOfTheOthers) {
-  const Window& window = GetParam();
+  const auto& [window, textStep] = GetParam();
+  game::StoreTextSizeStep(prefs, textStep);
   engine::UiSystem::Of(world).SetScreenSize(window.width, window.height);
   Open();
   engine::UiSystem::Of(world).LayoutNow();
@@ -323,11 +330,14 @@ TEST_P(MenuLayoutTest, EveryButtonIsInTheWindowAndClearOfTheOthers) {
   }
   EXPECT_EQ(outside, "");
   EXPECT_EQ(overlapping, "");
+  EXPECT_EQ(TextsOutsideTheirRectangles(world), "") << "main screen";
   for (const char* panel : {"DailyRewardPanel", "WheelPanel", "AdShopPanel", "NightSetupPanel", "SettingsMenu"}) {
     world.Find(panel, true)->SetActive(true);
+    Frames(2);
     engine::UiSystem::Of(world).LayoutNow();
     EXPECT_TRUE(Inside(engine::FindRectTransform(*Lookup(std::string(panel) + "/Box"))->screenRect(), window))
         << panel;
+    EXPECT_EQ(TextsOutsideTheirRectangles(world), "") << panel;
     world.Find(panel)->SetActive(false);
   }
 }
@@ -336,9 +346,13 @@ const Window kWindows[] = {
     {"16:9", 1280, 720}, {"4:3", 1024, 768}, {"tall 720p", 720, 1280}, {"phone upright", 390, 844}, {"full hd", 1920, 1080},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, MenuLayoutTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(WindowsAndTextSizes, MenuLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kWindows),
+                                            ::testing::Range(0, int(game::kTextScales.size()))),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                           const Window& window = std::get<Window>(info.param);
+                           return std::to_string(window.width) + "x" + std::to_string(window.height) + "_text" +
+                                  std::to_string(std::get<int>(info.param));
                          });
 
 }  // namespace

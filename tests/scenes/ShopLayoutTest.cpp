@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "customers/orderdata.h"
@@ -14,6 +16,8 @@
 #include "guidance/ClearOfPanels.h"
 #include "guidance/TutorialArrow.h"
 #include "scenes/ShopTestWorld.h"
+#include "scenes/TextOverflow.h"
+#include "shell/ComfortSettings.h"
 #include "shell/Subtitles.h"
 
 namespace scenes::test {
@@ -45,9 +49,12 @@ struct Panel {
   engine::Rect rect;
 };
 
+// A window and a text-size step.
+using Layout = std::tuple<Window, int>;
+
 // The shop's whole screen at once: every panel that can show while the player works the
-// kitchen, or while they watch the security cameras. One shop serves every window.
-class ShopLayoutTest : public ::testing::TestWithParam<Window> {
+// kitchen, or while they watch the security cameras. One shop serves every window and text size.
+class ShopLayoutTest : public ::testing::TestWithParam<Layout> {
  protected:
   static void SetUpTestSuite() {
     shop = new ShopWorld();
@@ -84,8 +91,11 @@ class ShopLayoutTest : public ::testing::TestWithParam<Window> {
     SetActive({"PlayerControls"}, !on);
   }
 
-  // Lays the screen out as a window of that size shows it, the frame after the resize.
-  static engine::UiSystem& LayOut(const Window& window) {
+  // Lays the screen out as a window of that size shows it at the text size, the frame after
+  // the resize.
+  static engine::UiSystem& LayOut(const Layout& layout) {
+    const auto& [window, textStep] = layout;
+    game::StoreTextSizeStep(shop->prefs, textStep);
     engine::UiSystem& ui = engine::UiSystem::Of(shop->world);
     ui.SetScreenSize(window.width, window.height);
     shop->Frames(1);
@@ -141,20 +151,22 @@ class ShopLayoutTest : public ::testing::TestWithParam<Window> {
     for (const engine::Text* text : shop->world.FindObjectsOfType<engine::Text>()) {
       const engine::RectTransform& rect = *engine::FindRectTransform(text->gameObject());
       if (!rect.isLaidOut() || text->text.empty() || !(rect.rect().height > 0)) continue;
-      const float pixels = float(text->fontSize) * rect.screenRect().height / rect.rect().height;
+      const float pixels = float(text->scaledFontSize()) * rect.screenRect().height / rect.rect().height;
       if (pixels < kSmallestReadablePixels) names += " " + text->gameObject().name();
     }
     return names;
   }
 
   void ExpectEverythingApartAndReadable(const char* view) {
-    const Window& window = GetParam();
-    const engine::UiSystem& ui = LayOut(window);
+    const auto& [window, textStep] = GetParam();
+    const engine::UiSystem& ui = LayOut(GetParam());
     const std::vector<Panel> panels = VisiblePanels();
-    const std::string where = std::string(view) + " of a " + window.name + " window";
+    const std::string where = std::string(view) + " of a " + window.name + " window at text step " +
+                              std::to_string(textStep);
     EXPECT_EQ(Overlapping(panels), "") << where << " overlaps:";
     EXPECT_EQ(OffScreen(panels, ui.screen()), "") << where << " leaves the window with";
     EXPECT_EQ(TooSmallToRead(), "") << where << " has text under 12 px in";
+    EXPECT_EQ(TextsOutsideTheirRectangles(shop->world), "") << where << " has text outside its rectangle in";
   }
 
   static inline ShopWorld* shop = nullptr;
@@ -179,17 +191,44 @@ TEST_P(ShopLayoutTest, ALongSpokenLineWrapsInsideItsBox) {
   const engine::Text& line = *subtitles->line;
   const engine::RectTransform& rect = *engine::FindRectTransform(line.gameObject());
   EXPECT_GE(line.Lines().size(), 2u);
-  EXPECT_LE(line.preferredHeight(), rect.rect().height) << "font size " << line.fontSize;
+  EXPECT_LE(line.preferredHeight(), rect.rect().height) << "font size " << line.scaledFontSize();
   ExpectEverythingApartAndReadable("a long spoken line");
   subtitles->Show("I want pizza!", 3);
   shop->Frames(1);
   EXPECT_EQ(subtitles->line->fontSize, subtitles->largestFontSize) << "a short line in the full size";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShopLayoutTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(WindowsAndTextSizes, ShopLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Range(0, int(game::kTextScales.size()))),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                           const Window& window = std::get<Window>(info.param);
+                           return std::to_string(window.width) + "x" + std::to_string(window.height) + "_text" +
+                                  std::to_string(std::get<int>(info.param));
                          });
+
+// Switching the text size grows the type at once where its panel has room, and only as far
+// as it fits where the panel is full.
+TEST(ShopTextSizeTest, TheTypeGrowsWhereItsPanelHasRoomAndStaysInsideWhereItHasNot) {
+  ShopWorld shop;
+  const auto typeOf = [&shop](const char* name) {
+    return shop.world.Find(name, true)->GetComponent<engine::Text>()->scaledFontSize();
+  };
+  const int tutorial = typeOf("TutorialText");
+  const int coins = typeOf("CoinText");
+  const int ovenCaption = typeOf("OvenTimerCaption");
+  game::StoreTextSizeStep(shop.prefs, 2);
+  shop.Frames(2);
+  engine::UiSystem::Of(shop.world).LayoutNow();
+  EXPECT_EQ(typeOf("CoinText"), std::lround(float(coins) * game::kTextScales[2]));
+  EXPECT_GT(typeOf("TutorialText"), tutorial);
+  EXPECT_GE(typeOf("OvenTimerCaption"), ovenCaption);
+  EXPECT_EQ(TextsOutsideTheirRectangles(shop.world), "");
+  game::StoreTextSizeStep(shop.prefs, 0);
+  shop.Frames(2);
+  EXPECT_EQ(typeOf("TutorialText"), tutorial) << "back to 100%";
+  EXPECT_EQ(typeOf("CoinText"), coins);
+  EXPECT_EQ(typeOf("OvenTimerCaption"), ovenCaption);
+}
 
 // The helper's arrow is a copy made when the helper wakes: its guard must watch the copy.
 TEST(ShopArrowsTest, EveryFloatingArrowKeepsClearOfTheScreensPanels) {

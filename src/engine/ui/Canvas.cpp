@@ -49,6 +49,7 @@ void Canvas::Describe(FieldVisitor& inspector) {
   inspector.Field("scaleFactor", scaleFactor);
   inspector.Field("referenceResolution", referenceResolution);
   inspector.Field("matchWidthOrHeight", matchWidthOrHeight);
+  inspector.Field("textScale", textScale);
 }
 
 }  // namespace engine

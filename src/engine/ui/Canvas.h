@@ -25,6 +25,9 @@ class Canvas final : public UiBehaviour {
   // With ScaleWithScreenSize: 0 follows the width, 1 the height, between them a blend
   // (on a logarithmic scale, so that halving one and doubling the other cancel).
   float matchWidthOrHeight = 0;
+  // Grows the type of every text under the canvas (times those of the canvases above it)
+  // while the panels keep their sizes: the player's text size.
+  float textScale = 1;
 
   // Screen pixels per canvas unit on `screen`. A scene value that makes no sense (zero or
   // negative sizes, a factor that is not a number) gives 1 and a warning.

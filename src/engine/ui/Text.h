@@ -22,6 +22,8 @@ class Text final : public Graphic {
   bool wrapping = true;  // lines break at the rectangle's width
   bool richText = true;
 
+  // `fontSize` times the text scale of the canvases the text is under.
+  int scaledFontSize() const;
   std::vector<TextRun> Runs() const;
   // The lines inside the rectangle of the last layout, placed by the alignment.
   std::vector<TextLine> Lines() const;

@@ -10,6 +10,7 @@
 #include "shell/GameSounds.h"
 #include "shell/SoundManager.h"
 #include "game/Services.h"
+#include "shell/TextSize.h"
 
 namespace scenes::menu {
 
@@ -72,6 +73,7 @@ engine::Text& MenuBuilder::Label(engine::GameObject& object, std::string text, i
   label.alignment = alignment;
   label.color = color;
   label.raycastTarget = false;
+  object.AddComponent<game::TextFit>();
   return label;
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/shop/ShopPieces.h"
 #include "scenes/shop/StepChime.h"
 #include "shell/Subtitles.h"
+#include "shell/TextSize.h"
 
 namespace scenes::shop {
 namespace {
@@ -184,6 +185,7 @@ class InterfaceBuilder {
     label.alignment = alignment;
     label.color = color;
     label.raycastTarget = false;
+    object.AddComponent<game::TextFit>();
     return label;
   }
 
@@ -222,6 +224,9 @@ class InterfaceBuilder {
     arrangement.canvas = &canvas;
     arrangement.narrowestWide = kNarrowestWideScreen;
     parts_.arrangement = &arrangement;
+    auto& textSize = canvasObject.AddComponent<game::TextSize>();
+    textSize.canvas = &canvas;
+    textSize.typeOnly = true;
     engine::Transform& screen = canvasObject.transform();
 
     BuildPlayerControls(screen);

@@ -14,6 +14,7 @@
 #include "scenes/shop/ShopBuild.h"
 #include "scenes/shop/ShopNames.h"
 #include "scenes/shop/ShopPieces.h"
+#include "shell/TextSize.h"
 
 namespace scenes::shop {
 namespace {
@@ -78,6 +79,7 @@ engine::Text& CountRow(engine::World& world, const std::string& name, engine::Tr
   text.alignment = engine::TextAnchor::MiddleLeft;
   text.color = kLabelColour;
   text.raycastTarget = false;
+  count.AddComponent<game::TextFit>();
   return text;
 }
 
@@ -126,6 +128,7 @@ engine::Button& DoubleRewardButton(engine::World& world, engine::Transform& scre
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.color = Rgb(0.15f, 0.10f, 0.05f);
   text.raycastTarget = false;
+  caption.AddComponent<game::TextFit>();
   object.SetActive(false);
   return object.AddComponent<engine::Button>();
 }

@@ -122,6 +122,22 @@ TEST_F(TextTest, MeasurementsFollowTheTextItsSizeAndTheFont) {
   EXPECT_EQ(label.preferredWidth(), 40);
 }
 
+// The text size grows the type, not the rectangle; a canvas inside another multiplies the
+// outer one's scale, and a measurement made before a change is not reused after it.
+TEST_F(TextTest, TheCanvasesTextScaleGrowsTheTypeAndItsMeasurement) {
+  Text& label = Label("abc", {100, 100});
+  EXPECT_EQ(label.preferredWidth(), 30);
+  scene.canvas.textScale = 1.5f;
+  EXPECT_EQ(label.scaledFontSize(), 30);
+  EXPECT_EQ(label.preferredWidth(), 45);
+  EXPECT_EQ(label.Runs().front().style.size, 30);
+  auto& inner = label.gameObject().AddComponent<Canvas>();
+  inner.textScale = 1.25f;
+  EXPECT_EQ(label.scaledFontSize(), 38);  // 20 x 1.5 x 1.25 = 37.5, rounded
+  scene.LayoutNow();
+  EXPECT_EQ(engine::FindRectTransform(label.gameObject())->rect().size(), (Vector2{100, 100}));
+}
+
 TEST_F(TextTest, AlignmentPlacesTheLines) {
   Text& label = Label("ab\nabcd", {100, 100});
   label.alignment = TextAnchor::LowerRight;
