@@ -362,8 +362,10 @@ bool WaitForFile(const std::filesystem::path& path, std::chrono::seconds longest
 }
 
 // Runs the game in a window along the route; its peak resident memory in bytes, or -1.
+// Every run is a first launch on a data folder of its own, so the consent dialogs ask.
 double PeakMemoryOfTheWindowedGame(std::string& error) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "midnight-bench-memory";
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::filesystem::path done = folder / "route-done.png";
   std::filesystem::remove(done);
