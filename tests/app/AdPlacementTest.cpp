@@ -25,7 +25,8 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"16:9", 1280, 720}, {"4:3", 1024, 768}, {"21:9", 2560, 1080}, {"phone upright", 390, 844}};
+    {"16:9", 1280, 720}, {"4:3", 1024, 768}, {"21:9", 2560, 1080}, {"phone upright", 390, 844},
+    {"9:16", 720, 1280}};
 
 // Edge to edge is not over: a card moved just past a panel may meet it within rounding.
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {

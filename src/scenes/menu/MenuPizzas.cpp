@@ -73,7 +73,7 @@ void BuildPizzaRow(MenuParts& parts) {
   engine::Transform& screen = *parts.screen;
   engine::GameObject& area = build.Area("PizzaChoice", screen, {kCentre, {0, 40}, {640, 460}});
   // Under the title in a tall window, which stacks the screen from the top.
-  build.InTallWindow(area, RectPlacement::At(kTopCentre, {0, -306}, {640, 460}));
+  build.InTallWindow(area, RectPlacement::At(kTopCentre, {0, -244}, {640, 460}));
   engine::Transform& at = area.transform();
 
   engine::GameObject& previewObject = build.Area("MainPizza", at, {kTopCentre, {0, -10}, {kPreviewSize, kPreviewSize}});

@@ -19,10 +19,12 @@ using shop::RectPlacement;
 // The strip along the top is the banners': a banner is 50 units tall, and the top row
 // starts under it with a little room.
 constexpr float kBannerStrip = 60;
-// A tall window stacks the screen from the top: the title, the pizzas, the cards and Play,
-// which leaves the bottom to a medium rectangle in a phone's window.
-constexpr float kTallCardsTop = 770;
-constexpr float kTallPlayTop = 984;
+// A tall window stacks the screen from the top: the title beside the coins, the pizzas,
+// the cards and Play, which ends 250 units above the bottom of a 9:16 window so the medium
+// rectangle in the bottom-left corner stays clear of it.
+constexpr float kTallTitleTop = kBannerStrip + 88;
+constexpr float kTallCardsTop = 708;
+constexpr float kTallPlayTop = 922;
 
 // Stars of the sky behind the menu: where each stands (fractions of the screen) and its size.
 struct Star {
@@ -53,12 +55,14 @@ void BuildSky(MenuBuilder& build, engine::Transform& screen) {
 }
 
 void BuildTitle(MenuBuilder& build, engine::Transform& screen) {
-  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -kBannerStrip}, {470, 92}});
-  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {470, 64}}), "MIDNIGHT SLICE", 48,
+  // As wide as the name at its full size, so a tall window has room for the coins beside it.
+  constexpr float kWidth = 410;
+  engine::GameObject& title = build.Area("Title", screen, {kTopLeft, {40, -kBannerStrip}, {kWidth, 92}});
+  build.Label(build.Area("Name", title.transform(), {kTopLeft, {0, 0}, {kWidth, 64}}), "MIDNIGHT SLICE", 48,
               engine::TextAnchor::MiddleLeft, colours::Warm());
-  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -62}, {470, 30}}),
+  build.Label(build.Area("Line", title.transform(), {kTopLeft, {4, -62}, {kWidth - 4, 30}}),
               "The pizza shop that never sleeps", 22, engine::TextAnchor::MiddleLeft, colours::Dim());
-  build.InTallWindow(title, RectPlacement::At(kTopCentre, {12, -kBannerStrip - 150}, {470, 92}));
+  build.InTallWindow(title, RectPlacement::At(kTopLeft, {20, -kTallTitleTop}, {kWidth, 92}));
   title.AddComponent<UncoveredByAds>();
 }
 
@@ -71,7 +75,7 @@ void BuildCoins(MenuBuilder& build, engine::Transform& screen) {
   engine::Text& amount = build.Label(build.Area("CoinText", coins.transform(), {kRightCentre, {-14, 0}, {124, 50}}),
                                      "0", 28, engine::TextAnchor::MiddleRight, colours::Gold());
   coins.AddComponent<game::coinUpdate>().cointxt = amount;
-  build.InTallWindow(coins, RectPlacement::At(kTopLeft, {24, -kBannerStrip - 88}, {190, 56}));
+  build.InTallWindow(coins, RectPlacement::At(kTopRight, {-24, -kTallTitleTop}, {190, 56}));
   coins.AddComponent<UncoveredByAds>();
 }
 
@@ -80,7 +84,7 @@ void BuildPlay(MenuBuilder& build, engine::Transform& screen) {
   engine::Button& play = build.ButtonAt(kPlayButton, screen, {kBottomCentre, {0, 36}, {340, 96}}, colours::Play(),
                                         "PLAY", 48);
   play.onClick.AddListener([&world = build.world()] { world.scenes().LoadScene(kLoadingScene); });
-  build.InTallWindow(play.gameObject(), RectPlacement::At(kTopCentre, {0, -kTallPlayTop}, {400, 110}));
+  build.InTallWindow(play.gameObject(), RectPlacement::At(kTopCentre, {0, -kTallPlayTop}, {400, 100}));
   play.gameObject().AddComponent<UncoveredByAds>();
 }
 
