@@ -95,7 +95,8 @@ void BM_CrowdFrame(benchmark::State& state) {
   }
   for (int frame = 0; frame < 120; ++frame) world.Step(1.0 / 60);
   for (auto _ : state) world.Step(1.0 / 60);
-  bench::SetTargetTime(state, agents >= 400 ? 2'000'000 : 20'000);
+  // Four hundred agents: at most 1.5 ms, with the far ones updated in turns.
+  bench::SetTargetTime(state, agents >= 400 ? 1'500'000 : 20'000);
   Wanderer::places = nullptr;
 }
 BENCHMARK(BM_CrowdFrame)->Arg(4)->Arg(400)->Unit(benchmark::kMicrosecond);
