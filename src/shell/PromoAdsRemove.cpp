@@ -3,23 +3,12 @@
 #include <limits>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/Services.h"
-#include "progress/PlayerPreferenceManager.h"
-#include "shell/RatingKeys.h"
+#include "shell/rateUsManager.h"
 
 namespace game {
-namespace {
-
-bool NotRatedYet() {
-  const PlayerPreferenceManager* preferences = Services::Preferences();
-  return preferences && preferences->prefs().GetInt(kRateUsStatusKey, 0) == 0;
-}
-
-}  // namespace
 
 void PromoAdsRemove::OnEnable() {
-  if (isReview && NotRatedYet() && ReviewPanel) ReviewPanel->SetActive(true);
+  if (isReview && rateUsManager::NotRatedYet() && ReviewPanel) ReviewPanel->SetActive(true);
 }
 
 void PromoAdsRemove::SetCountToMax() { showCount = std::numeric_limits<int>::max(); }

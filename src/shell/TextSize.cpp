@@ -62,14 +62,14 @@ void TextFit::LateUpdate() {
   if (largest_ == 0 || text->fontSize != last_.fontSize) largest_ = text->fontSize;
   const int own = text->fontSize;
   text->fontSize = largest_;
-  const Fitted now{text->text, rect->rect().size(), text->scaledFontSize(), 0};
-  if (now.text == last_.text && now.rect == last_.rect && now.scaledLargest == last_.scaledLargest) {
+  const int scaledLargest = text->scaledFontSize();
+  const engine::Vector2 size = rect->rect().size();
+  if (text->text == last_.text && size == last_.rect && scaledLargest == last_.scaledLargest) {
     text->fontSize = own;
     return;
   }
   ShrinkToFit(*text, largest_);
-  last_ = now;
-  last_.fontSize = text->fontSize;
+  last_ = {text->text, size, scaledLargest, text->fontSize};
 }
 
 }  // namespace game

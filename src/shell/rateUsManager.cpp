@@ -9,14 +9,10 @@
 #include "shell/RatingKeys.h"
 
 namespace game {
-namespace {
-
-bool NotRatedYet() {
+bool rateUsManager::NotRatedYet() {
   const PlayerPreferenceManager* preferences = Services::Preferences();
   return preferences && preferences->prefs().GetInt(kRateUsStatusKey, 0) == 0;
 }
-
-}  // namespace
 
 rateUsManager* rateUsManager::instance() { return Services::RateUs(); }
 

@@ -11,6 +11,8 @@ namespace game {
 class rateUsManager final : public engine::Behaviour {
  public:
   static rateUsManager* instance();
+  // The preferences say the player has not rated yet (false without preferences).
+  static bool NotRatedYet();
 
   engine::Ref<engine::GameObject> rateUsObject;  // the rating panel
 

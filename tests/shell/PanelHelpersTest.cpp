@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsManager.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -12,6 +11,7 @@
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "sdk/links/WebLinks.h"
+#include "shell/AppOpenCountingAds.h"
 #include "shell/OnEnable_Disable.h"
 #include "shell/OpenLink.h"
 #include "shell/PromoAdsRemove.h"
@@ -21,12 +21,6 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-class AppOpenAds : public AdsManager {
- public:
-  int appOpens = 0;
-  void ShowAppOpenWithMediation() override { ++appOpens; }
-};
 
 // A run with the preferences and ads that count app-open requests.
 class PanelHelpersTest : public ::testing::Test {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
@@ -12,6 +11,7 @@
 #include "game/Services.h"
 #include "progress/PlayerPreferenceManager.h"
 #include "sdk/review/SandboxStoreReview.h"
+#include "shell/AppOpenCountingAds.h"
 #include "shell/InAppReviewManager.h"
 #include "shell/ReviewHandling.h"
 #include "shell/rateUsManager.h"
@@ -21,12 +21,6 @@ namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-class AppOpenAds : public AdsManager {
- public:
-  int appOpens = 0;
-  void ShowAppOpenWithMediation() override { ++appOpens; }
-};
 
 // A run with the preferences, ads that count app-open requests, the store's review dialog
 // and a rating panel of five stars under its manager.
